@@ -1,0 +1,22 @@
+#!/bin/bash
+# Installs the Debian 12 packages the program and its tests need. Runs apt through sudo when not root.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+PACKAGES=(
+  g++ cmake pkg-config make
+  libsdl2-dev libfreetype-dev libfontconfig1-dev libpng-dev libcairo2-dev
+  fonts-ipafont-gothic fonts-ipafont-mincho
+  cups-client xdg-utils
+)
+if [ "${1:-}" = "--tests" ]; then
+  PACKAGES+=(libgtest-dev googletest xvfb xdotool x11-apps poppler-utils)
+fi
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
