@@ -1,0 +1,8 @@
+#include "main/main_state.h"
+
+namespace pk {
+
+MainState main_state;
+void reset_main_state() { main_state = MainState{}; }
+
+}  // namespace pk

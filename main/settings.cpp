@@ -1,0 +1,140 @@
+#include "main/settings.h"
+
+#include "main/catalogue.h"
+#include "main/main_state.h"
+#include "main/shared_state.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+
+namespace pk {
+
+namespace {
+
+constexpr const char* kDefaultSlotFields = "1  1  21 41 61 81 101";
+
+// Slot of a key line: the number its first two bytes spell. A number outside the table (a
+// hand-edited file) gives -1 and the line is dropped rather than ending the program.
+int KeySlot(const std::string& line, int table_size) {
+  const long slot = round_whole(to_number(left_text(line, 2)));
+  return (slot < 0 || slot >= table_size) ? -1 : static_cast<int>(slot);
+}
+
+// A header ends in "]" as a character of its own, not as the second byte of a double-byte one.
+bool IsHeader(const std::string& line) {
+  if (line.empty() || line.back() != ']') return false;
+  size_t i = 0;
+  while (i + 1 < line.size()) i += is_lead_byte(static_cast<unsigned char>(line[i])) ? 2 : 1;
+  return i == line.size() - 1;
+}
+
+std::string KeyValue(const std::string& line) {
+  const int eq = find_text(1, line, "=");
+  return eq == 0 ? line : substring(line, eq + 1);
+}
+
+// Overwrites field k (three characters at 3k+1) of SlotFields with the current slot text.
+void PutSlotField(std::string& fields, int k, const std::string& slot_text) {
+  replace_substring(fields, 3 * k + 1, "   ");
+  replace_substring(fields, 3 * k + 1, slot_text, 3);
+}
+
+}  // namespace
+
+int FindPk(const std::string& text) {
+  // Walk by characters: a "\\" that is the second byte of a double-byte character is no separator.
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, 3, "\\pk") == 0) return static_cast<int>(i) + 1;
+    i += is_lead_byte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+  }
+  return 0;
+}
+
+std::string CutAfterPk(const std::string& text) {
+  const int p = FindPk(text);
+  return p == 0 ? left_text(text, 2) : left_text(text, p + 2);
+}
+
+void ParseSettings() {
+  MainState& m = main_state;
+  for (int k = 1; k <= 15; ++k) {
+    m.BaseSettings[k].clear();
+    m.BaseSettingsAsRead[k].clear();
+    m.OperationSettings[k].clear();
+    m.OperationSettingsAsRead[k].clear();
+  }
+  std::string section;
+  while (!end_of_file(1)) {
+    const std::string line = line_input_file(1);
+    if (IsHeader(line)) {
+      section = line;
+      continue;
+    }
+    if (section == "[基本設定]") {
+      const int slot = KeySlot(line, static_cast<int>(m.BaseSettings.size()));
+      if (slot >= 0) m.BaseSettings[slot] = m.BaseSettingsAsRead[slot] = KeyValue(line);
+    } else if (section == "[動作設定]") {
+      const int slot = KeySlot(line, static_cast<int>(m.OperationSettings.size()));
+      if (slot >= 0) m.OperationSettings[slot] = m.OperationSettingsAsRead[slot] = KeyValue(line);
+    }
+  }
+  ApplySettings();
+}
+
+void ApplySettings() {
+  MainState& m = main_state;
+  m.PersonalName = m.OperationSettings[1];
+  m.LearningGrade = m.OperationSettings[2];
+  const long grade = round_whole(to_number(m.BaseSettings[3]));
+  m.CurrentSlotText =
+      (grade >= 0 && grade <= 6)
+          ? trim_text(substring(m.OperationSettings[3], static_cast<int>(3 * grade + 1), 3))
+          : std::string();
+  m.SlotFields = m.OperationSettings[3];
+  m.ContentsMode = m.OperationSettings[7];
+  m.NameMode = m.OperationSettings[8];
+  // A slot that names no catalogue entry (a hand-edited file) reads as slot 0: no unit.
+  const long slot = round_whole(to_number(m.CurrentSlotText));
+  m.SlotCode = (slot >= 0 && slot <= 120) ? catalogue.Code[slot] : std::string();
+  m.RecordGrouping = m.OperationSettings[9];
+  m.Setting10 = m.OperationSettings[10];
+  m.ClassDisplay = m.OperationSettings[11];
+  close_file(1);
+}
+
+void WriteSettingsFile() {
+  MainState& m = main_state;
+  open_file(shared.ProgramFolder + "\\menu.ini", 11, 1);
+  print_to_file(1, "[基本設定]");
+  print_to_file(1, "01記録=" + m.BaseSettings[1]);
+  print_to_file(1, "02問題=" + m.BaseSettings[2]);
+  print_to_file(1, "03年=" + m.BaseSettings[3]);
+  print_to_file(1, "04組=" + m.BaseSettings[4]);
+  print_to_file(1, "05組mx=" + m.BaseSettings[5]);
+  print_to_file(1, "06番=" + m.BaseSettings[6]);
+  print_to_file(1, "[動作設定]");
+  print_to_file(1, "01個人名=" + m.PersonalName);
+  print_to_file(1, "02[学習年]=" + m.LearningGrade);
+  if (m.SlotFields.empty()) m.SlotFields = kDefaultSlotFields;
+  long grade = round_whole(to_number(m.BaseSettings[3]));
+  if (grade < 0 || grade > 6) grade = 0;
+  // A field list cut short by hand is padded so that the grade's field exists.
+  if (text_length(m.SlotFields) < 3 * grade + 3) m.SlotFields += spaces(static_cast<int>(3 * grade + 3) - text_length(m.SlotFields));
+  PutSlotField(m.SlotFields, 0, m.CurrentSlotText);
+  PutSlotField(m.SlotFields, static_cast<int>(grade), m.CurrentSlotText);
+  print_to_file(1, "03単元No=" + m.SlotFields);
+  print_to_file(1, "04[表題]=" + m.CurrentTitle);
+  print_to_file(1, "05[ファイル]=" + m.SlotCode);
+  print_to_file(1, "06[モード]=0");
+  print_to_file(1, "07目次[有,無,選]=" + m.ContentsMode);
+  print_to_file(1, "08名前[有,無]=" + m.NameMode);
+  print_to_file(1, "09表示[M,W, ]=" + m.RecordGrouping);
+  print_to_file(1, "10=" + m.Setting10);
+  print_to_file(1, "11年組[有,無]表示=" + m.ClassDisplay);
+  for (int i = 0; i < 4; ++i) print_to_file(1, "-");
+  for (int k = 1; k <= 15; ++k) m.OperationSettings[k] = m.OperationSettingsAsRead[k];
+  close_file(1);
+}
+
+}  // namespace pk

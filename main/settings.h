@@ -1,0 +1,25 @@
+// The settings file menu.ini: parse, apply, write, and the search with the first start.
+#pragma once
+#include <string>
+
+namespace pk {
+
+// Reads file number 1 (open for reading) into the settings tables, then applies them.
+void ParseSettings();
+// Copies the used values into the main state; closes file number 1.
+void ApplySettings();
+// The note "…\menu.ini>書" at row 11, shown before a write from the menus.
+void ShowSettingsWriteNote();
+// Writes ProgramFolder + "\menu.ini" whole; with_note prints the note at row 11 first.
+void WriteSettings(bool with_note);
+// The write itself, without the note.
+void WriteSettingsFile();
+// Finds and reads the settings, or creates them at the first start; derives the folders.
+void ReadSettings();
+
+// Byte position of the first "\pk" that starts on a character boundary; 0 when none.
+int FindPk(const std::string& text);
+// Keeps text up to and including its first "\pk"; without one, its first two bytes.
+std::string CutAfterPk(const std::string& text);
+
+}  // namespace pk
