@@ -61,9 +61,13 @@ void present_frame();
 // Collects the backend's events into the key buffer; runs due handlers when run_handlers is set.
 // Throws WindowClosed once the window has been closed and run_handlers is set.
 void pump_events(bool run_handlers);
-// Takes the next raw event for a modal dialog (keys, text, mouse, close) instead of the program's
-// key buffer; false when none is waiting. The dialog owns the input while it is open.
+// A modal dialog owns the input while it is open: from begin_dialog_input to end_dialog_input the
+// backend's events (keys, text, mouse, close) go to take_dialog_event instead of the key buffer
+// and the traps; what had arrived before stays the program's.
 struct InputEvent;
+void begin_dialog_input();
+void end_dialog_input();
+// The next raw event for the dialog; false when none is waiting.
 bool take_dialog_event(InputEvent& out);
 // Lets the program wait for input for ms milliseconds (presents first).
 void idle_for_input(int ms);
