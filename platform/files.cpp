@@ -1,1 +1,583 @@
-// (being written)
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <exception>
+#include <limits>
+
+#include "platform/dos_path.h"
+#include "platform/errors.h"
+#include "platform/text.h"
+
+namespace pk {
+
+namespace {
+
+constexpr char kEndOfFileByte = 26;
+constexpr int kMaxRecordLength = 32767;
+
+struct OpenFile {
+  int mode = 0;  // 0: the number is free
+  int fd = -1;
+  std::string path;     // host path; for mode 11 the file that close_file replaces
+  std::string temp;     // mode 11: the file being written
+  bool failed = false;  // mode 11: a write failed, so the old file must stay
+  bool has_id = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::string text;  // mode 1: the contents up to the first byte 26
+  size_t pos = 0;
+  int length = 0;  // mode 6: record length, buffer and fields
+  std::string buffer;
+  std::vector<Field> fields;
+};
+
+// Drops a file without finishing it: a rewrite in progress leaves the old file as it was.
+void abandon(OpenFile& f) {
+  if (f.fd >= 0) ::close(f.fd);
+  if (!f.temp.empty()) ::unlink(f.temp.c_str());
+  f = OpenFile{};
+}
+
+struct FileTable {
+  std::array<OpenFile, 256> slot;
+  ~FileTable() {
+    for (OpenFile& f : slot) abandon(f);
+  }
+};
+
+FileTable& table() {
+  static FileTable t;
+  return t;
+}
+
+std::string shown(const std::string& name) { return cp932_to_utf8(name); }
+
+OpenFile& slot_of(int number) {
+  if (number < 1 || number > 255)
+    raise_error(kErrBadFileNumber, "file number " + std::to_string(number));
+  return table().slot[number];
+}
+
+OpenFile& open_slot(int number) {
+  OpenFile& f = slot_of(number);
+  if (f.mode == 0)
+    raise_error(kErrBadFileNumber, "file " + std::to_string(number) + " is not open");
+  return f;
+}
+
+OpenFile& reading_slot(int number) {
+  OpenFile& f = open_slot(number);
+  if (f.mode != kModeRead)
+    raise_error(kErrBadFileMode, "file " + std::to_string(number) + " is not open for reading");
+  return f;
+}
+
+OpenFile& record_slot(int number) {
+  OpenFile& f = open_slot(number);
+  if (f.mode != kModeRandom)
+    raise_error(kErrBadFileMode, "file " + std::to_string(number) + " is not a record file");
+  return f;
+}
+
+bool stat_path(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
+
+bool is_regular(const std::string& path) {
+  struct stat st;
+  return stat_path(path, st) && S_ISREG(st.st_mode);
+}
+
+bool is_folder(const std::string& path) {
+  struct stat st;
+  return stat_path(path, st) && S_ISDIR(st.st_mode);
+}
+
+void remember_id(OpenFile& f, const struct stat& st) {
+  f.has_id = true;
+  f.dev = st.st_dev;
+  f.ino = st.st_ino;
+}
+
+bool is_open_in_program(const std::string& path) {
+  struct stat st;
+  const bool exists = stat_path(path, st);
+  for (const OpenFile& f : table().slot) {
+    if (f.mode == 0) continue;
+    if (f.path == path) return true;
+    if (exists && f.has_id && f.dev == st.st_dev && f.ino == st.st_ino) return true;
+  }
+  return false;
+}
+
+// A path that must name a file (not a drive's root).
+HostPath resolve_file(const std::string& name) {
+  HostPath p = resolve_dos_path(name);
+  if (p.leaf.empty()) raise_error(kErrBadFileNumber, "no file name: " + shown(name));
+  return p;
+}
+
+// Writes all of data at offset (or at the file's position when offset is -1).
+void write_all(int fd, const std::string& data, off_t offset, const std::string& what) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = offset < 0 ? ::write(fd, data.data() + done, data.size() - done)
+                                 : ::pwrite(fd, data.data() + done, data.size() - done,
+                                            offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) raise_os_error(errno, what);
+    done += static_cast<size_t>(n);
+  }
+}
+
+// Reads up to size bytes at offset; fewer only at the end of the file.
+size_t read_at(int fd, char* out, size_t size, off_t offset, const std::string& what) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, out + done, size - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) raise_os_error(errno, what);
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+// A new file beside target, to be renamed over it when complete.
+int make_temp(const HostPath& target, std::string& temp) {
+  static unsigned counter = 0;
+  for (;;) {
+    temp = target.folder + "/." + target.leaf + "." + std::to_string(::getpid()) + "." +
+           std::to_string(++counter) + ".pk-tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) {
+      const int err = errno;
+      temp.clear();
+      raise_os_error(err, target.path);
+    }
+  }
+}
+
+// Puts the finished temporary file in place of target; on any failure the temporary file goes
+// and target stays as it was. Closes fd either way.
+void commit_temp(int fd, std::string& temp, const std::string& target, const std::string& folder) {
+  int err = ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(temp.c_str());
+    temp.clear();
+    raise_os_error(err, target);
+  }
+  temp.clear();
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);  // the rename itself survives a power cut; a failure here changes nothing
+    ::close(dir);
+  }
+}
+
+void close_slot(OpenFile& slot) {
+  OpenFile f = std::move(slot);
+  slot = OpenFile{};  // the number is free whatever happens below
+  if (f.mode == kModeWrite && f.failed) {
+    abandon(f);  // the failed write has raised its error already
+    return;
+  }
+  if (f.mode == kModeWrite) {
+    const int fd = f.fd;
+    f.fd = -1;
+    const std::string folder = f.path.substr(0, f.path.rfind('/'));
+    try {
+      commit_temp(fd, f.temp, f.path, folder);
+    } catch (...) {
+      abandon(f);
+      throw;
+    }
+    return;
+  }
+  if (f.fd >= 0 && ::close(f.fd) != 0 && f.mode != kModeRead) {
+    f.fd = -1;
+    raise_os_error(errno, f.path);  // a share may report a failed write only here
+  }
+}
+
+// "x:(10)\rest" -> "x:\rest" and 10; a name without the brackets keeps the default length.
+std::string take_record_length(const std::string& name, int& length) {
+  length = kDefaultRecordLength;
+  const size_t at = name.size() >= 2 && name[1] == ':' ? 2 : 0;
+  if (at >= name.size() || name[at] != '(') return name;
+  const size_t close = name.find(')', at);
+  if (close == std::string::npos || close == at + 1 || close > at + 6)
+    raise_error(kErrBadFileNumber, "bad record length: " + shown(name));
+  long n = 0;
+  for (size_t i = at + 1; i < close; ++i) {
+    if (name[i] < '0' || name[i] > '9')
+      raise_error(kErrBadFileNumber, "bad record length: " + shown(name));
+    n = n * 10 + (name[i] - '0');
+  }
+  if (n < 1 || n > kMaxRecordLength)
+    raise_error(kErrIllegalCall, "record length " + std::to_string(n));
+  length = static_cast<int>(n);
+  return name.substr(0, at) + name.substr(close + 1);
+}
+
+void open_text_for_reading(OpenFile& f, const HostPath& p, const std::string& name) {
+  if (!p.found || !is_regular(p.path))
+    raise_error(kErrPathNotFound, "file missing: " + shown(name));
+  const int fd = ::open(p.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) raise_os_error(errno, p.path);
+  struct stat st;
+  if (::fstat(fd, &st) == 0) remember_id(f, st);
+  char chunk[65536];
+  for (off_t at = 0;;) {
+    size_t n;
+    try {
+      n = read_at(fd, chunk, sizeof chunk, at, p.path);
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    f.text.append(chunk, n);
+    at += static_cast<off_t>(n);
+    if (n < sizeof chunk) break;
+  }
+  ::close(fd);
+  const size_t mark = f.text.find(kEndOfFileByte);
+  if (mark != std::string::npos) f.text.resize(mark);
+}
+
+// Where appended text goes: after the last byte, or over it when it is an end-of-file byte.
+off_t append_offset(const OpenFile& f) {
+  struct stat st;
+  if (::fstat(f.fd, &st) != 0) raise_os_error(errno, f.path);
+  if (st.st_size == 0) return 0;
+  char last = 0;
+  read_at(f.fd, &last, 1, st.st_size - 1, f.path);
+  return last == kEndOfFileByte ? st.st_size - 1 : st.st_size;
+}
+
+void write_text(int number, const std::string& bytes) {
+  OpenFile& f = open_slot(number);
+  switch (f.mode) {
+    case kModeCreate:
+      write_all(f.fd, bytes, -1, f.path);
+      break;
+    case kModeWrite:
+      try {
+        write_all(f.fd, bytes, -1, f.path);
+      } catch (...) {
+        f.failed = true;
+        throw;
+      }
+      break;
+    case kModeAppend:
+      write_all(f.fd, bytes, append_offset(f), f.path);
+      break;
+    default:
+      raise_error(kErrBadFileMode, "file " + std::to_string(number) + " is not open for writing");
+  }
+}
+
+// text fitted into width bytes: blank-padded, and cut so that no double-byte character is split.
+std::string fit_to_width(const std::string& text, int width) {
+  std::string out;
+  size_t i = 0;
+  const size_t w = static_cast<size_t>(width);
+  while (i < text.size() && i < w) {
+    const bool pair = is_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+    if (pair && i + 2 > w) break;
+    const size_t n = pair ? 2 : 1;
+    out += text.substr(i, n);
+    i += n;
+  }
+  out.resize(w, ' ');
+  return out;
+}
+
+void fill_field_variables(OpenFile& f) {
+  size_t at = 0;
+  for (const Field& field : f.fields) {
+    field.variable->assign(f.buffer, at, static_cast<size_t>(field.width));
+    at += static_cast<size_t>(field.width);
+  }
+}
+
+off_t record_offset(const OpenFile& f, long k) {
+  if (k < 1 || k > std::numeric_limits<off_t>::max() / f.length)
+    raise_error(kErrIllegalCall, "record number " + std::to_string(k));
+  return static_cast<off_t>(k - 1) * f.length;
+}
+
+}  // namespace
+
+void open_file(const std::string& name, int mode, int number) {
+  OpenFile& slot = slot_of(number);
+  if (slot.mode != 0) raise_error(kErrFileAlreadyOpen, "file number " + std::to_string(number));
+  if (mode != kModeRead && mode != kModeCreate && mode != kModeAppend && mode != kModeRandom &&
+      mode != kModeWrite)
+    raise_error(kErrIllegalCall, "file mode " + std::to_string(mode));
+  int length = 0;
+  const std::string dos = mode == kModeRandom ? take_record_length(name, length) : name;
+  const HostPath p = resolve_file(dos);
+  OpenFile f;
+  f.mode = mode;
+  f.path = p.path;
+  struct stat st;
+  switch (mode) {
+    case kModeRead:
+      open_text_for_reading(f, p, name);
+      break;
+    case kModeCreate:
+      if (p.found) raise_error(kErrFileExists, shown(name));
+      f.fd = ::open(p.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      break;
+    case kModeAppend:
+      f.fd = ::open(p.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      break;
+    case kModeRandom:
+      // Shared with the other workstations of a class: no lock, each record one write.
+      f.fd = ::open(p.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      f.length = length;
+      f.buffer.assign(static_cast<size_t>(length), '\0');
+      break;
+    case kModeWrite:
+      if (p.found && is_folder(p.path)) raise_os_error(EISDIR, p.path);
+      if (p.found && stat_path(p.path, st)) remember_id(f, st);
+      f.fd = make_temp(p, f.temp);
+      break;
+  }
+  if (mode != kModeRead && f.fd < 0) raise_os_error(errno, p.path);
+  if (mode != kModeRead && mode != kModeWrite && ::fstat(f.fd, &st) == 0) remember_id(f, st);
+  slot = std::move(f);
+}
+
+void close_file(int number) {
+  OpenFile& f = slot_of(number);
+  if (f.mode != 0) close_slot(f);
+}
+
+void close_file() {
+  std::exception_ptr first;
+  for (int n = 1; n <= 255; ++n) {
+    try {
+      close_file(n);
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+void discard_open_files() {
+  for (OpenFile& f : table().slot) abandon(f);
+}
+
+void print_to_file(int number, const PrintArg& item, bool stay_on_line) {
+  print_to_file(number, std::vector<PrintArg>{item}, stay_on_line);
+}
+
+void print_to_file(int number, const std::vector<PrintArg>& items, bool stay_on_line) {
+  std::string line;
+  for (const PrintArg& item : items) line += item.print_form();
+  if (!stay_on_line) line += "\r\n";
+  write_text(number, line);
+}
+
+void print_using_to_file(int number, const std::string& tmpl, const std::vector<PrintArg>& values,
+                         bool stay_on_line) {
+  std::string line = format_using(tmpl, values);
+  if (!stay_on_line) line += "\r\n";
+  write_text(number, line);
+}
+
+std::string line_input_file(int number) {
+  OpenFile& f = reading_slot(number);
+  if (f.pos >= f.text.size()) raise_error(kErrInputPastEnd, "file " + std::to_string(number));
+  const size_t end = f.text.find('\n', f.pos);
+  std::string line =
+      f.text.substr(f.pos, end == std::string::npos ? std::string::npos : end - f.pos);
+  f.pos = end == std::string::npos ? f.text.size() : end + 1;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::string input_from_file(int number) {
+  OpenFile& f = reading_slot(number);
+  const std::string& t = f.text;
+  if (f.pos >= t.size()) raise_error(kErrInputPastEnd, "file " + std::to_string(number));
+  while (f.pos < t.size() && t[f.pos] == ' ') ++f.pos;
+  std::string item;
+  if (f.pos < t.size() && t[f.pos] == '"') {
+    const size_t end = t.find_first_of("\"\n", f.pos + 1);
+    item = t.substr(f.pos + 1, end == std::string::npos ? std::string::npos : end - f.pos - 1);
+    f.pos = end == std::string::npos ? t.size() : end;
+    if (f.pos < t.size() && t[f.pos] == '"') ++f.pos;
+  } else {
+    const size_t end = t.find_first_of(",\n", f.pos);
+    item = t.substr(f.pos, end == std::string::npos ? std::string::npos : end - f.pos);
+    f.pos = end == std::string::npos ? t.size() : end;
+  }
+  while (f.pos < t.size() && t[f.pos] != ',' && t[f.pos] != '\n') ++f.pos;
+  if (f.pos < t.size()) ++f.pos;  // the comma or the line end
+  if (!item.empty() && item.back() == '\r') item.pop_back();
+  return item;
+}
+
+bool end_of_file(int number) {
+  const OpenFile& f = reading_slot(number);
+  return f.pos >= f.text.size();
+}
+
+void field_record(int number, const std::vector<Field>& fields) {
+  OpenFile& f = record_slot(number);
+  long total = 0;
+  for (const Field& field : fields) {
+    if (!field.variable || field.width < 1) raise_error(kErrIllegalCall, "field declaration");
+    total += field.width;
+  }
+  if (total > f.length) raise_error(kErrIllegalCall, "fields longer than the record");
+  f.fields = fields;
+  fill_field_variables(f);
+}
+
+void set_field(std::string& field, const std::string& text) {
+  for (OpenFile& f : table().slot) {
+    if (f.mode != kModeRandom) continue;
+    size_t at = 0;
+    for (const Field& decl : f.fields) {
+      if (decl.variable == &field) {
+        field = fit_to_width(text, decl.width);
+        f.buffer.replace(at, field.size(), field);
+        return;
+      }
+      at += static_cast<size_t>(decl.width);
+    }
+  }
+  raise_error(kErrIllegalCall, "not a field of an open record file");
+}
+
+void get_record(int number, long k) {
+  OpenFile& f = record_slot(number);
+  const off_t at = record_offset(f, k);
+  // A record past the end, or the missing tail of a file cut short mid-record, reads as zeros,
+  // like a record that growth has just written.
+  const size_t n = read_at(f.fd, f.buffer.data(), f.buffer.size(), at, f.path);
+  std::fill(f.buffer.begin() + static_cast<long>(n), f.buffer.end(), '\0');
+  fill_field_variables(f);
+}
+
+void put_record(int number, long k) {
+  OpenFile& f = record_slot(number);
+  const off_t at = record_offset(f, k);
+  size_t pos = 0;
+  for (const Field& field : f.fields) {
+    if (f.buffer.compare(pos, static_cast<size_t>(field.width), *field.variable) != 0)
+      raise_error(kErrIllegalCall, "a field was changed without set_field");
+    pos += static_cast<size_t>(field.width);
+  }
+  write_all(f.fd, f.buffer, at, f.path);  // the whole record in one write, never a part of it
+}
+
+long record_count(int number) {
+  const OpenFile& f = record_slot(number);
+  struct stat st;
+  if (::fstat(f.fd, &st) != 0) raise_os_error(errno, f.path);
+  return static_cast<long>((st.st_size + f.length - 1) / f.length);
+}
+
+std::string pack_int16(double value) {
+  const uint16_t v = static_cast<uint16_t>(store_int16(value));
+  return {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
+}
+
+int16_t unpack_int16(const std::string& field) {
+  if (field.size() < 2) raise_error(kErrIllegalCall, "a 16-bit field needs 2 bytes");
+  const auto hi = static_cast<unsigned char>(field[0]);
+  const auto lo = static_cast<unsigned char>(field[1]);
+  return static_cast<int16_t>(static_cast<uint16_t>(hi << 8 | lo));
+}
+
+namespace {
+
+// The path, or false when a folder of it is missing: the existence tests answer, they do not fail.
+bool resolve_if_folders_exist(const std::string& name, HostPath& p) {
+  try {
+    p = resolve_dos_path(name);
+    return true;
+  } catch (const PkError& e) {
+    if (e.number() == kErrPathNotFound) return false;
+    throw;
+  }
+}
+
+}  // namespace
+
+bool file_exists(const std::string& name) {
+  HostPath p;
+  return resolve_if_folders_exist(name, p) && p.found && is_regular(p.path);
+}
+
+int folder_exists(const std::string& name) {
+  HostPath p;
+  return resolve_if_folders_exist(name, p) && p.found && is_folder(p.path) ? -1 : 0;
+}
+
+void make_folder(const std::string& name) {
+  const HostPath p = resolve_dos_path(name);
+  if (p.found && !is_folder(p.path)) raise_error(kErrFileExists, shown(name));
+  if (p.found) raise_error(kErrFolderExists, shown(name));
+  if (::mkdir(p.path.c_str(), 0777) != 0) {
+    if (errno == EEXIST) raise_error(kErrFolderExists, shown(name));
+    raise_os_error(errno, p.path);
+  }
+}
+
+void copy_file(const std::string& source, const std::string& destination) {
+  const HostPath from = resolve_file(source);
+  if (!from.found || !is_regular(from.path))
+    raise_error(kErrPathNotFound, "file missing: " + shown(source));
+  const HostPath to = resolve_file(destination);
+  if (to.found && is_folder(to.path)) raise_os_error(EISDIR, to.path);
+  if (is_open_in_program(from.path) || is_open_in_program(to.path))
+    raise_error(kErrFileAlreadyOpen, shown(source) + " -> " + shown(destination));
+  int in = ::open(from.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) raise_os_error(errno, from.path);
+  std::string temp;
+  int out = -1;
+  try {
+    out = make_temp(to, temp);
+    char chunk[65536];
+    for (off_t at = 0;;) {
+      const size_t n = read_at(in, chunk, sizeof chunk, at, from.path);
+      write_all(out, std::string(chunk, n), -1, to.path);
+      at += static_cast<off_t>(n);
+      if (n < sizeof chunk) break;
+    }
+    ::close(in);
+    in = -1;
+    const int fd = out;
+    out = -1;
+    commit_temp(fd, temp, to.path, to.folder);
+  } catch (...) {
+    if (in >= 0) ::close(in);
+    if (out >= 0) ::close(out);
+    if (!temp.empty()) ::unlink(temp.c_str());
+    throw;
+  }
+}
+
+void kill_file(const std::string& name) {
+  const HostPath p = resolve_file(name);
+  if (!p.found || !is_regular(p.path))
+    raise_error(kErrPathNotFound, "file missing: " + shown(name));
+  if (is_open_in_program(p.path)) raise_error(kErrFileAlreadyOpen, "file is open: " + shown(name));
+  if (::unlink(p.path.c_str()) != 0) raise_os_error(errno, p.path);
+}
+
+}  // namespace pk

@@ -1,0 +1,291 @@
+#include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "tests/platform/temp_drive.h"
+
+namespace pk {
+namespace {
+
+class Files : public TempDriveTest {
+ protected:
+  // Names in a host folder, hidden ones (temporary files) included.
+  std::vector<std::string> names_in(const std::string& rel) {
+    std::vector<std::string> names;
+    DIR* d = opendir((root_ + rel).c_str());
+    while (const dirent* e = readdir(d))
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+        names.push_back(e->d_name);
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+std::string bin(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s += static_cast<char>(b);
+  return s;
+}
+
+TEST_F(Files, RecordFileHoldsRecordsAtTheirOffsetsWithInt16HighByteFirst) {
+  mkdir((root_ + "/pk/RF1").c_str(), 0777);
+  std::string level, pass, study, high, low;
+  open_file("c:(10)\\pk\\Rf1\\KA11.RF", kModeRandom, 1);
+  field_record(1, {{&level, 2}, {&pass, 2}, {&study, 2}, {&high, 2}, {&low, 2}});
+  EXPECT_EQ(low, bin({0, 0}));
+  EXPECT_EQ(record_count(1), 0);
+  set_field(level, pack_int16(5 * 1000 + 123));
+  set_field(pass, pack_int16(3 * 1000 + 2));
+  set_field(study, pack_int16(300));
+  set_field(high, pack_int16(1));
+  set_field(low, pack_int16(-32768));
+  put_record(1, 3);
+  EXPECT_EQ(record_count(1), 3);
+  close_file(1);
+  EXPECT_EQ(bytes_of("/pk/RF1/KA11.RF"),
+            std::string(20, '\0') + bin({0x14, 0x03, 0x0B, 0xBA, 0x01, 0x2C, 0, 1, 0x80, 0}));
+
+  // The buffer is zero at every opening; reading fills the field variables.
+  open_file("c:(10)\\pk\\RF1\\ka11.rf", kModeRandom, 2);
+  field_record(2, {{&level, 2}, {&pass, 2}, {&study, 2}, {&high, 2}, {&low, 2}});
+  EXPECT_EQ(level, bin({0, 0}));
+  get_record(2, 3);
+  EXPECT_EQ(unpack_int16(level), 5123);
+  EXPECT_EQ(unpack_int16(study), 300);
+  EXPECT_EQ(unpack_int16(low), -32768);
+  EXPECT_EQ(unpack_int16(pack_int16(-1)), -1);
+  EXPECT_EQ(pack_int16(-1), bin({0xFF, 0xFF}));
+  get_record(2, 1);  // a gap left by a later record reads as zeros
+  EXPECT_EQ(unpack_int16(level), 0);
+  close_file(2);
+}
+
+TEST_F(Files, RecordsPastTheEndAndACutShortRecordReadAsZeros) {
+  put("/pk/name.RF", std::string(20, 'a') + bin({0, 5}) + "bc");  // a second record cut short
+  std::string extra, name;
+  open_file("c:(20)\\pk\\name.RF", kModeRandom, 1);
+  field_record(1, {{&extra, 2}, {&name, 18}});
+  EXPECT_EQ(record_count(1), 2);  // the partial last record counts as one
+  get_record(1, 2);
+  EXPECT_EQ(unpack_int16(extra), 5);
+  EXPECT_EQ(name, "bc" + std::string(16, '\0'));
+  get_record(1, 1);
+  get_record(1, 9);
+  EXPECT_EQ(extra + name, std::string(20, '\0'));
+  close_file(1);
+}
+
+TEST_F(Files, FieldsArePaddedCutWithoutSplittingACharacterAndGuarded) {
+  std::string extra, name, other;
+  open_file("c:(20)\\pk\\name.RF", kModeRandom, 1);
+  field_record(1, {{&extra, 2}, {&name, 18}});
+  set_field(name, "たろう");
+  EXPECT_EQ(name, "たろう" + std::string(12, ' '));
+  set_field(name, "あいうえおかきくけこ");  // 20 bytes: the ninth character does not fit
+  EXPECT_EQ(name, "あいうえおかきくけ");
+  set_field(name, "abcdefghiあいうえおか");  // byte 18 would be half of "か"
+  EXPECT_EQ(name, "abcdefghiあいうえ ");
+  EXPECT_EQ(error_of([&] { set_field(other, "x"); }), kErrIllegalCall);  // not a field
+  EXPECT_EQ(error_of([&] { get_record(1, 0); }), kErrIllegalCall);
+  EXPECT_EQ(error_of([&] { put_record(1, -1); }), kErrIllegalCall);
+  name = "assigned directly";  // would never reach the file
+  EXPECT_EQ(error_of([&] { put_record(1, 1); }), kErrIllegalCall);
+  EXPECT_EQ(error_of([&] { field_record(1, {{&extra, 2}, {&name, 19}}); }), kErrIllegalCall);
+  EXPECT_EQ(error_of([&] { unpack_int16("x"); }), kErrIllegalCall);
+  EXPECT_EQ(error_of([&] { pack_int16(32768); }), kErrOverflow);
+  close_file(1);
+
+  open_file("c:\\pk\\plain.RF", kModeRandom, 1);  // no length in the name: 128-byte records
+  field_record(1, {{&name, kDefaultRecordLength}});
+  put_record(1, 2);
+  close_file(1);
+  EXPECT_EQ(bytes_of("/pk/plain.RF"), std::string(2 * kDefaultRecordLength, '\0'));
+}
+
+TEST_F(Files, TwoOpeningsOfOneRecordFileSeeEachOthersRecordsAtOnce) {
+  std::string a, b;
+  open_file("c:(2)\\pk\\shared.RF", kModeRandom, 1);
+  open_file("c:(2)\\pk\\SHARED.rf", kModeRandom, 2);  // as another workstation would
+  field_record(1, {{&a, 2}});
+  field_record(2, {{&b, 2}});
+  set_field(a, pack_int16(7));
+  put_record(1, 4);
+  get_record(2, 4);
+  EXPECT_EQ(unpack_int16(b), 7);
+  EXPECT_EQ(record_count(2), 4);
+  close_file();
+}
+
+TEST_F(Files, TextLinesEndInCrLfAndReadBackFromCrLfAndLf) {
+  open_file("c:\\pk\\out.txt", kModeCreate, 3);
+  print_to_file(3, "[基本設定]");
+  print_to_file(3, std::vector<PrintArg>{"01", "記録=", "c:\\pk"});
+  print_to_file(3, "a", true);
+  print_to_file(3, "b");
+  print_to_file(3, std::vector<PrintArg>{"n", 5, -3});  // numbers: sign position, trailing blank
+  print_using_to_file(3, " !年##組", {"3年", 5});
+  close_file(3);
+  EXPECT_EQ(bytes_of("/pk/out.txt"),
+            std::string("[基本設定]\r\n01記録=c:\\pk\r\nab\r\nn 5 -3 \r\n 3年 5組\r\n"));
+
+  put("/pk/in.txt", "one\r\ntwo\n\r\nlast");
+  open_file("c:\\pk\\in.txt", kModeRead, 1);
+  std::vector<std::string> lines;
+  while (!end_of_file(1)) lines.push_back(line_input_file(1));
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "last"}));
+  EXPECT_EQ(error_of([] { line_input_file(1); }), kErrInputPastEnd);
+  close_file(1);
+
+  put("/pk/dos.txt", std::string("x\r\n\x1A"));  // a final byte 26 ends the file
+  open_file("c:\\pk\\dos.txt", kModeRead, 1);
+  EXPECT_EQ(line_input_file(1), "x");
+  EXPECT_TRUE(end_of_file(1));
+  close_file(1);
+  put("/pk/empty.txt", "");
+  open_file("c:\\pk\\empty.txt", kModeRead, 1);
+  EXPECT_TRUE(end_of_file(1));
+  EXPECT_EQ(error_of([] { line_input_file(1); }), kErrInputPastEnd);
+  close_file(1);
+}
+
+TEST_F(Files, InputFromFileSplitsItemsAtCommasAndLineEnds) {
+  put("/pk/name.txt",
+      "年組番 名前(８字)+延長時間(半角)\r\n  10101=たろう+30,\"a,b\" x ,c\n10102=\r\n\"open");
+  open_file("c:\\pk\\name.txt", kModeRead, 1);
+  std::vector<std::string> items;
+  while (!end_of_file(1)) items.push_back(input_from_file(1));
+  EXPECT_EQ(items, (std::vector<std::string>{"年組番 名前(８字)+延長時間(半角)", "10101=たろう+30",
+                                             "a,b", "c", "10102=", "open"}));
+  EXPECT_EQ(error_of([] { input_from_file(1); }), kErrInputPastEnd);
+  close_file(1);
+}
+
+TEST_F(Files, AppendGoesAfterTheLastByteOverATrailingByte26) {
+  put("/pk/1N2.txt", std::string("old\r\n\x1A"));
+  put("/pk/1N3.txt", "old\r\n");
+  for (const char* name : {"c:\\pk\\1N2.txt", "c:\\pk\\1N3.txt", "c:\\pk\\1N4.txt"}) {
+    open_file(name, kModeAppend, 1);
+    print_to_file(1, "new");
+    close_file(1);
+  }
+  EXPECT_EQ(bytes_of("/pk/1N2.txt"), "old\r\nnew\r\n");
+  EXPECT_EQ(bytes_of("/pk/1N3.txt"), "old\r\nnew\r\n");
+  EXPECT_EQ(bytes_of("/pk/1N4.txt"), "new\r\n");
+}
+
+TEST_F(Files, RewriteReplacesTheOldFileOnlyAtClose) {
+  put("/pk/MENU.INI", "old\r\n");
+  open_file("c:\\pk\\menu.ini", kModeWrite, 1);
+  print_to_file(1, "new");
+  EXPECT_EQ(bytes_of("/pk/MENU.INI"), "old\r\n");  // still whole while the rewrite runs
+  close_file(1);
+  EXPECT_EQ(bytes_of("/pk/MENU.INI"), "new\r\n");  // the existing name is kept
+  EXPECT_EQ(names_in("/pk"), std::vector<std::string>{"MENU.INI"});
+
+  open_file("c:\\pk\\menu.ini", kModeWrite, 1);
+  print_to_file(1, "half");
+  discard_open_files();  // what the program's error path does
+  EXPECT_EQ(bytes_of("/pk/MENU.INI"), "new\r\n");
+  EXPECT_EQ(names_in("/pk"), std::vector<std::string>{"MENU.INI"});
+}
+
+TEST_F(Files, RewriteInterruptedBeforeItsCloseLeavesTheOldFileWhole) {
+  put("/pk/menu.ini", "[基本設定]\r\n01記録=c:\\pk\r\n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {  // a program that dies in the middle of writing its settings
+    open_file("c:\\pk\\menu.ini", kModeWrite, 1);
+    print_to_file(1, "[基本設定]");
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(bytes_of("/pk/menu.ini"), "[基本設定]\r\n01記録=c:\\pk\r\n");
+}
+
+TEST_F(Files, OpeningRaisesTheSystemsNumbers) {
+  put("/pk/menu.ini", "x");
+  mkdir((root_ + "/pk/box").c_str(), 0777);
+  open_file("c:\\pk\\menu.ini", kModeRead, 1);
+  struct Case {
+    std::function<void()> call;
+    int number;
+  } cases[] = {
+      {[] { open_file("c:\\pk\\other.ini", kModeRead, 1); }, kErrFileAlreadyOpen},
+      {[] { open_file("c:\\pk\\missing.ini", kModeRead, 2); }, kErrPathNotFound},
+      {[] { open_file("c:\\wex\\pk\\menu.ini", kModeRead, 2); }, kErrPathNotFound},
+      {[] { open_file("d:\\pk\\menu.ini", kModeRead, 2); }, kErrDriveNotReady},
+      {[] { open_file("c:\\pk\\box", kModeRead, 2); }, kErrPathNotFound},  // a folder
+      {[] { open_file("c:\\PK\\MENU.INI", kModeCreate, 2); }, kErrFileExists},
+      {[] { open_file("c:\\pk\\x.txt", 4, 2); }, kErrIllegalCall},
+      {[] { open_file("c:(0)\\pk\\x.RF", kModeRandom, 2); }, kErrIllegalCall},
+      {[] { open_file("c:(1x)\\pk\\x.RF", kModeRandom, 2); }, kErrBadFileNumber},
+      {[] { open_file("c:\\pk\\x.txt", kModeWrite, 0); }, kErrBadFileNumber},
+      {[] { open_file("c:\\pk\\x.txt", kModeWrite, 256); }, kErrBadFileNumber},
+      {[] { open_file("c:\\", kModeWrite, 2); }, kErrBadFileNumber},  // no file name
+      {[] { open_file("c:\\pk\\box", kModeWrite, 2); }, kErrPermission},
+      {[] { print_to_file(2, "x"); }, kErrBadFileNumber},  // not open
+      {[] { print_to_file(1, "x"); }, kErrBadFileMode},    // open for reading
+      {[] { get_record(1, 1); }, kErrBadFileMode},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(error_of(cases[i].call), cases[i].number) << i;
+  close_file(1);
+  close_file(2);  // not open: nothing happens
+  EXPECT_EQ(names_in("/pk"), (std::vector<std::string>{"box", "menu.ini"}));
+}
+
+TEST_F(Files, RefusedWriteIsAnError) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  mkdir((root_ + "/ro").c_str(), 0555);
+  EXPECT_EQ(error_of([] { open_file("c:\\ro\\menu.ini", kModeWrite, 1); }), kErrPermission);
+  EXPECT_EQ(error_of([] { make_folder("c:\\ro\\box"); }), kErrPermission);
+}
+
+TEST_F(Files, FolderAndFileOperations) {
+  put("/pk/menu.ini", "settings");
+  EXPECT_EQ(folder_exists("c:\\PK"), -1);
+  EXPECT_EQ(folder_exists("c:\\"), -1);
+  EXPECT_EQ(folder_exists("c:\\pk\\menu.ini"), 0);
+  EXPECT_EQ(folder_exists("c:\\pk\\RFn"), 0);
+  EXPECT_EQ(folder_exists("c:\\nothing\\RFn"), 0);
+  EXPECT_TRUE(file_exists("c:\\pk\\Menu.Ini"));
+  EXPECT_FALSE(file_exists("c:\\pk"));
+  EXPECT_FALSE(file_exists("c:\\nothing\\menu.ini"));
+  EXPECT_EQ(error_of([] { file_exists("q:\\pk"); }), kErrDriveNotReady);
+
+  make_folder("c:\\pk\\RFn");
+  EXPECT_EQ(folder_exists("c:\\pk\\rfn"), -1);
+  EXPECT_EQ(error_of([] { make_folder("c:\\pk\\rfn"); }), kErrFolderExists);
+  EXPECT_EQ(error_of([] { make_folder("c:\\pk\\menu.ini"); }), kErrFileExists);
+  EXPECT_EQ(error_of([] { make_folder("c:\\none\\box"); }), kErrPathNotFound);
+
+  put("/pk/RFn/KA11.RF", "new");
+  put("/pk/rfback.RF", "older backup");
+  copy_file("c:\\pk\\Rfn\\KA11.RF", "c:\\pk\\RFBACK.RF");
+  EXPECT_EQ(bytes_of("/pk/rfback.RF"), "new");
+  copy_file("c:\\pk\\menu.ini", "c:\\pk\\RFn\\menu.bak");
+  EXPECT_EQ(bytes_of("/pk/RFn/menu.bak"), "settings");
+  EXPECT_EQ(error_of([] { copy_file("c:\\pk\\none.RF", "c:\\pk\\x.RF"); }), kErrPathNotFound);
+  EXPECT_EQ(error_of([] { copy_file("c:\\pk\\menu.ini", "c:\\none\\x"); }), kErrPathNotFound);
+
+  kill_file("c:\\PK\\RFN\\ka11.rf");
+  EXPECT_FALSE(file_exists("c:\\pk\\RFn\\KA11.RF"));
+  EXPECT_EQ(error_of([] { kill_file("c:\\pk\\RFn\\KA11.RF"); }), kErrPathNotFound);
+  EXPECT_EQ(error_of([] { kill_file("c:\\pk\\RFn"); }), kErrPathNotFound);
+  open_file("c:(10)\\pk\\rfback.RF", kModeRandom, 1);
+  EXPECT_EQ(error_of([] { kill_file("c:\\pk\\RFBACK.RF"); }), kErrFileAlreadyOpen);
+  EXPECT_EQ(error_of([] { copy_file("c:\\pk\\menu.ini", "c:\\pk\\rfback.RF"); }),
+            kErrFileAlreadyOpen);
+  close_file(1);
+  kill_file("c:\\pk\\rfback.RF");
+  EXPECT_EQ(names_in("/pk"), (std::vector<std::string>{"RFn", "menu.ini"}));
+  EXPECT_EQ(names_in("/pk/RFn"), std::vector<std::string>{"menu.bak"});
+}
+
+}  // namespace
+}  // namespace pk
