@@ -1,5 +1,5 @@
 # The program's own data files, checked where the build puts them (share/pomorika/).
-pk_test(test_resource_files tests/resources/test_waves.cpp)
+pk_test(test_resource_files tests/resources/test_waves.cpp tests/resources/test_help.cpp)
 target_compile_definitions(test_resource_files PRIVATE
   PK_SHARE_DIR="${CMAKE_BINARY_DIR}/share/pomorika")
-add_dependencies(test_resource_files pk_waves)
+add_dependencies(test_resource_files pk_waves pk_help)
