@@ -32,7 +32,6 @@ class Window : public Surface {
   int font_size = 32;
   std::string font_face = "ＭＳ ゴシック";
   int coordinate_mode = 1;
-  int ime_mode = 2;
   std::vector<TextCell> grid;  // text-grid shadow, grid_cols x grid_rows at the current font size
   int grid_cols = 0;
   int grid_rows = 0;

@@ -1,0 +1,20 @@
+# Writes the pictures built into the program as one C++ table: each picture file's text becomes
+# a string that platform/resources.cpp reads at the first lookup.
+# cmake -DOUT=<file.cpp> -DPICTURES=<a.p16|b.p16|...> -P embed_pictures.cmake
+string(REPLACE "|" ";" files "${PICTURES}")
+set(body "")
+set(count 0)
+foreach(f IN LISTS files)
+  if(f STREQUAL "")
+    continue()
+  endif()
+  file(READ "${f}" text)
+  string(APPEND body "    R\"PKPICTURE(${text})PKPICTURE\",\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+if(count EQUAL 0)
+  set(body "    nullptr,\n")
+endif()
+file(WRITE "${OUT}.tmp" "// Generated from the picture files under resources/; do not edit.\n#include <cstddef>\n\nnamespace pk {\nextern const char* const kPictureTexts[] = {\n${body}};\nextern const size_t kPictureCount = ${count};\n}  // namespace pk\n")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUT}.tmp")
