@@ -11,9 +11,11 @@ void raise_error(int number, const std::string& detail) { throw PkError(number, 
 
 std::string error_message(int number) {
   switch (number) {
+    case kErrOutOfData: return "DATA ステートメントが足りません。";
     case kErrIllegalCall: return "プロシージャの呼び出し、または引数が不正です。";
     case kErrOverflow: return "オーバーフローしました。";
     case kErrSubscript: return "インデックスが有効範囲にありません。";
+    case kErrDivisionByZero: return "0 で除算しました。";
     case kErrBadFileNumber: return "ファイル名または番号が不正です。";
     case kErrFileNotFound: return "ファイルが見つかりません。";
     case kErrFileAlreadyOpen: return "ファイルは既に開かれています。";

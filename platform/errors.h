@@ -7,9 +7,11 @@ namespace pk {
 
 // Error numbers the program relies on. Callers catch PkError and look at number().
 enum ErrorNumber : int {
+  kErrOutOfData = 4,          // read past the last row of a unit's table
   kErrIllegalCall = 5,        // invalid argument
   kErrOverflow = 6,           // value does not fit a 16-bit field
   kErrSubscript = 9,          // index out of range
+  kErrDivisionByZero = 11,    // \ or MOD by 0
   kErrBadFileNumber = 52,     // file number not open / out of 1-255
   kErrFileNotFound = 53,      // file missing (accepted by the settings search)
   kErrFileAlreadyOpen = 55,
