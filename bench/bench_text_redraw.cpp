@@ -1,5 +1,6 @@
 // Cost of a full redraw of the drill screen's text: clear, then 13 rows of 40 cells of mixed
-// kana, kanji and ASCII. Run by hand; the target is under 2 ms a redraw.
+// kana, kanji and ASCII. Run by hand on an optimised build without the sanitizers; the target is
+// under 2 ms a redraw.
 #include <time.h>
 
 #include <cstdio>

@@ -11,11 +11,11 @@ namespace pk {
 
 namespace {
 
-constexpr long kBitmapSideLimit = 8192;
+constexpr long kBitmapSideLimit = 4096;
 
 long whole(double v) {
   if (!std::isfinite(v)) return 0;
-  return std::lround(std::clamp(v, -1e9, 1e9));
+  return std::lround(std::clamp(v, -1e15, 1e15));
 }
 
 // A new picture in the bitmap, its drawing state as for a new object.
@@ -109,9 +109,10 @@ void show_bitmap_scaled(Surface& destination, double x, double y, double width, 
   const long x0 = std::max(dx, 0L), x1 = std::min(dx + w, static_cast<long>(dst.width));
   const long y0 = std::max(dy, 0L), y1 = std::min(dy + h, static_cast<long>(dst.height));
   for (long py = y0; py < y1; ++py) {
-    const long syy = oy + (py - dy) * oh / h;
+    // 128-bit products: sizes may be far beyond the pictures.
+    const long syy = oy + static_cast<long>(static_cast<__int128>(py - dy) * oh / h);
     for (long px = x0; px < x1; ++px) {
-      const long sxx = ox + (px - dx) * ow / w;
+      const long sxx = ox + static_cast<long>(static_cast<__int128>(px - dx) * ow / w);
       // Pixels whose source lies outside the source picture are left as they are.
       if (sxx >= 0 && syy >= 0 && sxx < src.width && syy < src.height)
         dst.px[static_cast<size_t>(py) * dst.width + px] =

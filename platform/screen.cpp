@@ -46,8 +46,9 @@ void set_cell(Window& w, long col, long row, const TextCell& cell) {
 void fill_cell_box(Canvas& c, long x, long y, int w, int h, int colour) {
   const long x0 = std::max<long>(x, 0), x1 = std::min<long>(x + w, c.width);
   const long y0 = std::max<long>(y, 0), y1 = std::min<long>(y + h, c.height);
+  if (x0 >= x1) return;
   for (long py = y0; py < y1; ++py)
-    std::fill(c.px.begin() + py * c.width + x0, c.px.begin() + py * c.width + std::max(x0, x1),
+    std::fill(c.px.begin() + py * c.width + x0, c.px.begin() + py * c.width + x1,
               static_cast<uint8_t>(colour));
 }
 

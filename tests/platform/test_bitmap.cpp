@@ -70,6 +70,8 @@ TEST(Bitmap, CopyPieceLeavesOutWhatFallsOutsideEitherPicture) {
       {0.5, 0, 1, 1, 2, 2, "0900\n0000\n0000\n0000\n"},  // a fractional x is rounded
       {0, 0, -2, 3, 0, 0, "0000\n0000\n0000\n0000\n"},   // nothing to copy
       {0, 0, 3, 3, 5, 0, "0000\n0000\n0000\n0000\n"},
+      {-1e12, -1e12, 1e13, 1e13, -1e12, -1e12, "1230\n4560\n7890\n0000\n"},
+      {1e12, 0, 3, 3, 0, 0, "0000\n0000\n0000\n0000\n"},
   };
   for (const Case& c : cases) {
     Bitmap dst = picture(4, 4, "0000000000000000");

@@ -98,6 +98,13 @@ TEST_F(Screen, LocateCursorWithEitherPartLeftOut) {
   print_text("あ", kSemi);
   EXPECT_EQ(cursor_pixel_position(0), -16);
   EXPECT_EQ(colours(0, 0, 800, 600), std::set<int>{0});
+  set_colour(12);  // reversed cells are cut at the edges too
+  locate_cursor(60, 2);
+  print_text("AB");
+  locate_cursor(-1, 0);
+  print_text("AB");
+  EXPECT_EQ(colours(0, 0, 16, 33), (std::set<int>{0, 9}));
+  EXPECT_EQ(colours(16, 0, 784, 600), std::set<int>{0});
 }
 
 TEST_F(Screen, TheTextCursorAndThePenAreOnePosition) {
@@ -174,6 +181,8 @@ TEST_F(Screen, OverprintingHalfAFullWidthCharacterEmptiesItsOtherHalf) {
   EXPECT_EQ(window_text_row(0), " xyz");
   EXPECT_FALSE(window_text_cell(0, 0).trail);
   EXPECT_TRUE(window_text_cell(0, 0).text.empty());
+  fill_box(at(0, 0), at(100, 40), 4);  // figures leave the grid as it is
+  EXPECT_EQ(window_text_row(0), " xyz");
 }
 
 TEST_F(Screen, NumbersAndTemplates) {
