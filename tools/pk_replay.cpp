@@ -40,6 +40,7 @@
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/headless.h"
+#include "platform/help.h"
 #include "platform/input_box.h"
 #include "platform/painter.h"
 #include "platform/program_end.h"
@@ -55,6 +56,8 @@ namespace {
 // A small program of its own, run while no program entry is registered: figures and text in both
 // font sizes, then a question through the input box, whose answer it prints, until Cancel.
 int demo_entry() {
+  on_key_trap(1, [] { show_help("\\help\\pk.hlp", 2, "DEMO"); });
+  key_trap_switch(1, 1);
   set_window_size(639, 479);
   set_font_size(16);
   set_colour(7, 2);
@@ -70,6 +73,11 @@ int demo_entry() {
   locate_cursor(2, 11);
   print_text("なにか キーを おしてください");
   wait_key();
+  SoundDevice sound;
+  new_sound_device(sound);
+  mci_command(sound, "open c:\\pk\\box\\pi.wav alias wave0");
+  mci_command(sound, "play wave0 from 0 to 10 notify wait");
+  mci_command(sound, "close wave0");
 
   set_font_size(32);
   set_colour(7, 2);
