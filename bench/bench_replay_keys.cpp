@@ -1,22 +1,18 @@
 // Cost of one scripted key through the headless backend: a key read by a polling loop that echoes
 // it (as an answer field does), and a key typed into the input dialog (which redraws itself).
 // Run by hand.
-#include <time.h>
-
 #include <cstdio>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/headless.h"
 #include "platform/input_box.h"
 #include "platform/screen.h"
 
 namespace {
-double now_ms() {
-  timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
+// Wall time, whatever clock the headless session puts in force.
+double now_ms() { return static_cast<double>(pk::RealClock().local_ms()); }
 }  // namespace
 
 int main() {

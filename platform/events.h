@@ -47,6 +47,8 @@ int mouse_position(int which);
 
 // 2 closes the input method, 4 opens it in hiragana mode.
 void set_ime_mode(int mode);
+// The same with the window named first; there is one window, 0.
+inline void set_ime_mode(int /*window*/, int mode) { set_ime_mode(mode); }
 int ime_mode();  // the mode last set (2 at start)
 
 // Closes the open files and the window and ends the program (throws ProgramEnd).

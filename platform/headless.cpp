@@ -1,5 +1,7 @@
 #include "platform/headless.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "platform/events.h"
@@ -64,6 +66,7 @@ void HeadlessBackend::present(const Canvas&, const std::array<Rgb, 16>&, int wid
 
 void HeadlessBackend::poll_events(std::vector<InputEvent>& out) {
   release_due();
+  if (!ready_.empty()) idle_ms_ = 0;
   for (InputEvent& e : ready_) out.push_back(std::move(e));
   ready_.clear();
 }
@@ -85,6 +88,8 @@ void HeadlessBackend::wait_events(int ms, bool for_input) {
   }
   int64_t step = ms;
   if (!timed_.empty()) step = std::min(step, timed_.front().at - clock().local_ms());
+  if (for_input && !on_idle && timed_.empty() && (idle_ms_ += step) > idle_limit_ms)
+    throw std::runtime_error("headless: the program waits for input that nothing scripted");
   clock().sleep_ms(step);
 }
 

@@ -30,6 +30,9 @@ class HeadlessBackend : public Backend {
   // Called whenever the program waits for input with nothing scripted left ready; it may queue
   // more. pk-replay feeds its script from here.
   std::function<void()> on_idle;
+  // Without on_idle, a program that waits this long for input that no one scripted fails
+  // (std::runtime_error) instead of waiting for ever.
+  int64_t idle_limit_ms = 3600 * 1000;
 
   // --- what the program did ---
   int presents = 0;
@@ -67,6 +70,7 @@ class HeadlessBackend : public Backend {
   std::deque<InputEvent> ready_;
   std::deque<Timed> timed_;  // kept in order of time
   std::deque<InputEvent> on_wait_;
+  int64_t idle_ms_ = 0;  // waited for input since something was last delivered
   void release_due();
 };
 

@@ -165,6 +165,11 @@ TEST_F(EventsTest, OnlyAChangedFrameIsPresented) {
   EXPECT_EQ(b.presented_width, 800);
 }
 
+TEST_F(EventsTest, WaitingForInputThatNothingScriptedFailsTheTest) {
+  b.idle_limit_ms = 1000;
+  EXPECT_THROW(wait_key(), std::runtime_error);
+}
+
 TEST_F(EventsTest, EventsOnWaitArriveOnlyWhenTheProgramWaitsForInput) {
   b.queue_on_wait(key_event("w"));
   wait_ticks(10);
