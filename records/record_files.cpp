@@ -1,0 +1,231 @@
+// Record numbers, the growth of record files, the unit record and the name record.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+
+#include "drill_common/pkw.h"
+#include "main/main_state.h"
+#include "main/shared_state.h"
+#include "platform/dos_path.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "records/records.h"
+
+namespace pk {
+
+RecordState record_state;
+
+void reset_record_state() { record_state = RecordState{}; }
+
+namespace {
+
+constexpr int kLearnerNameWidth = 18;
+
+long block_base() {
+  const long cls = static_cast<long>(to_number(main_state.ClassNumber));
+  const long grade = static_cast<long>(to_number(main_state.ClassGrade));
+  return (cls - 1) * 300 + (grade - 1) * 50;
+}
+
+std::string unit_record_path() {
+  return shared.RecordFolder + "\\Rfn\\" + main_state.CurrentCode + ".RF";
+}
+
+std::string name_record_path() { return shared.RecordFolder + "\\name.RF"; }
+
+// Appends all of data through a descriptor opened for appending.
+void append_all(int fd, const std::string& data, const std::string& what) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) raise_os_error(errno, what);
+    done += static_cast<size_t>(n);
+  }
+}
+
+// Where read_unit_record and read_name_record start: colour and cursor in any case, the text
+// only outside the teacher's screens.
+void show_reading_status() {
+  set_colour(1, 0);
+  locate_cursor(0, 11);
+  if (record_state.KeptFontSize == 0) print_text("記録読取", kSemi);
+}
+
+}  // namespace
+
+long record_number(int learner) { return block_base() + learner; }
+long record_number() { return record_number(shared.UserNumber); }
+long grade_block_end() { return block_base() + 50; }
+
+std::string record_file_name(const std::string& dos_path, int length) {
+  const size_t at = dos_path.size() >= 2 && dos_path[1] == ':' ? 2 : 0;
+  return dos_path.substr(0, at) + "(" + std::to_string(length) + ")" + dos_path.substr(at);
+}
+
+void grow_record_file(int number, const std::string& dos_path, const std::string& empty_record) {
+  if (record_count(number) > record_number()) return;
+  const long end = grade_block_end();
+  const long length = static_cast<long>(empty_record.size());
+  const HostPath host = resolve_dos_path(dos_path);
+  // O_APPEND puts each write at the end the file has at that moment, whoever made it: growth
+  // never lands on a record another workstation wrote after we measured the file.
+  const int fd = ::open(host.path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) raise_os_error(errno, host.path);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    raise_os_error(err, host.path);
+  }
+  const long size = static_cast<long>(st.st_size);
+  const long present = (size + length - 1) / length;
+  if (present < end) {
+    // A partial last record (a file some other program cut short) is completed with zeros, so
+    // that the empty records start at their own offsets.
+    std::string data(static_cast<size_t>(present * length - size), '\0');
+    data.reserve(data.size() + static_cast<size_t>((end - present) * length));
+    for (long k = present; k < end; ++k) data += empty_record;
+    try {
+      append_all(fd, data, host.path);
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+  }
+  if (::close(fd) != 0) raise_os_error(errno, host.path);
+}
+
+void show_record_status(const std::string& text) {
+  if (record_state.KeptFontSize != 0) return;
+  set_colour(1, 0);
+  locate_cursor(0, 11);
+  BOX0(12, 0);
+  print_text(text, kSemi);
+}
+
+// --- Unit records ------------------------------------------------------------------------------
+
+void open_unit_record_file() {
+  show_record_status("RF open");
+  const std::string folder = shared.RecordFolder + "\\RFn";
+  if (folder_exists(folder) == 0) make_folder(folder);
+  const std::string path = unit_record_path();
+  open_file(record_file_name(path, kUnitRecordLength), kModeRandom, kUnitRecordFile);
+  UnitRecordFields& f = record_state.unit_fields;
+  field_record(kUnitRecordFile, {{&f.LevelAndBest, 2},
+                                 {&f.PassAndFail, 2},
+                                 {&f.StudySeconds, 2},
+                                 {&f.MarksHigh, 2},
+                                 {&f.MarksLow, 2}});
+  grow_record_file(kUnitRecordFile, path, std::string(kUnitRecordLength, '\0'));
+}
+
+void get_unit_record() { get_record(kUnitRecordFile, record_number()); }
+
+std::string decode_pass_marks(int16_t marks_low, int16_t marks_high) {
+  std::string marks;
+  for (const int16_t word : {marks_low, marks_high}) {
+    const auto bits = static_cast<uint16_t>(word);
+    for (int bit = 15; bit >= 0; --bit) marks += (bits >> bit & 1) ? '1' : '0';
+  }
+  return marks;
+}
+
+void decode_unit_record() {
+  RecordState& r = record_state;
+  const UnitRecordFields& f = r.unit_fields;
+  r.MarksLow = unpack_int16(f.MarksLow);
+  r.MarksHigh = unpack_int16(f.MarksHigh);
+  r.StudySeconds = unpack_int16(f.StudySeconds);
+  const int pass_and_fail = unpack_int16(f.PassAndFail);
+  r.PassCount = static_cast<int16_t>(pass_and_fail / 1000);
+  r.FailCount = static_cast<int16_t>(pass_and_fail % 1000);
+  const int level_and_best = unpack_int16(f.LevelAndBest);
+  r.TimeLevel = static_cast<int16_t>(level_and_best / 1000);
+  shared.BestScore = static_cast<int16_t>(level_and_best % 1000);
+  r.PassMarks = decode_pass_marks(r.MarksLow, r.MarksHigh);
+  int passed = 0;
+  for (const char c : r.PassMarks) passed += c == '1';
+  r.PassedSets = static_cast<int16_t>(passed);
+}
+
+void read_unit_record() {
+  show_reading_status();
+  open_unit_record_file();
+  get_unit_record();
+  close_file(kUnitRecordFile);
+  decode_unit_record();
+}
+
+void encode_pass_marks() {
+  RecordState& r = record_state;
+  // Character 1 of each group of 16 is the word's sign bit.
+  const auto word = [&r](size_t first) {
+    uint16_t bits = 0;
+    for (size_t j = 0; j < 16; ++j) {
+      if (first + j < r.PassMarks.size() && r.PassMarks[first + j] == '1')
+        bits |= static_cast<uint16_t>(1u << (15 - j));
+    }
+    return static_cast<int16_t>(bits);
+  };
+  r.MarksLow = word(0);
+  r.MarksHigh = word(16);
+}
+
+// --- Name records ------------------------------------------------------------------------------
+
+void open_name_record_file() {
+  show_record_status("nRF open");
+  const std::string path = name_record_path();
+  open_file(record_file_name(path, kNameRecordLength), kModeRandom, kNameRecordFile);
+  NameRecordFields& f = record_state.name_fields;
+  field_record(kNameRecordFile, {{&f.ExtraSeconds, 2}, {&f.LearnerName, kLearnerNameWidth}});
+  grow_record_file(kNameRecordFile, path, std::string(2, '\0') + spaces(kLearnerNameWidth));
+}
+
+void read_name_record() {
+  if (shared.UserNumber == 77) return;
+  show_reading_status();
+  open_name_record_file();
+  get_record(kNameRecordFile, record_number());
+  close_file(kNameRecordFile);
+  RecordState& r = record_state;
+  r.ExtraSeconds = unpack_int16(r.name_fields.ExtraSeconds);
+  r.LearnerName = r.name_fields.LearnerName;
+}
+
+void save_name_record(const std::string& typed) {
+  // 77 (everyone) and other numbers that are no learner's would land on another learner's slot.
+  if (shared.UserNumber < 1 || shared.UserNumber > 49) return;
+  std::string name = typed;
+  double extra = 0;
+  const int plus = find_text(5, typed, "+");  // a "+" in the first four bytes is part of the name
+  if (plus > 0) {
+    name = left_text(typed, plus - 1);
+    try {
+      extra = to_number(substring(typed, plus));
+    } catch (const PkError&) {
+      extra = std::numeric_limits<double>::max();  // digits beyond any number: capped below
+    }
+  }
+  // Stored in 16 bits: a larger number typed is kept as the largest the record holds.
+  if (extra > 32767) extra = 32767;
+  if (extra < -32768) extra = -32768;
+  open_name_record_file();
+  RecordState& r = record_state;
+  set_field(r.name_fields.LearnerName, name);
+  set_field(r.name_fields.ExtraSeconds, pack_int16(extra));
+  put_record(kNameRecordFile, record_number());
+  close_file(kNameRecordFile);
+  r.LearnerName = r.name_fields.LearnerName;
+  r.ExtraSeconds = unpack_int16(r.name_fields.ExtraSeconds);
+}
+
+}  // namespace pk

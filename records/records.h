@@ -1,0 +1,141 @@
+// The learner record files and what a run leaves in them.
+//
+// Every result that outlives the program lives in files of fixed-length records under
+// RecordFolder, one record per learner slot, all addressed by the same record number:
+//   (class - 1) x 300 + (grade - 1) x 50 + learner
+// with class and grade the numeric values of the settings "04組=" and "03年=". Each class owns
+// six grade blocks of 50 records; learners use slots 1 to 49, slot 50 holds no learner.
+//
+// The unit record file RecordFolder\Rfn\<code>.RF holds 10-byte records of five signed 16-bit
+// integers, high byte first: LevelAndBest (TimeLevel x 1000 + BestScore), PassAndFail
+// (PassCount x 1000 + FailCount), StudySeconds, MarksHigh (sets 17-32), MarksLow (sets 1-16);
+// bit 15 of a mark word stands for its first set. The name file RecordFolder\name.RF holds
+// 20-byte records: ExtraSeconds (16-bit) and the blank-padded 18-byte LearnerName.
+//
+// Files stay closed between operations and have no error handling of their own: a failing
+// folder test, open, read or write raises PkError and ends the program. Several workstations may
+// share one file: each record is one write at its offset, and a file grows only by appending
+// past its end (see grow_record_file), so no workstation overwrites what another wrote.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace pk {
+
+// The record buffers of an open unit record file: 2-byte texts, in the order of the record.
+struct UnitRecordFields {
+  std::string LevelAndBest;
+  std::string PassAndFail;
+  std::string StudySeconds;
+  std::string MarksHigh;
+  std::string MarksLow;
+};
+
+// The record buffers of an open name record file.
+struct NameRecordFields {
+  std::string ExtraSeconds;  // 2 bytes
+  std::string LearnerName;   // 18 bytes, blank-padded
+};
+
+struct RecordState {
+  // The current learner's decoded unit record (BestScore is the shared field).
+  int16_t TimeLevel = 0;  // 0 to 25 in steps of 5
+  int16_t PassCount = 0;  // passed runs, at most 32
+  int16_t FailCount = 0;  // failed or broken-off runs, at most 765
+  int16_t StudySeconds = 0;
+  int16_t MarksLow = 0;
+  int16_t MarksHigh = 0;
+  std::string PassMarks = std::string(32, '0');  // character k "1": set k is passed
+  int16_t PassedSets = 0;                        // "1" characters of PassMarks at the last decode
+
+  // The current learner's name record.
+  int16_t ExtraSeconds = 0;
+  std::string LearnerName;  // 18 bytes as stored, blanks included
+
+  // The learner of the last unit record save (for "名前有").
+  int PreviousSaver = 0;
+  // The teacher's auxiliary menu keeps the window's font size here while it is open; the status
+  // texts of the record files show only while it is 0.
+  int KeptFontSize = 0;
+
+  UnitRecordFields unit_fields;
+  NameRecordFields name_fields;
+};
+
+extern RecordState record_state;
+void reset_record_state();
+
+// File numbers of the two record files (both may be open at once).
+constexpr int kUnitRecordFile = 1;
+constexpr int kNameRecordFile = 2;
+constexpr int kUnitRecordLength = 10;
+constexpr int kNameRecordLength = 20;
+
+// --- Addressing and growth ---------------------------------------------------------------------
+
+// The record of `learner` in the current class and grade block.
+long record_number(int learner);
+long record_number();  // of UserNumber
+// The last record of the current grade block (slot 50); independent of the learner.
+long grade_block_end();
+// "c:\pk" + tail with the record length after the drive's colon: "c:(10)\pk\Rfn\KA11.RF".
+std::string record_file_name(const std::string& dos_path, int length);
+
+// Growth on every open of a record file: when the file open as `number` holds no more records
+// than record_number(), `empty_record` is appended from its first missing record up to the end of
+// the grade block. The records are appended in one write through a descriptor opened for
+// appending, so each lands past whatever the file holds at that moment: two workstations growing
+// one file at once may both append (the file then ends past the block, with empty records), but
+// neither overwrites a record the other has written.
+void grow_record_file(int number, const std::string& dos_path, const std::string& empty_record);
+
+// "RF open", "nRF open" at (0, 11) in text colour 1 over a black strip 12 cells wide; nothing
+// while the auxiliary menu is open.
+void show_record_status(const std::string& text);
+
+// --- Unit records --------------------------------------------------------------------------------
+
+// Shows "RF open", makes RecordFolder\RFn when missing, opens the unit's record file (file 1),
+// declares unit_fields and grows the file. The file stays open for the caller.
+void open_unit_record_file();
+// Reads the current learner's record into unit_fields (file 1 open).
+void get_unit_record();
+// CurrentRecord (and the shared BestScore) from unit_fields.
+void decode_unit_record();
+// "記録読取", then open, get, close and decode. For learners 1 to 49 (0 reads the slot before
+// the block).
+void read_unit_record();
+// MarksLow and MarksHigh from PassMarks.
+void encode_pass_marks();
+// PassMarks (32 characters) and the number of passed sets of two mark words.
+std::string decode_pass_marks(int16_t marks_low, int16_t marks_high);
+
+// --- Name records --------------------------------------------------------------------------------
+
+// Shows "nRF open", opens RecordFolder\name.RF (file 2; no folder is made), declares name_fields
+// and grows the file. The file stays open for the caller.
+void open_name_record_file();
+// The learner's LearnerName and ExtraSeconds; nothing for learner 77.
+void read_name_record();
+// Stores a typed "name" or "name+seconds" (a "+" from byte 5 on ends the name) as the learner's
+// name record. Nothing for a number that is no learner's (77 included).
+void save_name_record(const std::string& typed);
+
+// --- After a run ---------------------------------------------------------------------------------
+
+// None of the three writes anything, in memory or on file, unless UserNumber is a learner (1-49).
+void record_pass();       // marks the set, one more pass, a lower level, then the save
+void record_failure();    // a higher level and one more failure (none at the top level), the save
+void save_unit_record();  // adds the run's seconds and writes CurrentRecord (the challenge save)
+
+void show_learning_finished();  // every set passed: the message and 33 stars, up to 3 s
+void show_pass_message();
+void show_end_message();
+void draw_star_ring();   // PassedSets + 1 stars clockwise from the top
+void mark_chosen_set();  // "★" on the start screen's cell of Selection
+
+// Top-left corners of the 33 ring stars, clockwise from the top (the last is the first again).
+extern const std::array<std::array<int, 2>, 33> kStarRing;
+
+}  // namespace pk
