@@ -12,16 +12,15 @@
 // teachers. The block "== index.html" is the contents page: its headers are "title:", "back:"
 // (the text of the link back to it on every page) and "section: N | heading" (one per grade, in
 // order); the topics follow its body, listed under the heading of their grade.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/generator_files.h"
 
 namespace pk {
 namespace {
@@ -210,10 +209,9 @@ std::string contents_html(const Contents& contents, const std::vector<Page>& pag
 }
 
 void write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  if (!out) throw Error{0, "cannot write " + path + ": " + std::strerror(errno)};
+  if (!write_whole_file(path, text)) {
+    throw Error{0, "cannot write " + path + ": " + std::strerror(errno)};
+  }
 }
 
 }  // namespace
@@ -232,7 +230,7 @@ int main(int argc, char** argv) {
     std::vector<pk::Page> pages;
     pk::read_source(in, contents, pages);
     pk::check(contents, pages);
-    if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
+    if (!pk::make_output_folder(folder)) {
       throw pk::Error{0, "cannot create " + folder + ": " + std::strerror(errno)};
     }
     std::string index;

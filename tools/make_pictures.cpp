@@ -14,7 +14,6 @@
 //
 // Usage: make_pictures FOLDER
 #include <png.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cmath>
@@ -24,6 +23,8 @@
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "tools/generator_files.h"
 
 namespace pk {
 namespace {
@@ -407,13 +408,6 @@ std::string p16_text(const Grid& g, const std::string& name, const std::string& 
   return s;
 }
 
-bool write_text(const std::string& path, const std::string& text) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  return std::fclose(f) == 0 && ok;
-}
-
 // RGBA, transparent where nothing is drawn.
 bool write_icon_png(const std::string& path, const Grid& g) {
   static const unsigned char rgb[16][3] = {
@@ -433,10 +427,6 @@ bool write_icon_png(const std::string& path, const Grid& g) {
   return png_image_write_to_file(&image, path.c_str(), 0, px.data(), 0, nullptr) != 0;
 }
 
-bool make_folder(const std::string& path) {
-  return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
-}
-
 }  // namespace
 }  // namespace pk
 
@@ -453,13 +443,13 @@ int main(int argc, char** argv) {
   pk::draw_icon(p32);
   pk::draw_icon(p64);
   const bool ok =
-      pk::make_folder(folder) && pk::make_folder(folder + "/zu") &&
-      pk::make_folder(folder + "/icon") &&
-      pk::write_text(
+      pk::make_output_folder(folder) && pk::make_output_folder(folder + "/zu") &&
+      pk::make_output_folder(folder + "/icon") &&
+      pk::write_whole_file(
           folder + "/zu/zu.p16",
           pk::p16_text(sheet, "ZU", "The picture sheet: two rows of twelve 40 x 40 tiles.")) &&
-      pk::write_text(folder + "/icon/pk32.p16",
-                     pk::p16_text(icon, "PK32", "The program icon, 32 x 32, on black.")) &&
+      pk::write_whole_file(folder + "/icon/pk32.p16",
+                           pk::p16_text(icon, "PK32", "The program icon, 32 x 32, on black.")) &&
       pk::write_icon_png(folder + "/icon/pk32_32.png", icon) &&
       pk::write_icon_png(folder + "/icon/pk32_64.png", icon64);
   if (!ok) {

@@ -7,8 +7,6 @@
 // beep sounds from its first millisecond on, and every file runs on past the longest piece.
 //
 // Usage: make_waves FOLDER   (the folder is created when it is missing; its parent must exist)
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -16,6 +14,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "tools/generator_files.h"
 
 namespace pk {
 namespace {
@@ -113,13 +113,6 @@ std::vector<double> bu() {
   return out;
 }
 
-bool write_file(const std::string& path, const std::string& bytes) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
-}
-
 }  // namespace
 }  // namespace pk
 
@@ -129,7 +122,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
-  if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
+  if (!pk::make_output_folder(folder)) {
     std::fprintf(stderr, "make_waves: cannot create %s: %s\n", folder.c_str(),
                  std::strerror(errno));
     return 1;
@@ -140,7 +133,7 @@ int main(int argc, char** argv) {
   } files[] = {{"pinpon.wav", pk::pinpon()}, {"pi.wav", pk::pi()}, {"bu.wav", pk::bu()}};
   for (const auto& f : files) {
     const std::string path = folder + "/" + f.name;
-    if (!pk::write_file(path, pk::wave_file(f.samples))) {
+    if (!pk::write_whole_file(path, pk::wave_file(f.samples))) {
       std::fprintf(stderr, "make_waves: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
       return 1;
     }
