@@ -4,6 +4,10 @@
 // the texts in one file keeps the pages alike and the index and the contents page in step with
 // them. All texts come from the source; this program adds only the HTML around them.
 //
+// The program opens its help file "pk.hlp" as the page pk.html beside it, at the keyword as the
+// page's fragment (pk.html#keyword). pk.html is therefore written too: it looks the fragment up
+// in the keyword index and goes on to that topic's page, or to the contents.
+//
 // Usage: make_help SOURCE FOLDER
 //
 // Source format (UTF-8). A line starting with "# " is a comment. "== NAME.html" starts a block;
@@ -128,6 +132,7 @@ void read_source(std::istream& in, Contents& contents, std::vector<Page>& pages)
     if (starts_with(text, "== ")) {
       const std::string file = text.substr(3);
       if (!safe_file_name(file)) throw Error{line, "page names are a-z, 0-9 and _ with .html"};
+      if (file == "pk.html") throw Error{line, "pk.html is the entry page the program opens"};
       if (file == "index.html") {
         page = &contents.page;
       } else {
@@ -208,6 +213,36 @@ std::string contents_html(const Contents& contents, const std::vector<Page>& pag
   return html_page(contents.page.title, out);
 }
 
+// A JavaScript string literal; "<" escaped too, so no text can close the script element.
+std::string js_string(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '<') {
+      out += "\\u003c";
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// The page the help file's name leads to: from the keyword in its fragment to the topic.
+std::string entry_page(const Contents& contents, const std::vector<Page>& pages) {
+  std::string table;
+  for (const Page& p : pages) {
+    for (const std::string& k : p.keys)
+      table += "  " + js_string(k) + ": " + js_string(p.file) + ",\n";
+  }
+  const std::string script = "<script>\nconst topics = {\n" + table +
+                             "};\nlet key = \"\";\ntry {\n  key = "
+                             "decodeURIComponent(location.hash.slice(1));\n} catch (e) {}\n"
+                             "const known = Object.prototype.hasOwnProperty.call(topics, key);\n"
+                             "location.replace(known ? topics[key] : \"index.html\");\n</script>\n";
+  return html_page(contents.page.title,
+                   script + "<p><a href=\"index.html\">" + escape(contents.back) + "</a></p>\n");
+}
+
 void write_file(const std::string& path, const std::string& text) {
   if (!write_whole_file(path, text)) {
     throw Error{0, "cannot write " + path + ": " + std::strerror(errno)};
@@ -242,6 +277,7 @@ int main(int argc, char** argv) {
     }
     pk::write_file(folder + "/index.html", pk::contents_html(contents, pages));
     pk::write_file(folder + "/topics.tsv", index);
+    pk::write_file(folder + "/pk.html", pk::entry_page(contents, pages));
   } catch (const pk::Error& e) {
     std::fprintf(stderr, "%s:%d: %s\n", source.c_str(), e.line, e.what.c_str());
     return 1;

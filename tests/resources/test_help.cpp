@@ -1,5 +1,5 @@
 // The help the build writes: every keyword a unit sets as its HelpKey opens a page of its own,
-// found through topics.tsv, and the contents page lists every page.
+// found through topics.tsv and the entry page pk.html, and the contents page lists every page.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -150,10 +150,14 @@ const UnitKey kUnitKeys[] = {
 TEST(Help, EveryUnitsKeywordOpensAPageOfItsOwn) {
   static_assert(sizeof("合") == 3, "the keywords must be cp932 here");
   const auto index = topics();
+  // F1 opens pk.html#keyword (the help file pk.hlp as a page); it goes on by the same table.
+  const std::string entry = read_text(help_dir() + "pk.html");
   for (const UnitKey& u : kUnitKeys) {
     SCOPED_TRACE(u.code);
     const auto it = index.find(utf8(u.key));
     ASSERT_NE(it, index.end()) << "no topic for the keyword";
+    EXPECT_NE(entry.find("\"" + it->first + "\": \"" + it->second + "\""), std::string::npos)
+        << "pk.html does not lead to " << it->second;
     const std::string page = read_text(help_dir() + it->second);
     EXPECT_NE(page.find("<title>"), std::string::npos) << it->second;
     EXPECT_NE(page.find("href=\"index.html\""), std::string::npos) << "no way back";
