@@ -1,0 +1,25 @@
+// Helpers the shared drill routines share among their files; units use pkw.h only.
+#pragma once
+#include <string>
+
+namespace pk::pkw_detail {
+
+constexpr int kCellWidth = 16;  // pixels of a text cell at the drill font
+constexpr int kCellHeight = 33;
+
+// Polls read_key until a key arrives, running SEC0 after every poll when asked.
+std::string wait_for_key(bool run_sec0, bool drop_double_byte = false);
+// A filled box of width x height pixels with its top-left corner at (x, y).
+void fill_pixels(int x, int y, int width, int height, int colour);
+// Blanks the cursor mark: `width` pixels from x, from `top` pixels below the cell's top edge down
+// to its last pixel row. The system's font drew "_" on rows 29 and 30 of a cell; ours draws it on
+// the last row, so the mark's line alone would leave it under the first typed character.
+void blank_cursor_mark(int x, int cell_top, int top, int width);
+// locate_cursor(column, row) and print_text(text) keeping the cursor after the text.
+void print_at(double column, double row, const std::string& text);
+// A number as text without its sign blank.
+std::string plain_number(double v);
+// The code of a key's first byte (0 for an empty key).
+int key_code(const std::string& key);
+
+}  // namespace pk::pkw_detail

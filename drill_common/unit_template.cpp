@@ -1,0 +1,124 @@
+// The pieces of the drill unit template that every unit shares: where a set stands, count
+// tables, question blocks, the question head's time test, the challenge and the answer cycle.
+#include "drill_common/pkw.h"
+#include "drill_common/pkw_internal.h"
+#include "main/shared_state.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/tables.h"
+#include "platform/text.h"
+
+namespace pk {
+
+SetPlace set_place(int selection) {
+  SetPlace p;
+  p.sel = selection;
+  p.row = (selection - 1) / 4 + 1;
+  p.level = selection % 4 == 0 ? 4 : selection % 4;
+  p.r = 8 - (selection - 1) / 4;
+  return p;
+}
+
+int table_cell(const std::string& table, int k) {
+  return static_cast<int>(to_number(substring(table, 2 * k - 1, 2)));
+}
+
+const std::vector<std::string>& QuestionBlock::row_for(int question) const {
+  const int row = shared.Shuffle1.at(question);
+  if (row < 1 || row > static_cast<int>(rows.size())) {
+    raise_error(kErrSubscript, "question block row " + std::to_string(row));
+  }
+  return rows[row - 1];
+}
+
+QuestionBlock read_question_block(UnitTable& table, int fields_per_row) {
+  const std::string kEnd = "**";
+  QuestionBlock block;
+  // At most ten question rows and the end row: RND0's lists have ten places.
+  for (int i = 1; i <= 11; ++i) {
+    std::vector<std::string> row;
+    for (int f = 0; f < fields_per_row; ++f) {
+      std::string field = table.read_field();
+      if (field == kEnd) {
+        block.count = row.empty() ? static_cast<int>(block.rows.size())
+                                  : static_cast<int>(to_number(row.front()));
+        int m = static_cast<int>(block.rows.size());
+        RND0(m);
+        return block;
+      }
+      row.push_back(std::move(field));
+    }
+    block.rows.push_back(std::move(row));
+  }
+  raise_error(kErrSubscript, "question block without its end row");
+}
+
+bool run_ends_at_head(bool timed, bool failure_ends) {
+  T0LMT();
+  return (failure_ends && shared.RunResult == "不") || shared.EndStatus == "END9" ||
+         (timed && shared.SessionMode == "終");
+}
+
+void show_challenge_line(int score, int blank_cells) {
+  set_colour(6);
+  locate_cursor(4, 1);
+  print_using("［あなたのきろくは ## →    ］", shared.BestScore, kSemi);
+  locate_cursor(28, 1);
+  BOX0(blank_cells, 0);
+  set_colour(score > shared.BestScore ? 3 : 7);
+  print_text(score, kSemi);
+}
+
+bool challenge_over(int score, int column) {
+  if (timer_seconds() - shared.RunStart < shared.RunTimeLimit) return false;
+  set_colour(2);
+  locate_cursor(column, 0);
+  print_text("［時間です］");
+  if (shared.UserNumber != 77) {
+    if (score > shared.BestScore) shared.BestScore = static_cast<int16_t>(score);
+    shared.EndStatus = "RF0S";
+  }
+  return true;
+}
+
+Judgement judge_number(double right) {
+  const double given = to_number(shared.TypedText);
+  return {given == right, given, right};
+}
+
+Answer answer_cycle(int limit, const std::string& answer_text, const std::function<void()>& field,
+                    const std::function<Judgement()>& judge, Praise praise) {
+  for (;;) {
+    if (shared.MissCount > limit) {
+      X0LMT(answer_text);
+      return Answer::GivenUp;
+    }
+    CLE0();
+    set_colour(shared.AnswerColour);
+    field();
+    if (shared.TypedText == kEscText) {
+      shared.EndStatus = kEscText;
+      return Answer::Escaped;
+    }
+    const Judgement j = judge();
+    if (j.right) {
+      switch (praise) {
+        case Praise::OK0:
+          OK0();
+          break;
+        case Praise::PIPO0:
+          PIPO0();
+          break;
+        case Praise::PI0:
+          PI0();
+          break;
+      }
+      return Answer::Right;
+    }
+    NG0(j.given, j.expected);
+  }
+}
+
+}  // namespace pk
