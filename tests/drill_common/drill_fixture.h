@@ -9,6 +9,7 @@
 
 #include "drill_common/pkw.h"
 #include "main/shared_state.h"
+#include "platform/dos_path.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -32,9 +33,13 @@ class DrillTest : public ::testing::Test {
     reset_shared_state();
     reset_SEC0();
     reset_random();
-    shared.ProgramFolder = "c:\\pk";
+    // The drill folder holds the wave files the build made, so sounds take their time.
+    clear_drive_map();
+    set_drive('c', PK_SHARE_DIR);
+    shared.ProgramFolder = "c:\\pomorika";
     allow_idle_seconds(600);
   }
+  void TearDown() override { reset_drive_map(); }
 
   // Waiting for input with nothing scripted is allowed until this much virtual time has passed.
   void allow_idle_seconds(int seconds) {

@@ -9,18 +9,26 @@ namespace {
 using Feedback = DrillTest;
 
 std::vector<std::string> sound_commands(const char* file, const char* play) {
-  return {std::string("open c:\\pk") + file + " alias wave0", play, "close wave0"};
+  return {std::string("open c:\\pomorika") + file + " alias wave0", play, "close wave0"};
 }
 
 TEST_F(Feedback, EachSoundOpensPlaysAndClosesItsFile) {
+  int64_t before = session.clock.local_ms();
   PIPO0();
   EXPECT_EQ(sounds(), sound_commands("\\BOX\\pinpon.wav", "play wave0 from 0 to 400 notify wait"));
+  EXPECT_EQ(session.clock.local_ms() - before, 400);  // it returns when the chime has played
   reset_sound_log();
   PI0();
   EXPECT_EQ(sounds(), sound_commands("\\box\\pi.wav", "play wave0 from 0 to 10 notify wait"));
   reset_sound_log();
+  before = session.clock.local_ms();
   BU0();
   EXPECT_EQ(sounds(), sound_commands("\\box\\bu.wav", "play wave0 notify wait"));
+  ASSERT_EQ(session.backend.played.size(), 3u);
+  EXPECT_EQ(session.backend.played[1].to_ms, 10);
+  EXPECT_EQ(session.backend.played[2].from_ms, 0);
+  EXPECT_GT(session.backend.played[2].to_ms, 10);  // the whole buzzer
+  EXPECT_EQ(session.clock.local_ms() - before, session.backend.played[2].to_ms);
 }
 
 TEST_F(Feedback, OK0ClearsTheMessageAreaAndChimes) {
@@ -29,7 +37,7 @@ TEST_F(Feedback, OK0ClearsTheMessageAreaAndChimes) {
   OK0();
   EXPECT_TEXT(seen(0), "");
   EXPECT_TRUE(all_colour(479, 0, 161, 34, 0));  // blanks alone would leave the hint's pixels
-  EXPECT_EQ(sounds().front(), "open c:\\pk\\BOX\\pinpon.wav alias wave0");
+  EXPECT_EQ(sounds().front(), "open c:\\pomorika\\BOX\\pinpon.wav alias wave0");
 }
 
 TEST_F(Feedback, NG0HintByRetryPrompt) {
@@ -64,7 +72,7 @@ TEST_F(Feedback, NG0YellowFirstThenRedAndTheBuzzer) {
   EXPECT_EQ(shared.MissCount, 2);
   EXPECT_EQ(window().text_colour, 2);  // the colour stays set for X0LMT
   EXPECT_EQ(sounds().back(), "close wave0");
-  EXPECT_EQ(sounds()[sounds().size() - 3], "open c:\\pk\\box\\bu.wav alias wave0");
+  EXPECT_EQ(sounds()[sounds().size() - 3], "open c:\\pomorika\\box\\bu.wav alias wave0");
 }
 
 TEST_F(Feedback, NG0StillCountsAndHintsWithoutTheWaveFile) {
