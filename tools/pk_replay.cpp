@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "main/program.h"
 #include "platform/dos_path.h"
 #include "platform/errors.h"
 #include "platform/events.h"
@@ -100,8 +101,13 @@ int demo_entry() {
   }
 }
 
-// The program pk-replay runs; the demo while none is given.
+// The program pk-replay runs: the real one, or (pk-replay-demo, for the replay tool's own tests)
+// the demo above.
+#ifdef PK_REPLAY_DEMO
 constexpr ProgramEntry kProgramEntry = nullptr;
+#else
+constexpr ProgramEntry kProgramEntry = &program_main;
+#endif
 
 // Thrown out of the program when the script has run out; not a std::exception, so nothing in
 // the program takes it for an error of its own.

@@ -1,0 +1,49 @@
+#include "main/dispatch.h"
+
+#include <array>
+#include <vector>
+
+#include "main/main_state.h"
+#include "units/units.h"
+
+namespace pk {
+
+namespace {
+
+// One line per unit, in catalogue order; a unit is bound here when it is built.
+constexpr UnitEntry kUnits[] = {
+#define PK_UNIT(code) {#code, code##T, code##M},
+    PK_UNITS(PK_UNIT)
+#undef PK_UNIT
+    {nullptr, nullptr, nullptr},
+};
+
+std::vector<UnitEntry>& test_units() {
+  static std::vector<UnitEntry> v;
+  return v;
+}
+
+}  // namespace
+
+const UnitEntry* FindUnit(const std::string& code) {
+  for (const UnitEntry& e : kUnits) {
+    if (e.code != nullptr && code == e.code) return &e;
+  }
+  for (const UnitEntry& e : test_units()) {
+    if (code == e.code) return &e;
+  }
+  return nullptr;
+}
+
+void PrepareUnit() {
+  if (const UnitEntry* e = FindUnit(main_state.CurrentCode)) e->prepare();
+}
+
+void RunUnit() {
+  if (const UnitEntry* e = FindUnit(main_state.CurrentCode)) e->run();
+}
+
+void AddTestUnit(const UnitEntry& entry) { test_units().push_back(entry); }
+void ClearTestUnits() { test_units().clear(); }
+
+}  // namespace pk

@@ -1,0 +1,235 @@
+// The learning loop: who is learning, their records, the start screen, the set, the run.
+#include "main/learning_loop.h"
+
+#include "drill_common/pkw.h"
+#include "main/dispatch.h"
+#include "main/main_state.h"
+#include "main/program.h"
+#include "main/shared_state.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "records/records.h"
+
+namespace pk {
+
+namespace {
+
+const std::string kEsc = "\x1b";
+
+// Reads the learner's records; false when every set is passed (the loop starts again).
+bool ReadLearnerRecords() {
+  MainState& m = main_state;
+  read_unit_record();
+  read_name_record();
+  if (record_state.PassedSets >= 32) {
+    show_learning_finished();
+    m.PersonalMode = false;
+    return false;
+  }
+  return true;
+}
+
+void EmptyRecordForEveryone() {
+  RecordState& r = record_state;
+  r.PassMarks = std::string(32, '0');
+  r.PassedSets = 0;
+  r.PassCount = 0;
+  r.StudySeconds = 0;
+  r.TimeLevel = 0;
+  shared.BestScore = 0;
+  if (main_state.GridMode) {
+    for (int k = 1; k <= 32; ++k) main_state.GridTimes[k] = 0;
+  }
+}
+
+void ShowStart() {
+  if (shared.UserNumber == 77) EmptyRecordForEveryone();
+  ShowStartScreen();
+  if (main_state.GridMode) ShowGridStartScreen();
+  if (left_text(shared.ChallengeMark, 2) == "33") {
+    set_colour(4);
+    locate_cursor(2, 10);
+    print_using("あなたに ちょうせん ---- 33(###)", shared.BestScore);
+  }
+}
+
+enum class Next { kHead, kContents, kRun };
+
+// The learner prompt; kRun here means "a learner or everyone is chosen: show the start screen".
+Next AskLearner() {
+  MainState& m = main_state;
+  EntryState& e = entry_state;
+  ShowLearnerPrompt();
+  for (;;) {
+    e.EntryMode = "IN0NL";
+    e.EntryColumn = 30;
+    e.EntryRow = 10;
+    e.EntryLength = 2;
+    ReadCode();
+    const std::string& code = shared.TypedText;
+    const double value = to_number(code);
+    shared.UserNumber = store_int16(value > 32767 ? 32767 : (value < -32768 ? -32768 : value));
+    m.BaseSeconds = 120;
+    if (code == "0") {
+      m.PersonalMode = false;
+      return Next::kContents;
+    }
+    if (code == "55") end_program();
+    if (code == "66") {
+      set_colour(6);
+      locate_cursor(9, 11);
+      BOX0(18, 0);
+      locate_cursor(11, 11);
+      BOX0(18, 0);
+      print_text("( 0 : もくじ  )");
+      set_colour(3);
+      locate_cursor(10, 10);
+      BOX0(8, 0);
+      print_text(m.KanjiWording ? "個人学習" : "こじん  ");
+      m.PersonalMode = true;
+      continue;
+    }
+    if (code == "77") {
+      shared.UserNumber = 77;
+      return Next::kRun;
+    }
+    if (code == kEsc) return Next::kContents;
+    if (value < 1) return Next::kContents;
+    if (value > 49) continue;
+    return ReadLearnerRecords() ? Next::kRun : Next::kHead;
+  }
+}
+
+// The set prompt; kRun leaves Selection set for the run.
+Next AskSet() {
+  MainState& m = main_state;
+  EntryState& e = entry_state;
+  const RecordState& r = record_state;
+  for (;;) {
+    e.EntryMode = "IN0S";
+    set_colour(5);
+    e.EntryColumn = 30;
+    e.EntryRow = 11;
+    e.EntryLength = 2;
+    locate_cursor(30, 11);
+    BOX0(8, 0);
+    ReadCode();
+    const std::string& code = shared.TypedText;
+    if (m.GridMode) {
+      if (trim_text(code) != "0") {
+        shared.SessionMode = "M_4d";
+        const int first = find_text(1, r.PassMarks, "0");
+        shared.Selection = static_cast<int16_t>(first == 0 ? 1 : first);
+        return Next::kRun;
+      }
+    }
+    const double value = to_number(code);
+    shared.Selection = store_int16(value > 32767 ? 32767 : (value < -32768 ? -32768 : value));
+    if (code == "00") return Next::kContents;
+    if (code == kEsc) {
+      shared.UserNumber = 0;
+      m.PersonalMode = false;
+      return Next::kHead;
+    }
+    if (shared.Selection == 33 && left_text(shared.ChallengeMark, 2) == "33") return Next::kRun;
+    if (shared.Selection > 32) {
+      locate_cursor(12, 11);
+      BOX0(14, 0);
+      print_text(" えらべません");
+      continue;
+    }
+    if (shared.Selection == 0) {
+      shared.UserNumber = 0;
+      m.PersonalMode = false;
+      clear_screen();
+      return Next::kHead;
+    }
+    if (shared.UserNumber == 77 && shared.Selection >= 1) return Next::kRun;
+    if (shared.Selection < 1 || substring(r.PassMarks, shared.Selection, 1) == "1") {
+      set_colour(11);
+      locate_cursor(1, 10);
+      print_text(m.KanjiWording ? "もう一度 選んでください" : "もういちど えらんでください");
+      continue;
+    }
+    set_colour(7);
+    return Next::kRun;
+  }
+}
+
+void RunPresets() {
+  if (!main_state.GridMode) {
+    mark_chosen_set();
+    TIMER0(5);
+  }
+  shared.RunStart = static_cast<float>(timer_seconds());
+  main_state.RunSelection = shared.Selection;
+  shared.RunResult = "合";
+}
+
+}  // namespace
+
+void HandleRunResult() {
+  MainState& m = main_state;
+  shared.SessionMode.clear();
+  const float diff = static_cast<float>(timer_seconds()) - shared.RunStart;
+  m.ElapsedSeconds = diff < 0 ? 60 : diff;
+  const bool everyone = shared.UserNumber == 77;
+  bool ended_by_status = true;
+  if (shared.EndStatus == "RF0S") {
+    show_end_message();
+    if (!everyone) save_unit_record();
+    wait_ticks(3);
+  } else if (!shared.EndStatus.empty()) {
+    if (!everyone) record_failure();
+  } else {
+    ended_by_status = false;
+    if (shared.RunResult == "合") {
+      if (!everyone) record_pass();
+      show_pass_message();
+    } else if (shared.RunResult == "不") {
+      if (m.GridMode || !everyone) show_end_message();
+      if (!everyone) record_failure();
+    }
+    if (!everyone) TIMER0(10);
+  }
+  if (ended_by_status && everyone) m.BaseSeconds = 600;
+  if (shared.EndStatus != kEsc) TIMER0(10);
+  if (!m.PersonalMode) shared.UserNumber = 0;
+}
+
+void LearningLoop() {
+  MainState& m = main_state;
+  const bool kanji = to_number(m.LearningGrade) > 2;
+  m.SecondsWord = kanji ? " 秒 " : " びょう ";
+  m.NumberWord = kanji ? " 番 " : " ばん ";
+  m.SetWord = m.NumberWord;
+  m.KanjiWording = kanji;
+  for (;;) {
+    shared.EndStatus.clear();
+    const std::string head = left_text(m.CurrentCode, 2);
+    m.GridMode = head == "M_" || head == "m_";
+    Next next = Next::kRun;
+    if (shared.UserNumber == 77) {
+      next = Next::kRun;
+    } else if (m.PersonalMode && shared.UserNumber >= 1 && shared.UserNumber <= 49) {
+      next = ReadLearnerRecords() ? Next::kRun : Next::kHead;
+    } else {
+      next = AskLearner();
+    }
+    if (next == Next::kContents) return;
+    if (next == Next::kHead) continue;
+    ShowStart();
+    next = AskSet();
+    if (next == Next::kContents) return;
+    if (next == Next::kHead) continue;
+    RunPresets();
+    clear_screen();
+    RunUnit();
+    HandleRunResult();
+  }
+}
+
+}  // namespace pk

@@ -1,0 +1,89 @@
+#include "main/program.h"
+
+#include "main/catalogue.h"
+#include "main/dispatch.h"
+#include "main/main_state.h"
+#include "main/settings.h"
+#include "main/shared_state.h"
+#include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+
+namespace pk {
+
+namespace {
+
+void StartUp() {
+  set_window_size(639, 479);
+  set_ime_mode(2);
+  set_coordinate_mode(1);
+  set_font_size(32);
+  main_state.GridTimes.fill(0);
+  on_key_trap(1, HelpKeyHandler);
+  key_trap_switch(1, 1);
+  shared.HelpKey.clear();
+  set_colour(1);
+  LoadCatalogue();
+  ReadSettings();
+  CheckSound();
+  clear_screen();
+  EnterGradeAndClass();
+}
+
+}  // namespace
+
+void ChooseUnit(bool from_fixed_slot) {
+  MainState& m = main_state;
+  for (;;) {
+    if (!from_fixed_slot) {
+      shared.HelpKey.clear();
+      ShowContentsMenu();
+      m.CurrentSlotText = catalogue.Number[m.CurrentSlot];
+    }
+    from_fixed_slot = false;
+    // A slot outside the catalogue (a hand-edited settings file) is refused like an empty one.
+    const bool in_catalogue = m.CurrentSlot >= 1 && m.CurrentSlot <= 120;
+    m.CurrentTitle = in_catalogue ? catalogue.Title[m.CurrentSlot] : std::string();
+    m.SlotCode = in_catalogue ? catalogue.Code[m.CurrentSlot] : std::string("-");
+    if (IsEmptySlotCode(m.SlotCode)) {
+      if (in_catalogue) {
+        locate_cursor(4 + 20 * int_mod(int_div(m.CurrentSlot - 1, 10), 2),
+                      int_mod(m.CurrentSlot - 1, 10) + 1);
+        print_text("ありません", m.CurrentSlot);
+      }
+      continue;
+    }
+    m.CurrentCode = m.SlotCode;
+    set_colour(7, 0, 7, 4);
+    shared.ChallengeMark.clear();
+    PrepareUnit();
+    LearningLoop();  // returns when the learner goes back to the contents
+  }
+}
+
+int program_main() {
+  try {
+    StartUp();
+    if (main_state.ContentsMode == "目次無") {
+      main_state.CurrentSlot = static_cast<int>(round_whole(to_number(main_state.CurrentSlotText)));
+      ChooseUnit(true);
+    } else {
+      clear_screen();
+      ChooseUnit(false);
+    }
+  } catch (const ProgramEnd&) {
+    close_file();
+    throw;
+  } catch (...) {
+    // The window closed or an error nothing caught: nothing is saved, and a file being
+    // rewritten at that moment keeps its old contents.
+    discard_open_files();
+    throw;
+  }
+  return 0;
+}
+
+}  // namespace pk

@@ -1,0 +1,132 @@
+// Finding the settings file at start-up, and the first start that creates it.
+#include <array>
+
+#include "drill_common/pkw.h"
+#include "main/main_state.h"
+#include "main/settings.h"
+#include "main/shared_state.h"
+#include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "platform/input_box.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+
+namespace pk {
+
+namespace {
+
+constexpr std::array<const char*, 9> kSettingsCandidates = {
+    "d:\\pk\\menu.ini", "d:\\wex\\pk\\menu.ini", "c:\\wex\\pk\\menu.ini",
+    "e:\\pk\\menu.ini", "f:\\pk\\menu.ini",      "g:\\pk\\menu.ini",
+    "h:\\pk\\menu.ini", "i:\\pk\\menu.ini",      "j:\\pk\\menu.ini",
+};
+
+bool IsMissingPlace(int number) {
+  return number == kErrFileNotFound || number == kErrPathNotFound || number == kErrDriveNotReady;
+}
+
+void FirstStart(int last_error) {
+  MainState& m = main_state;
+  std::string answer;
+  for (;;) {
+    locate_cursor(0, 0);
+    set_colour(2);
+    print_text("設定ファイル(menu.ini)がありません。", last_error);
+    answer = input_box("ドリルの場所名　(ドリルのアイコン→右クリック→リンク先）",
+                       "LANなし→「OK」(場所名＝ドリルのリンク先)", "c:\\pk");
+    answer = lower_case(to_half_width(answer));
+    if (answer == "\x1b") end_program();
+    if (FindPk(answer) != 0) break;
+  }
+  m.BaseSettings[1] = m.BaseSettings[2] = CutAfterPk(answer);
+  if (folder_exists("c:\\pk") == 0) make_folder("c:\\pk");
+  if (folder_exists("c:\\pk\\box") == 0) make_folder("c:\\pk\\box");
+  m.BaseSettings[3] = "1";
+  m.BaseSettings[4] = "1";
+  m.BaseSettings[5] = "20";
+  m.SettingsPath = "c:\\pk\\menu.ini";
+  for (int k = 1; k <= 10; ++k) m.BaseSettingsAsRead[k] = m.BaseSettings[k];
+  const std::array<const char*, 11> defaults = {
+      "るぴなさん", "1", "1  1  21 41 61 81 101", "", "", "", "目次有", "名前無", "", "", "年組有"};
+  for (int k = 1; k <= 11; ++k) m.OperationSettings[k] = defaults[k - 1];
+  ApplySettings();
+  shared.ProgramFolder = "c:\\pk";
+  WriteSettings(false);
+  locate_cursor(0, 1);
+  print_text(m.BaseSettings[1] + "\\box\\bu.wav", "c:\\pk\\box\\bu.wav");
+}
+
+// A grade or class that cannot address a record block (a hand-edited file) falls back to the
+// first-start value, so no learner's record lands in another class's block.
+std::string UsableNumber(const std::string& text, long highest) {
+  const double v = to_number(text);
+  return (v >= 1 && v <= highest && v == static_cast<long>(v)) ? text : std::string("1");
+}
+
+}  // namespace
+
+void ShowSettingsWriteNote() {
+  set_colour(1, 0);
+  locate_cursor(0, 11);
+  BOX0(12, 0);
+  print_text(shared.ProgramFolder + "\\menu.ini>書");
+}
+
+void WriteSettings(bool with_note) {
+  if (with_note) ShowSettingsWriteNote();
+  WriteSettingsFile();
+}
+
+void ReadSettings() {
+  MainState& m = main_state;
+  set_colour(1, 0);
+  locate_cursor(0, 11);
+  print_text("設定>読");
+  m.SearchCount = 0;
+  m.SettingsPath = "c:\\pk\\menu.ini";
+  for (;;) {
+    int failed = 0;
+    try {
+      print_text(m.SettingsPath);
+      open_file(m.SettingsPath, 1, 1);
+    } catch (const PkError& e) {
+      if (!IsMissingPlace(e.number())) {
+        print_text(e.number(), m.SettingsPath);
+        stop_program();
+      }
+      failed = e.number();
+    }
+    if (failed == 0) {
+      try {
+        ParseSettings();
+      } catch (const PkError& e) {
+        print_text(e.number(), m.SettingsPath);
+        stop_program();
+      }
+      break;
+    }
+    print_text("");
+    m.SettingsPath = kSettingsCandidates[m.SearchCount];
+    set_colour(1, 0);
+    locate_cursor(7, 11);
+    BOX0(28, 0);
+    print_text(m.SearchCount, "回→", m.SettingsPath, "ﾁｪｯｸ");
+    if (m.SearchCount > 7) {
+      FirstStart(failed);
+      break;
+    }
+    ++m.SearchCount;
+  }
+  m.BaseSettings[3] = UsableNumber(m.BaseSettings[3], 6);
+  m.BaseSettings[4] = UsableNumber(m.BaseSettings[4], 99);
+  m.ClassGrade = m.BaseSettings[3];
+  m.ClassNumber = m.BaseSettings[4];
+  shared.RecordFolder = CutAfterPk(lower_case(to_half_width(m.BaseSettings[1])));
+  m.BaseSettings[1] = m.BaseSettings[2] = shared.RecordFolder;
+  shared.ProgramFolder = CutAfterPk(m.SettingsPath);
+  close_file(1);
+}
+
+}  // namespace pk

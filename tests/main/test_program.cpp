@@ -1,0 +1,132 @@
+// Start-up as a pupil and a teacher meet it: the settings search, the first start, the sound
+// check, the help key, the contents step.
+#include <gtest/gtest.h>
+
+#include "tests/main/program_session.h"
+
+namespace pk {
+namespace {
+
+const char* kFirstStartFile =
+    "[基本設定]\r\n01記録=c:\\pk\r\n02問題=c:\\pk\r\n03年=1\r\n04組=1\r\n05組mx=20\r\n06番=\r\n"
+    "[動作設定]\r\n01個人名=るぴなさん\r\n02[学習年]=1\r\n03単元No=1  1  21 41 61 81 101\r\n"
+    "04[表題]=\r\n05[ファイル]=SU7\r\n06[モード]=0\r\n07目次[有,無,選]=目次有\r\n"
+    "08名前[有,無]=名前無\r\n09表示[M,W, ]=\r\n10=\r\n11年組[有,無]表示=年組有\r\n"
+    "-\r\n-\r\n-\r\n-\r\n";
+
+std::string U(const std::string& cp932) { return cp932_to_utf8(cp932); }
+
+std::string SettingsWith(const std::string& grade, const std::string& klass) {
+  std::string s = kFirstStartFile;
+  s.replace(s.find("03年=1"), 6, "03年=" + grade);
+  s.replace(s.find("04組=1"), 6, "04組=" + klass);
+  return s;
+}
+
+TEST_F(ProgramTest, FirstStartWritesTheSettingsFileAndReachesTheGradeEntry) {
+  keys("<Enter>");  // the dialog's default "c:\pk"
+  EXPECT_EQ(run(), -1);
+  EXPECT_EQ(bytes_of("/c/pk/menu.ini"), kFirstStartFile);
+  EXPECT_TRUE(exists("/c/pk/box"));
+  EXPECT_EQ(row(3), U("       い ま は  1 年 1 組"));
+  EXPECT_EQ(row(12), U("wav=c:\\pk"));
+  EXPECT_EQ(shared.RecordFolder, "c:\\pk");
+}
+
+TEST_F(ProgramTest, CancelAtTheFirstStartCreatesNothing) {
+  keys("<Esc>");
+  EXPECT_EQ(run(), 0);
+  EXPECT_FALSE(exists("/c/pk"));
+}
+
+TEST_F(ProgramTest, AnAnswerWithoutTheDrillFolderIsAskedAgain) {
+  keys("<BS><BS><BS><BS><BS>x:\\data<Enter>");
+  keys("<BS><BS><BS><BS><BS>ｄ：＼ＰＫ＼ＤＡＴＡ<Enter>");  // full-width capitals are accepted
+  EXPECT_EQ(run(), -1);
+  EXPECT_EQ(main_state.BaseSettings[1], "d:\\pk");
+  EXPECT_EQ(shared.RecordFolder, "d:\\pk");
+  // No wave files under c:\pk\box: the sounds come from the record folder.
+  EXPECT_EQ(shared.ProgramFolder, "d:\\pk");
+}
+
+TEST_F(ProgramTest, SecondStartReadsTheFileAndFindsOneOnDriveD) {
+  mkdirs("/d/pk");
+  drive('d');
+  put("/d/pk/menu.ini", SettingsWith("3", "2"));
+  keys("0");  // leave the grade entry as it is
+  EXPECT_EQ(run(), -1);
+  EXPECT_EQ(main_state.SettingsPath, "d:\\pk\\menu.ini");
+  EXPECT_EQ(main_state.ClassGrade, "3");
+  // The contents open on the grade-3 page with slot 41 highlighted.
+  EXPECT_EQ(row(1), U(" かけ算 ３年生       2けたのかけ算1"));
+  EXPECT_EQ(window_text_cell(1, 1).colour, 14);
+}
+
+TEST_F(ProgramTest, BadSettingsFilesStartWithDefaults) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"LF line ends", "[基本設定]\n01記録=c:\\pk\n03年=2\n04組=1\n05組mx=20\n"},
+      {"garbage", "\x81\x81\x81\n==\n]]\n-9999=\n\xff\xfe\n"},
+      {"grade 7 and a short slot list", "[基本設定]\r\n03年=7\r\n04組=0\r\n[動作設定]\r\n03単元No=9\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    mkdirs("/c/pk");
+    put("/c/pk/menu.ini", c.bytes);
+    keys("0");
+    EXPECT_EQ(run(), -1);
+    const double grade = to_number(main_state.ClassGrade);
+    EXPECT_GE(grade, 1);
+    EXPECT_LE(grade, 6);
+    EXPECT_GE(to_number(main_state.ClassNumber), 1);
+    EXPECT_NE(window_text_row(0).find("もくじ"), std::string::npos) << row(0);
+  }
+}
+
+TEST_F(ProgramTest, SoundFallsBackToTheRecordFolderAndCopiesTheWaves) {
+  std::string s = kFirstStartFile;
+  const std::string from = "01記録=c:\\pk";
+  s.replace(s.find(from), from.size(), "01記録=E:\\PK\\REC");
+  mkdirs("/c/pk");
+  put("/c/pk/menu.ini", s);
+  drive('e');
+  mkdirs("/e/pk/box");
+  const std::string wave = bytes_of("/../../" + std::string(PK_WAVE_DIR) + "/pi.wav");
+  for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) put(std::string("/e/pk/box/") + name, wave);
+  keys("0");
+  EXPECT_EQ(run(), -1);
+  EXPECT_EQ(shared.RecordFolder, "e:\\pk");
+  EXPECT_EQ(shared.ProgramFolder, "e:\\pk");
+  for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) {
+    EXPECT_TRUE(exists(std::string("/c/pk/box/") + name)) << name;
+  }
+}
+
+TEST_F(ProgramTest, HelpKeyOpensTheContentsBeforeAnyUnit) {
+  mkdirs("/c/pk");
+  put("/c/pk/menu.ini", kFirstStartFile);
+  keys("<F1>0<F1>");
+  EXPECT_EQ(run(), -1);
+  ASSERT_EQ(requests().size(), 2u);
+  EXPECT_NE(requests()[0].find("show_help"), std::string::npos);
+  EXPECT_NE(requests()[0].find(" 0 "), std::string::npos);
+}
+
+TEST_F(ProgramTest, EmptySlotIsRefusedAndCodeFiftyFiveEnds) {
+  mkdirs("/c/pk");
+  put("/c/pk/menu.ini", kFirstStartFile);
+  // Slot 17 (empty): Right to 11, then Down six times, Enter; then slot 1 and code 55.
+  keys("0<Right><Down><Down><Down><Down><Down><Down><Enter>");
+  EXPECT_EQ(run(), -1);
+  EXPECT_EQ(main_state.CurrentSlot, 17);
+  EXPECT_EQ(main_state.CurrentCode, "");
+}
+
+}  // namespace
+}  // namespace pk
