@@ -1,12 +1,16 @@
-// Every drill unit's two operations. PK_UNITS lists the units that are built, in catalogue order;
-// the dispatch tables are made from it.
+// Every drill unit's two operations. PK_UNITS lists the units that are built, one X(code) line
+// each, grouped by subject in catalogue order; the dispatch tables are made from it.
 #pragma once
 
 namespace pk {
 
-#define PK_UNITS(X)
+// clang-format off
+#define PK_UNITS(X) \
+  /* numbers: counting, ordinal position, splitting, numbers to 100 */ \
+  /* numbers: numbers to 1000 and 10000, large numbers, rounding */ \
+  /* end of the list */
+// clang-format on
 
-// Declarations of the units' operations follow the list.
 #define PK_DECLARE_UNIT(code) void code##T(); void code##M();
 PK_UNITS(PK_DECLARE_UNIT)
 #undef PK_DECLARE_UNIT
