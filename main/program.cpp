@@ -53,6 +53,7 @@ void ChooseUnit(bool from_fixed_slot) {
         locate_cursor(4 + 20 * int_mod(int_div(m.CurrentSlot - 1, 10), 2),
                       int_mod(m.CurrentSlot - 1, 10) + 1);
         print_text("ありません", m.CurrentSlot);
+        wait_ticks(70);  // long enough to read before the menu comes back
       }
       continue;
     }

@@ -109,8 +109,9 @@ Trap* trap_for(const InputEvent& e) {
 
 // Runs the handlers of the waiting events in order, skipping (and keeping) the events whose
 // handler is running now.
-void dispatch() {
+bool dispatch() {
   EventState& s = state();
+  bool ran = false;
   for (size_t i = 0; i < s.trapped.size();) {
     Trap* t = trap_for(s.trapped[i]);
     if (t && t->running) {
@@ -131,8 +132,10 @@ void dispatch() {
     t->running = true;
     EventHandler h = t->handler;  // the handler may replace itself
     h();
+    ran = true;
     i = 0;  // the handler may have pumped events of its own: start again from the front
   }
+  return ran;
 }
 
 bool same_palette(const std::array<Rgb, 16>& a, const std::array<Rgb, 16>& b) {
@@ -163,13 +166,17 @@ void present_frame() {
   s.presented_palette = w.palette;
 }
 
-void pump_events(bool run_handlers) {
+// Collects events and, when asked, runs due handlers; true when a handler ran.
+bool pump_and_dispatch(bool run_handlers) {
   collect();
-  if (!run_handlers) return;
+  if (!run_handlers) return false;
   throw_if_closed();
-  dispatch();
+  const bool ran = dispatch();
   throw_if_closed();
+  return ran;
 }
+
+void pump_events(bool run_handlers) { pump_and_dispatch(run_handlers); }
 
 void idle_for_input(int ms) {
   present_frame();
@@ -177,14 +184,15 @@ void idle_for_input(int ms) {
 }
 
 std::string read_key() {
-  pump_events(true);
+  const bool handled = pump_and_dispatch(true);
   EventState& s = state();
   if (!s.keys.empty()) {
     std::string k = std::move(s.keys.front());
     s.keys.pop_front();
     return k;
   }
-  idle_for_input(kEmptyPollMs);
+  // A poll whose handlers ran is no idle moment: the program first acts on what they left.
+  if (!handled) idle_for_input(kEmptyPollMs);
   return "";
 }
 

@@ -85,12 +85,14 @@ class ProgramTest : public ::testing::Test {
   }
   // Keys as a replay script writes them ("12<Enter>", a cp932 literal here); each call is one
   // batch, typed when the program waits for input with the batch before it used up.
-  void keys(const std::string& cp932) { batches_.push_back(cp932_to_utf8(cp932)); }
+  void keys(const std::string& cp932) { batches_.push_back(script_keys(cp932_to_utf8(cp932))); }
+  // A batch of other input (pointer events), typed the same way.
+  void events(std::vector<InputEvent> batch) { batches_.push_back(std::move(batch)); }
   // Runs the program; when the batches run out, the run stops with the screen as it is.
   int run() {
     session_->backend.on_idle = [this] {
       if (batches_.empty()) throw IdleStop{};
-      for (const InputEvent& e : script_keys(batches_.front())) session_->backend.queue(e);
+      for (const InputEvent& e : batches_.front()) session_->backend.queue(e);
       batches_.pop_front();
     };
     try {
@@ -103,7 +105,7 @@ class ProgramTest : public ::testing::Test {
   const std::vector<std::string>& requests() { return session_->backend.requests; }
 
   struct IdleStop {};
-  std::deque<std::string> batches_;
+  std::deque<std::vector<InputEvent>> batches_;
   std::string root_;
   std::unique_ptr<HeadlessSession> session_;
 };
