@@ -1,0 +1,252 @@
+// The learning loop with the model unit TESTU: learner codes, the start screen, set codes, runs
+// and their records, as a pupil meets them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "main/catalogue.h"
+#include "main/dispatch.h"
+#include "main/learning_loop.h"
+#include "tests/main/program_session.h"
+
+namespace pk {
+
+void TESTUT();
+void TESTUM();
+
+namespace {
+
+std::string U(const std::string& cp932) { return cp932_to_utf8(cp932); }
+
+// What start-up leaves for the loop: class 1 of grade 1 (or as given), the model unit prepared.
+int LoopEntry() {
+  LoadCatalogue();
+  set_window_size(639, 479);
+  set_font_size(32);
+  shared.RecordFolder = "c:\\pk";
+  shared.ProgramFolder = "c:\\pk";
+  main_state.CurrentCode = "TESTU";
+  set_colour(7, 0, 7, 4);
+  PrepareUnit();
+  LearningLoop();
+  return 0;
+}
+
+class Loop : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ClearTestUnits();
+    AddTestUnit({"TESTU", TESTUT, TESTUM});
+    mkdirs("/c/pk");
+    main_state.ClassGrade = "1";
+    main_state.ClassNumber = "1";
+    main_state.LearningGrade = "3";
+    main_state.NameMode = "名前無";
+  }
+  void TearDown() override {
+    ClearTestUnits();
+    ProgramTest::TearDown();
+  }
+  // A question of TESTU is on the screen ("12 ＋ 5 ＝" on row 2): its sum, else -1.
+  static int QuestionOnScreen() {
+    const std::string q = window_text_row(2);
+    const size_t plus = q.find("＋");
+    if (plus == std::string::npos || q.find("＝") == std::string::npos) return -1;
+    return std::atoi(q.substr(0, plus).c_str()) + std::atoi(q.substr(plus + 2).c_str());
+  }
+  // Runs the loop; at a question the pupil answers `answer(sum)`, at any other wait the next
+  // batch of keys is typed.
+  int RunLoop(std::function<std::string(int)> answer = [](int sum) {
+    return std::to_string(sum) + "<Enter>";
+  }) {
+    session_->backend.on_idle = [this, answer] {
+      if (session_->backend.has_scripted_input()) return;
+      const int sum = QuestionOnScreen();
+      if (sum >= 0) {
+        if (++answers_ > 400) throw IdleStop{};
+        for (const InputEvent& e : script_keys(cp932_to_utf8(answer(sum)))) session_->backend.queue(e);
+        return;
+      }
+      // The pupil types at a prompt (learner or set), and waits out the pauses in between.
+      if (!AtPrompt()) {
+        if (++idles_ > 100000) throw IdleStop{};
+        return;
+      }
+      if (batches_.empty()) throw IdleStop{};
+      for (const InputEvent& e : batches_.front()) session_->backend.queue(e);
+      batches_.pop_front();
+    };
+    try {
+      return run_program(LoopEntry);
+    } catch (const IdleStop&) {
+      return -1;
+    }
+  }
+  // The learner or set field waits with its "_" mark (after a code is taken the field shows
+  // the code and its word instead).
+  static bool AtPrompt() {
+    return window_text_cell(31, 10).text == "_" || window_text_cell(31, 11).text == "_";
+  }
+  std::string UnitFile() { return bytes_of("/c/pk/RFn/TESTU.RF"); }
+  static std::string Record(const std::string& bytes, long k) {
+    return bytes.size() >= static_cast<size_t>(k) * 10 ? bytes.substr((k - 1) * 10, 10) : "";
+  }
+  static int Field(const std::string& record, int i) {
+    return static_cast<int16_t>((static_cast<unsigned char>(record[2 * i]) << 8) |
+                                static_cast<unsigned char>(record[2 * i + 1]));
+  }
+  int answers_ = 0;
+  int idles_ = 0;
+};
+
+TEST_F(Loop, APassIsRecordedAndStarredAtTheNextVisit) {
+  main_state.ClassGrade = "2";
+  main_state.ClassNumber = "3";
+  keys("3<Enter>");  // learner 3
+  keys("5<Enter>");  // set 5
+  keys("3<Enter>");  // after the run: learner 3 again
+  EXPECT_EQ(RunLoop(), -1);
+  // Set 5's cell (column 27, row 3) shows the star; its record sits at (3-1)*300+(2-1)*50+3.
+  EXPECT_EQ(U(window_text_cell(27, 3).text), U("★"));
+  const std::string rec = Record(UnitFile(), 653);
+  ASSERT_EQ(rec.size(), 10u);
+  EXPECT_EQ(Field(rec, 0), 0);                       // level 0, best 0
+  EXPECT_EQ(Field(rec, 1), 1000);                    // one pass, no failure
+  EXPECT_EQ(Field(rec, 4) & 0xFFFF, 0x0800);         // set 5: bit 11 of the low marks
+  EXPECT_EQ(UnitFile().size(), 700u * 10);           // grown to the end of the grade block
+}
+
+TEST_F(Loop, AFailureRaisesTheLevelAndTheTimeLimit) {
+  keys("4<Enter>");
+  keys("2<Enter>");
+  keys("4<Enter>");
+  EXPECT_EQ(RunLoop([](int sum) { return std::to_string(sum + 1) + "<Enter>"; }), -1);
+  const std::string rec = Record(UnitFile(), 4);
+  EXPECT_EQ(Field(rec, 0), 5000);  // level 5
+  EXPECT_EQ(Field(rec, 1), 1);     // one failure
+  // (120 + 0) x (1 + 5/20) = 150 seconds, shown before " 秒 " on row 0.
+  EXPECT_EQ(shared.RunTimeLimit, 150);
+  EXPECT_NE(U(window_text_row(0)).find(U("150 秒")), std::string::npos) << U(window_text_row(0));
+}
+
+TEST_F(Loop, EveryoneWritesNoFile) {
+  keys("77<Enter>");
+  keys("5<Enter>");
+  keys("77<Enter>");
+  keys("6<Enter>");
+  EXPECT_EQ(RunLoop(), -1);
+  EXPECT_EQ(UnitFile(), "(missing)");
+  EXPECT_EQ(bytes_of("/c/pk/name.RF"), "(missing)");
+  EXPECT_EQ(U(main_state.DisplayName), U("みなさん"));
+}
+
+TEST_F(Loop, CodeFiftyFiveEndsAndZeroGoesBackToTheContents) {
+  keys("55<Enter>");
+  EXPECT_EQ(RunLoop(), 0);
+  TearDown();
+  SetUp();
+  keys("0<Enter>");
+  EXPECT_EQ(RunLoop(), 0);  // the loop returned to the contents step
+  EXPECT_FALSE(main_state.PersonalMode);
+}
+
+TEST_F(Loop, SetCodesAtTheStartScreen) {
+  struct Case {
+    const char* typed;
+    const char* row11_or_10;  // what the screen says back, "" when it goes on
+    int row;
+  };
+  const Case cases[] = {
+      {"40<Enter>", " えらべません", 11},
+      {"33<Enter>", "", 0},  // TESTU offers the challenge
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TearDown();
+    SetUp();
+    keys("6<Enter>");
+    keys(c.typed);
+    RunLoop();
+    if (*c.row11_or_10) {
+      EXPECT_NE(window_text_row(c.row).find(c.row11_or_10), std::string::npos)
+          << U(window_text_row(c.row));
+    }
+  }
+  // A unit without the challenge refuses 33.
+  TearDown();
+  SetUp();
+  keys("6<Enter>");
+  keys("33<Enter>");
+  session_->backend.on_idle = nullptr;
+  {
+    const auto entry = [] {
+      LoadCatalogue();
+      shared.RecordFolder = "c:\\pk";
+      main_state.CurrentCode = "TESTU";
+      PrepareUnit();
+      shared.ChallengeMark.clear();
+      LearningLoop();
+      return 0;
+    };
+    session_->backend.on_idle = [this] {
+      if (batches_.empty()) throw IdleStop{};
+      for (const InputEvent& e : batches_.front()) session_->backend.queue(e);
+      batches_.pop_front();
+    };
+    try {
+      run_program(entry);
+    } catch (const IdleStop&) {
+    }
+  }
+  EXPECT_NE(window_text_row(11).find(" えらべません"), std::string::npos) << U(window_text_row(11));
+}
+
+TEST_F(Loop, PassedSetIsRefusedAndPersonalModeSkipsThePrompt) {
+  keys("66<Enter>");  // personal learning
+  keys("7<Enter>");   // learner 7
+  keys("1<Enter>");   // set 1: a pass
+  keys("1<Enter>");   // straight back at the start screen: set 1 is passed now
+  EXPECT_EQ(RunLoop(), -1);
+  EXPECT_TRUE(main_state.PersonalMode);
+  EXPECT_EQ(shared.UserNumber, 7);
+  EXPECT_NE(window_text_row(10).find("もう一度 選んでください"), std::string::npos)
+      << U(window_text_row(10));
+}
+
+// Two workstations save different learners of one record file at the same moment.
+TEST_F(Loop, TwoProcessesSavingOneFileLoseNoUpdate) {
+  constexpr int kRounds = 200;
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      shared.RecordFolder = "c:\\pk";
+      main_state.CurrentCode = "TESTU";
+      shared.UserNumber = static_cast<int16_t>(c + 1);
+      record_state.KeptFontSize = 16;  // no status texts
+      for (int i = 1; i <= kRounds; ++i) {
+        read_unit_record();
+        main_state.ElapsedSeconds = 1;
+        save_unit_record();
+      }
+      _exit(0);
+    }
+  }
+  for (pid_t p : children) {
+    int status = 0;
+    waitpid(p, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::string file = UnitFile();
+  for (int learner = 1; learner <= 2; ++learner) {
+    EXPECT_EQ(Field(Record(file, learner), 2), kRounds) << "learner " << learner;
+  }
+}
+
+}  // namespace
+}  // namespace pk
