@@ -1,0 +1,336 @@
+// Key translation from SDL events, and the SDL backend's event, window, input-method and sound
+// paths on the offscreen video driver.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/sdl_backend.h"
+#include "platform/text.h"
+
+// The drivers SDL loads and unloads (video, audio, D-Bus) keep allocations of their own that the
+// leak checker cannot trace back once they are unloaded; our own code is leak-checked by the
+// headless tests.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+namespace pk {
+namespace {
+
+SDL_Keysym keysym(SDL_Scancode sc, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+  SDL_Keysym k{};
+  k.scancode = sc;
+  k.sym = sym;
+  k.mod = mod;
+  return k;
+}
+
+struct KeyCase {
+  SDL_Scancode sc;
+  SDL_Keycode sym;  // what the keymap gives unshifted
+  Uint16 mod;
+  KeyLayout layout;
+  std::string expected;
+};
+
+TEST(SdlKeys, TranslatesKeysAsReadKeyGivesThem) {
+  const KeyLayout us = KeyLayout::Us, jis = KeyLayout::Jis;
+  const KeyCase cases[] = {
+      // control keys, whatever the modifiers
+      {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, KMOD_NONE, us, "\x08"},
+      {SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LSHIFT, us, "\x0d"},
+      {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NONE, jis, "\x0d"},
+      {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, us, "\x1b"},
+      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, KMOD_NONE, us, "\x1c"},
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_NONE, us, "\x1d"},
+      {SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE, us, "\x1e"},
+      {SDL_SCANCODE_DOWN, SDLK_DOWN, KMOD_NONE, us, "\x1f"},
+      // letters by Shift and Caps Lock
+      {SDL_SCANCODE_A, SDLK_a, KMOD_NONE, us, "a"},
+      {SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT, us, "A"},
+      {SDL_SCANCODE_Z, SDLK_z, KMOD_CAPS, jis, "Z"},
+      {SDL_SCANCODE_Z, SDLK_z, KMOD_CAPS | KMOD_RSHIFT, jis, "z"},
+      // digits and the signs of the answer fields
+      {SDL_SCANCODE_7, SDLK_7, KMOD_NONE, us, "7"},
+      {SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_LSHIFT, us, " "},
+      {SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_NONE, us, "-"},
+      {SDL_SCANCODE_PERIOD, SDLK_PERIOD, KMOD_NONE, jis, "."},
+      {SDL_SCANCODE_SLASH, SDLK_SLASH, KMOD_NONE, us, "/"},
+      {SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LSHIFT, us, "+"},
+      {SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, KMOD_LSHIFT, jis, "+"},
+      {SDL_SCANCODE_8, SDLK_8, KMOD_LSHIFT, us, "*"},
+      {SDL_SCANCODE_APOSTROPHE, SDLK_COLON, KMOD_LSHIFT, jis, "*"},
+      {SDL_SCANCODE_2, SDLK_2, KMOD_LSHIFT, us, "@"},
+      {SDL_SCANCODE_2, SDLK_2, KMOD_LSHIFT, jis, "\""},
+      {SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_LSHIFT, jis, "="},
+      {SDL_SCANCODE_0, SDLK_0, KMOD_LSHIFT, jis, ""},
+      {SDL_SCANCODE_9, SDLK_9, KMOD_LSHIFT, jis, ")"},
+      {SDL_SCANCODE_9, SDLK_9, KMOD_LSHIFT, us, "("},
+      {SDL_SCANCODE_EQUALS, SDLK_CARET, KMOD_NONE, jis, "^"},
+      {SDL_SCANCODE_LEFTBRACKET, SDLK_AT, KMOD_NONE, jis, "@"},
+      // the ¥ and ろ keys give the same sign unshifted, their own shifted
+      {SDL_SCANCODE_INTERNATIONAL3, SDLK_BACKSLASH, KMOD_NONE, jis, "\\"},
+      {SDL_SCANCODE_INTERNATIONAL3, SDLK_BACKSLASH, KMOD_LSHIFT, jis, "|"},
+      {SDL_SCANCODE_INTERNATIONAL1, SDLK_BACKSLASH, KMOD_LSHIFT, jis, "_"},
+      {SDL_SCANCODE_INTERNATIONAL3, 0xA5, KMOD_NONE, jis, "\\"},
+      // the pad: digits with Num Lock, arrows without
+      {SDL_SCANCODE_KP_5, SDLK_KP_5, KMOD_NUM, us, "5"},
+      {SDL_SCANCODE_KP_0, SDLK_KP_0, KMOD_NUM, us, "0"},
+      {SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NUM, us, "."},
+      {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, KMOD_NONE, us, "-"},
+      {SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_NONE, us, "\x1d"},
+      {SDL_SCANCODE_KP_5, SDLK_KP_5, KMOD_NONE, us, ""},
+      // keys that give nothing
+      {SDL_SCANCODE_F2, SDLK_F2, KMOD_NONE, us, ""},
+      {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, us, ""},
+      {SDL_SCANCODE_TAB, SDLK_TAB, KMOD_NONE, us, ""},
+      {SDL_SCANCODE_DELETE, SDLK_DELETE, KMOD_NONE, us, ""},
+      {SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL, us, ""},
+      {SDL_SCANCODE_X, SDLK_x, KMOD_LALT, us, ""},
+      {SDL_SCANCODE_A, 0x3042, KMOD_NONE, jis, ""},  // a keymap giving a kana
+  };
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(translate_key(keysym(c.sc, c.sym, c.mod), c.layout), c.expected)
+        << "scancode " << c.sc << " sym " << c.sym << " mod " << c.mod;
+  }
+}
+
+TEST(SdlKeys, IntegerScaleFitsTheScreen) {
+  EXPECT_EQ(integer_scale(640, 480, 1920 - 16, 1080 - 64), 2);
+  EXPECT_EQ(integer_scale(640, 480, 3840, 2100), 4);
+  EXPECT_EQ(integer_scale(800, 600, 1904, 1016), 1);
+  EXPECT_EQ(integer_scale(640, 480, 600, 400), 1);  // never below 1
+}
+
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "pk-no-such-driver", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);  // what was presented can be read back
+  }
+  void SetUp() override { b = std::make_unique<SdlBackend>(); }
+  void TearDown() override { b.reset(); }
+
+  std::vector<InputEvent> translate(const SDL_Event& e) {
+    std::vector<InputEvent> out;
+    b->translate_event(e, out);
+    return out;
+  }
+  static SDL_Event key_down(SDL_Scancode sc, SDL_Keycode sym, Uint16 mod = KMOD_NONE,
+                            bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym = keysym(sc, sym, mod);
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+  }
+  static SDL_Event button(int x, int y, int clicks, Uint8 which = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = which;
+    e.button.clicks = static_cast<Uint8>(clicks);
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  }
+  // The colour shown at a canvas pixel (the window is at scale 1 on the offscreen driver).
+  uint32_t shown(int x, int y) {
+    uint32_t px = 0;
+    SDL_Rect r{x, y, 1, 1};
+    SDL_Renderer* ren = SDL_GetRenderer(b->sdl_window());
+    SDL_RenderReadPixels(ren, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+    return px & 0xFFFFFF;
+  }
+
+  std::unique_ptr<SdlBackend> b;
+};
+
+TEST_F(SdlBackendTest, StartsWithTheInputMethodClosedAndNoAudio) {
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  EXPECT_FALSE(b->has_audio());
+  int w = 0, h = 0;
+  SDL_GetWindowSize(b->sdl_window(), &w, &h);
+  EXPECT_EQ(w % 640, 0);
+  EXPECT_EQ(w / 640, h / 480);
+  EXPECT_STREQ(SDL_GetWindowTitle(b->sdl_window()), reinterpret_cast<const char*>(u8"ポモリカ"));
+}
+
+TEST_F(SdlBackendTest, TranslatesEventsIntoInputEvents) {
+  auto k = translate(key_down(SDL_SCANCODE_3, SDLK_3));
+  ASSERT_EQ(k.size(), 1u);
+  EXPECT_EQ(k[0].kind, EventKind::Key);
+  EXPECT_EQ(k[0].text, "3");
+
+  auto f1 = translate(key_down(SDL_SCANCODE_F1, SDLK_F1));
+  ASSERT_EQ(f1.size(), 1u);
+  EXPECT_EQ(f1[0].kind, EventKind::HelpKey);
+  EXPECT_TRUE(translate(key_down(SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, true)).empty());
+
+  auto down = translate(button(10, 20, 1));
+  ASSERT_EQ(down.size(), 1u);
+  EXPECT_EQ(down[0].kind, EventKind::MouseDown);
+  EXPECT_EQ(down[0].x, 10);
+  EXPECT_EQ(down[0].y, 20);
+  // The second press of a double click is the double click alone.
+  auto dbl = translate(button(10, 20, 2));
+  ASSERT_EQ(dbl.size(), 1u);
+  EXPECT_EQ(dbl[0].kind, EventKind::MouseDoubleClick);
+  EXPECT_TRUE(translate(button(10, 20, 1, SDL_BUTTON_RIGHT)).empty());
+
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 300;
+  move.motion.y = 200;
+  auto mv = translate(move);
+  ASSERT_EQ(mv.size(), 1u);
+  EXPECT_EQ(mv[0].kind, EventKind::MouseMove);
+  EXPECT_EQ(mv[0].x, 300);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  auto q = translate(quit);
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_EQ(q[0].kind, EventKind::Close);
+}
+
+TEST_F(SdlBackendTest, PolledEventsArriveInOrder) {
+  SDL_Event a = key_down(SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT);
+  SDL_Event enter = key_down(SDL_SCANCODE_RETURN, SDLK_RETURN);
+  SDL_PushEvent(&a);
+  SDL_PushEvent(&enter);
+  std::vector<InputEvent> out;
+  b->poll_events(out);
+  std::string keys;
+  for (const InputEvent& e : out)
+    if (e.kind == EventKind::Key) keys += e.text;
+  EXPECT_EQ(keys, "A\x0d");
+}
+
+TEST_F(SdlBackendTest, InputMethodTextAndCompositionWhileOpen) {
+  b->start_text_input(160, 99, 32, 33);
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  // Characters now come as text; control keys still as keys.
+  EXPECT_TRUE(translate(key_down(SDL_SCANCODE_A, SDLK_a)).empty());
+  auto bs = translate(key_down(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE));
+  ASSERT_EQ(bs.size(), 1u);
+  EXPECT_EQ(bs[0].text, "\x08");
+
+  SDL_Event edit{};
+  edit.type = SDL_TEXTEDITING;
+  std::strcpy(edit.edit.text, reinterpret_cast<const char*>(u8"かん"));
+  edit.edit.start = 2;
+  auto comp = translate(edit);
+  ASSERT_EQ(comp.size(), 1u);
+  EXPECT_EQ(comp[0].kind, EventKind::Composition);
+  EXPECT_EQ(utf8_to_cp932(comp[0].text), "かん");
+  EXPECT_TRUE(translate(edit).empty());  // the same composition again says nothing new
+
+  SDL_Event commit{};
+  commit.type = SDL_TEXTINPUT;
+  std::strcpy(commit.text.text, reinterpret_cast<const char*>(u8"漢"));
+  auto t = translate(commit);
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].kind, EventKind::Text);
+  EXPECT_EQ(utf8_to_cp932(t[0].text), "漢");
+  EXPECT_TRUE(b->composition().empty());
+
+  b->stop_text_input();
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  auto a = translate(key_down(SDL_SCANCODE_A, SDLK_a));
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0].text, "a");
+}
+
+TEST_F(SdlBackendTest, PresentsThePaletteAndTheTeachersSize) {
+  Canvas canvas(800, 600, 0);
+  canvas.put(5, 5, 12);     // olive
+  canvas.put(700, 550, 5);  // red, outside the pupils' part
+  b->present(canvas, kDefaultPalette, 640, 480);
+  EXPECT_GT(b->first_frame_ms(), 0);
+  EXPECT_EQ(shown(5, 5), 0x808000u);
+  b->present(canvas, kDefaultPalette, 800, 600);
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(SDL_GetRenderer(b->sdl_window()), &lw, &lh);
+  EXPECT_EQ(lw, 800);
+  EXPECT_EQ(lh, 600);
+  EXPECT_EQ(shown(700, 550), 0xFF0000u);
+}
+
+TEST_F(SdlBackendTest, WithoutAnAudioDeviceSoundsTakeTheirTimeSilently) {
+  VirtualClock vc = VirtualClock::at_time_of_day(9, 0, 0);
+  set_clock(&vc);
+  WaveData wave;
+  wave.sample_rate = 22050;
+  wave.channels = 1;
+  wave.bits = 16;
+  wave.samples.assign(22050 * 2, 0);  // one second
+  const int64_t t0 = vc.local_ms();
+  b->play_wave(wave, 0, 10);
+  EXPECT_EQ(vc.local_ms() - t0, 10);
+  b->play_wave(wave, 900, 5000);  // the segment ends with the file
+  EXPECT_EQ(vc.local_ms() - t0, 110);
+  b->beep();
+  set_clock(nullptr);
+}
+
+TEST_F(SdlBackendTest, WaitingForInputReturnsAtAnEvent) {
+  SDL_Event a = key_down(SDL_SCANCODE_A, SDLK_a);
+  SDL_PushEvent(&a);
+  const Uint64 t0 = SDL_GetTicks64();
+  b->wait_events(2000, true);
+  EXPECT_LT(SDL_GetTicks64() - t0, 1000u);
+  std::vector<InputEvent> out;
+  b->poll_events(out);
+  EXPECT_FALSE(out.empty());
+  const Uint64 t1 = SDL_GetTicks64();
+  b->wait_events(60, true);
+  EXPECT_GE(SDL_GetTicks64() - t1, 55u);
+}
+
+}  // namespace
+}  // namespace pk
+
+namespace pk {
+namespace {
+
+// The disk driver writes what the device plays into a file, in real time.
+TEST(SdlAudio, PlaysASegmentOnTheDeviceAndWaitsForIt) {
+  const std::string out = ::testing::TempDir() + "pk-audio.raw";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  {
+    SdlBackend b;
+    ASSERT_TRUE(b.has_audio());
+    WaveData wave;
+    wave.sample_rate = 22050;
+    wave.channels = 1;
+    wave.bits = 16;
+    for (int i = 0; i < 22050; ++i) {  // one second of the sample 1000
+      wave.samples.push_back(0xE8);
+      wave.samples.push_back(0x03);
+    }
+    const Uint64 t0 = SDL_GetTicks64();
+    b.play_wave(wave, 100, 300);
+    EXPECT_GE(SDL_GetTicks64() - t0, 200u);
+    EXPECT_LT(SDL_GetTicks64() - t0, 1500u);
+  }
+  setenv("SDL_AUDIODRIVER", "pk-no-such-driver", 1);
+  FILE* f = std::fopen(out.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::vector<unsigned char> bytes(1 << 20);
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+  std::fclose(f);
+  std::remove(out.c_str());
+  size_t ours = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    if (bytes[i] == 0xE8 && bytes[i + 1] == 0x03) ++ours;
+  EXPECT_GE(ours, 22050u / 5 - 50);  // the 200 ms segment
+  EXPECT_LE(ours, 22050u / 5 + 50);
+}
+
+}  // namespace
+}  // namespace pk

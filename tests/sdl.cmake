@@ -1,0 +1,9 @@
+# The desktop backend: key translation, events, window, input method and audio on the offscreen
+# driver; the printer's PDF; help and print jobs handed over without a shell; the real window
+# under Xvfb.
+pk_test(test_printer tests/platform/test_printer.cpp LIBS pk_print)
+if(TARGET pk_sdl)
+  pk_test(test_sdl_keys tests/platform/test_sdl_keys.cpp LIBS pk_sdl)
+  pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+  pk_test(test_xvfb_smoke tests/platform/test_xvfb_smoke.cpp LIBS pk_sdl PkgConfig::X11)
+endif()
