@@ -60,6 +60,16 @@ void PointSetNumber() {
 
 }  // namespace
 
+std::string PollKeyOrPending(const std::string& pending, bool single_bytes) {
+  std::string key;
+  while (key.empty()) {
+    key = read_key();
+    if (!pending.empty()) key = pending;
+    if (single_bytes) key = single_byte_only(key);
+  }
+  return key;
+}
+
 void ReadCode() {
   EntryState& e = entry_state;
   set_ime_mode(2);
@@ -85,12 +95,7 @@ void ReadCode() {
       restart = false;
     }
     e.PendingKey.clear();
-    std::string key;
-    while (key.empty()) {
-      key = read_key();
-      if (!e.PendingKey.empty()) key = e.PendingKey;
-      key = single_byte_only(key);
-    }
+    const std::string key = PollKeyOrPending(e.PendingKey, true);
     BlankCodeField();
     if (key == kEsc) {
       shared.TypedText = kEsc;

@@ -1,6 +1,7 @@
 // The contents menu: the catalogue one grade page at a time, chosen by keys or the pointer.
 #include "drill_common/pkw.h"
 #include "main/catalogue.h"
+#include "main/learning_loop.h"
 #include "main/main_state.h"
 #include "main/program.h"
 #include "main/settings.h"
@@ -209,11 +210,7 @@ void ShowContentsMenu() {
   StartMenu();
   for (;;) {
     cs.ContentsPendingKey.clear();
-    std::string key;
-    while (key.empty()) {
-      key = read_key();
-      if (!cs.ContentsPendingKey.empty()) key = cs.ContentsPendingKey;
-    }
+    const std::string key = PollKeyOrPending(cs.ContentsPendingKey, false);
     const int row = RowOf(cs.ContentsSlot);
     bool grade_step = false;
     if (cs.GradeLineMark == 1) {

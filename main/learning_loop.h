@@ -18,6 +18,10 @@ struct EntryState {
 };
 extern EntryState entry_state;
 
+// The next key of a screen whose pointer handlers hand keys over through `pending`: polls until a
+// key comes, a pending key taking the place of the key read; single_bytes drops double-byte keys.
+std::string PollKeyOrPending(const std::string& pending, bool single_bytes);
+
 void ReadCode();
 void ShowLearnerPrompt();
 void ShowStartScreen();

@@ -1,9 +1,10 @@
 // A whole program run in-process on the headless backend, for the main program's scenarios:
 // fresh drives, state back to start, keys queued, the run until the program ends.
 #pragma once
-#include <ftw.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <functional>
 
 #include <cstdio>
 #include <deque>
@@ -21,15 +22,15 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "records/records.h"
+#include "tests/host_files.h"
 
 namespace pk {
 
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/pk-program-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root_ = tmpl;
+    root_ = make_temp_folder("pk-program");
+    ASSERT_FALSE(root_.empty());
     clear_drive_map();
     drive('c');
     reset_shared_state();
@@ -42,9 +43,7 @@ class ProgramTest : public ::testing::Test {
   void TearDown() override {
     session_.reset();
     discard_open_files();
-    nftw(
-        root_.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
-        FTW_DEPTH | FTW_PHYS);
+    remove_tree(root_);
     reset_drive_map();
   }
   // Maps a drive letter to a fresh folder of its own and returns that folder.
@@ -66,19 +65,9 @@ class ProgramTest : public ::testing::Test {
     }
   }
   void put(const std::string& rel, const std::string& bytes) {
-    FILE* f = fopen((root_ + rel).c_str(), "wb");
-    ASSERT_NE(f, nullptr) << rel;
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
+    ASSERT_TRUE(write_host_file(root_ + rel, bytes)) << rel;
   }
-  std::string bytes_of(const std::string& rel) {
-    std::string out;
-    FILE* f = fopen((root_ + rel).c_str(), "rb");
-    if (!f) return "(missing)";
-    for (int c; (c = fgetc(f)) != EOF;) out += static_cast<char>(c);
-    fclose(f);
-    return out;
-  }
+  std::string bytes_of(const std::string& rel) { return read_host_file(root_ + rel); }
   bool exists(const std::string& rel) {
     struct stat st;
     return stat((root_ + rel).c_str(), &st) == 0;
@@ -90,16 +79,23 @@ class ProgramTest : public ::testing::Test {
   void events(std::vector<InputEvent> batch) { batches_.push_back(std::move(batch)); }
   // Runs the program; when the batches run out, the run stops with the screen as it is.
   int run() {
-    session_->backend.on_idle = [this] {
+    return run_entry(program_main, [this] {
       if (batches_.empty()) throw IdleStop{};
-      for (const InputEvent& e : batches_.front()) session_->backend.queue(e);
-      batches_.pop_front();
-    };
+      type_next_batch();
+    });
+  }
+  // Runs an entry with its own idle hook (which throws IdleStop to end the run); -1 when stopped.
+  int run_entry(ProgramEntry entry, std::function<void()> on_idle) {
+    session_->backend.on_idle = std::move(on_idle);
     try {
-      return run_program(program_main);
+      return run_program(entry);
     } catch (const IdleStop&) {
       return -1;
     }
+  }
+  void type_next_batch() {
+    for (const InputEvent& e : batches_.front()) session_->backend.queue(e);
+    batches_.pop_front();
   }
   std::string row(int r) { return cp932_to_utf8(window_text_row(r)); }
   const std::vector<std::string>& requests() { return session_->backend.requests; }

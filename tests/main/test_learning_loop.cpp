@@ -63,7 +63,7 @@ class Loop : public ProgramTest {
   int RunLoop(std::function<std::string(int)> answer = [](int sum) {
     return std::to_string(sum) + "<Enter>";
   }) {
-    session_->backend.on_idle = [this, answer] {
+    return run_entry(LoopEntry, [this, answer] {
       if (session_->backend.has_scripted_input()) return;
       const int sum = QuestionOnScreen();
       if (sum >= 0) {
@@ -77,14 +77,8 @@ class Loop : public ProgramTest {
         return;
       }
       if (batches_.empty()) throw IdleStop{};
-      for (const InputEvent& e : batches_.front()) session_->backend.queue(e);
-      batches_.pop_front();
-    };
-    try {
-      return run_program(LoopEntry);
-    } catch (const IdleStop&) {
-      return -1;
-    }
+      type_next_batch();
+    });
   }
   // The learner or set field waits with its "_" mark (after a code is taken the field shows
   // the code and its word instead).
@@ -181,27 +175,20 @@ TEST_F(Loop, SetCodesAtTheStartScreen) {
   SetUp();
   keys("6<Enter>");
   keys("33<Enter>");
-  session_->backend.on_idle = nullptr;
-  {
-    const auto entry = [] {
-      LoadCatalogue();
-      shared.RecordFolder = "c:\\pk";
-      main_state.CurrentCode = "TESTU";
-      PrepareUnit();
-      shared.ChallengeMark.clear();
-      LearningLoop();
-      return 0;
-    };
-    session_->backend.on_idle = [this] {
-      if (batches_.empty()) throw IdleStop{};
-      for (const InputEvent& e : batches_.front()) session_->backend.queue(e);
-      batches_.pop_front();
-    };
-    try {
-      run_program(entry);
-    } catch (const IdleStop&) {
-    }
-  }
+  run_entry(
+      [] {
+        LoadCatalogue();
+        shared.RecordFolder = "c:\\pk";
+        main_state.CurrentCode = "TESTU";
+        PrepareUnit();
+        shared.ChallengeMark.clear();
+        LearningLoop();
+        return 0;
+      },
+      [this] {
+        if (batches_.empty()) throw IdleStop{};
+        type_next_batch();
+      });
   EXPECT_NE(window_text_row(11).find(" えらべません"), std::string::npos) << U(window_text_row(11));
 }
 

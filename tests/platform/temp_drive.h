@@ -12,6 +12,7 @@
 #include "platform/dos_path.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "tests/host_files.h"
 
 namespace pk {
 
@@ -34,19 +35,9 @@ class TempDriveTest : public ::testing::Test {
   }
   // Writes a host file below the drive's folder.
   void put(const std::string& rel, const std::string& bytes) {
-    FILE* f = fopen((root_ + rel).c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    fclose(f);
+    ASSERT_TRUE(write_host_file(root_ + rel, bytes));
   }
-  std::string bytes_of(const std::string& rel) {
-    std::string out;
-    FILE* f = fopen((root_ + rel).c_str(), "rb");
-    if (!f) return "(missing)";
-    for (int c; (c = fgetc(f)) != EOF;) out += static_cast<char>(c);
-    fclose(f);
-    return out;
-  }
+  std::string bytes_of(const std::string& rel) { return read_host_file(root_ + rel); }
   // The error number f raises, 0 for none.
   static int error_of(const std::function<void()>& f) {
     try {
