@@ -51,7 +51,7 @@ constexpr double kLineWidthMm = 0.2;
 constexpr const char* kMinchoFile = "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
 
 std::string& print_folder() {
-  static std::string folder = "c:\\";
+  static std::string folder = "c:\\pk";
   return folder;
 }
 
@@ -139,17 +139,27 @@ std::string kept_file_name(const std::string& job_name) {
   return base + stamp;
 }
 
-std::string host_print_folder() {
-  const std::string& f = print_folder();
+bool is_folder(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string host_folder(const std::string& f) {
   if (f.size() >= 2 && f[1] == ':') {
     try {
       const HostPath hp = resolve_dos_path(f);
-      return hp.found ? hp.path : "";
+      return hp.found && is_folder(hp.path) ? hp.path : "";
     } catch (const PkError&) {
       return "";
     }
   }
-  return f;
+  return is_folder(f) ? f : "";
+}
+
+// The print folder, or the root of drive C when it cannot be reached.
+std::string host_print_folder() {
+  const std::string folder = host_folder(print_folder());
+  return folder.empty() ? host_folder("c:\\") : folder;
 }
 
 bool move_file(const std::string& from, const std::string& to) {
@@ -169,8 +179,7 @@ bool move_file(const std::string& from, const std::string& to) {
 // Moves the finished PDF into the print folder under a name not yet used; where it ended up.
 std::string keep_pdf(const std::string& temp_path, const std::string& job_name) {
   const std::string folder = host_print_folder();
-  struct stat st;
-  if (folder.empty() || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return temp_path;
+  if (folder.empty()) return temp_path;
   const std::string base = folder + (folder.back() == '/' ? "" : "/") + kept_file_name(job_name);
   for (int n = 1; n < 100; ++n) {
     const std::string target = base + (n > 1 ? "-" + std::to_string(n) : "") + ".pdf";

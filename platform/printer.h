@@ -108,7 +108,7 @@ void fill_box(Printer& p, Point first, Point second, int colour = kNoColour,
 void move_pen(Printer& p, Point point);
 
 // Where kept print files go (a DOS path such as the record folder, or a host folder). By default
-// the root of drive C.
+// "c:\pk"; the root of drive C when the folder cannot be reached.
 void set_print_folder(const std::string& folder);
 // Told the host path (UTF-8) of a print file that no queue took. nullptr restores the default,
 // which writes one line to stderr.

@@ -89,7 +89,7 @@ class PrinterTest : public ::testing::Test {
   }
   void TearDown() override {
     set_print_notice(nullptr);
-    set_print_folder("c:\\");
+    set_print_folder("c:\\pk");
   }
   std::string dir;
   std::vector<std::string> notices;
@@ -190,6 +190,22 @@ TEST_F(PrinterTest, AJobWithoutPagesPrintsNothing) {
   end_print_job(p);
   EXPECT_TRUE(session.backend.requests.empty());
   EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(PrinterTest, AnUnreachablePrintFolderFallsBackToDriveC) {
+  HeadlessSession session;
+  const std::string drive_c = make_temp_dir();
+  set_drive('c', drive_c);
+  set_print_folder("d:\\pk");  // no drive D
+  Printer p;
+  new_printer(p);
+  start_print_job(p, "a/b");
+  print_text(p, "x");
+  end_print_job(p);
+  reset_drive_map();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].rfind(drive_c + "/a_b-", 0), 0u) << notices[0];
+  EXPECT_TRUE(exists(notices[0]));
 }
 
 TEST_F(PrinterTest, CellsAndPlacesFollowTheFontAndTheCoordinateMode) {
