@@ -259,6 +259,29 @@ TEST_F(SdlBackendTest, PresentsThePaletteAndTheTeachersSize) {
   EXPECT_EQ(shown(700, 550), 0xFF0000u);
 }
 
+TEST_F(SdlBackendTest, MousePlacesInAScaledWindowAreCanvasPixels) {
+  Canvas canvas(800, 600, 0);
+  b->present(canvas, kDefaultPalette, 640, 480);
+  SDL_SetWindowSize(b->sdl_window(), 1280 + 40, 960);  // twice the size, bars at the sides
+  SDL_PumpEvents();
+  std::vector<InputEvent> drained;
+  b->poll_events(drained);
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.windowID = SDL_GetWindowID(b->sdl_window());
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.clicks = 1;
+  press.button.x = 20 + 2 * 300;
+  press.button.y = 2 * 200 + 1;
+  SDL_PushEvent(&press);
+  std::vector<InputEvent> out;
+  b->poll_events(out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].kind, EventKind::MouseDown);
+  EXPECT_EQ(out[0].x, 300);
+  EXPECT_EQ(out[0].y, 200);
+}
+
 TEST_F(SdlBackendTest, WithoutAnAudioDeviceSoundsTakeTheirTimeSilently) {
   VirtualClock vc = VirtualClock::at_time_of_day(9, 0, 0);
   set_clock(&vc);
