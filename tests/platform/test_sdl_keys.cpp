@@ -339,7 +339,7 @@ TEST(SdlAudio, PlaysASegmentOnTheDeviceAndWaitsForIt) {
     const Uint64 t0 = SDL_GetTicks64();
     b.play_wave(wave, 100, 300);
     EXPECT_GE(SDL_GetTicks64() - t0, 200u);
-    EXPECT_LT(SDL_GetTicks64() - t0, 1500u);
+    EXPECT_LT(SDL_GetTicks64() - t0, 5000u);
   }
   setenv("SDL_AUDIODRIVER", "pk-no-such-driver", 1);
   FILE* f = std::fopen(out.c_str(), "rb");

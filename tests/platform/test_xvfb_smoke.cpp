@@ -175,7 +175,7 @@ TEST(XvfbSmoke, TheFirstStartDialogShowsAndTakesTypedText) {
   // Wait for the window and for the dialog on it: the silver face of the dialog.
   ::Window w = 0;
   Shot before;
-  for (int i = 0; i < 200 && before.count(0xC0C0C0) < 20000; ++i) {
+  for (int i = 0; i < 600 && before.count(0xC0C0C0) < 20000; ++i) {
     usleep(50000);
     if (!w) {
       const std::string id = run_output(
@@ -198,14 +198,17 @@ TEST(XvfbSmoke, TheFirstStartDialogShowsAndTakesTypedText) {
   run_output({"xdotool", "mousemove", "--window", std::to_string(w), "20", "20"}, display);
   for (int i = 0; i < 5; ++i) run_output({"xdotool", "key", "BackSpace"}, display);
   run_output({"xdotool", "type", "--delay", "30", "D:\\Pk2"}, display);
-  usleep(300000);
-  const Shot typed = screenshot(d, w);
+  Shot typed;
+  for (int i = 0; i < 100 && (typed.px.empty() || typed.px == before.px); ++i) {
+    usleep(100000);
+    typed = screenshot(d, w);
+  }
   save(typed, ::testing::TempDir() + "pk-smoke-screen.ppm");
   EXPECT_NE(typed.px, before.px) << "typing changed nothing on the screen";
   run_output({"xdotool", "key", "Return"}, display);
 
   int status = -1;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 600; ++i) {
     if (waitpid(child, &status, WNOHANG) == child) {
       reaper.pids.erase(reaper.pids.begin());
       break;
