@@ -36,14 +36,14 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 namespace pk {
 namespace {
 
-// The window program: the first-start dialog over an empty screen; what it returns goes to the
-// file named by the second argument.
-int window_child(const char* out_path) {
+// The window program: the first-start dialog over an empty screen, with the input method closed
+// (mode 2) or open (mode 4); what it returns goes to the file out_path.
+int window_child(const char* out_path, int ime_mode) {
   alarm(120);  // never outlives a test that lost it
   SdlBackend b;
   set_backend(&b);
   set_window_size(639, 479);
-  set_ime_mode(2);
+  set_ime_mode(ime_mode);
   set_font_size(32);
   const std::string answer = input_box("ドリルの場所名　(ドリルのアイコン→右クリック→リンク先）",
                                        "LANなし→「OK」(場所名＝ドリルのリンク先)", "c:\\pk");
@@ -133,8 +133,9 @@ void save(const Shot& s, const std::string& path) {
     out << static_cast<char>(p >> 16) << static_cast<char>(p >> 8) << static_cast<char>(p);
 }
 
-TEST(XvfbSmoke, TheFirstStartDialogShowsAndTakesTypedText) {
-  if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+// Starts the window program under Xvfb, checks the dialog on the screen, types the keys over the
+// default text with xdotool and checks what the dialog returned (cp932).
+void type_into_dialog(int ime_mode, const std::string& keys, const std::string& expected) {
   const std::string out_file = ::testing::TempDir() + "pk-smoke-answer.txt";
   std::remove(out_file.c_str());
 
@@ -164,7 +165,8 @@ TEST(XvfbSmoke, TheFirstStartDialogShowsAndTakesTypedText) {
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl("/proc/self/exe", "test_xvfb_smoke", "--window-child", out_file.c_str(),
+    const std::string mode = std::to_string(ime_mode);
+    execl("/proc/self/exe", "test_xvfb_smoke", "--window-child", out_file.c_str(), mode.c_str(),
           static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -197,7 +199,7 @@ TEST(XvfbSmoke, TheFirstStartDialogShowsAndTakesTypedText) {
   // Type over the default text and confirm; the keys go to the window under the pointer.
   run_output({"xdotool", "mousemove", "--window", std::to_string(w), "20", "20"}, display);
   for (int i = 0; i < 5; ++i) run_output({"xdotool", "key", "BackSpace"}, display);
-  run_output({"xdotool", "type", "--delay", "30", "D:\\Pk2"}, display);
+  run_output({"xdotool", "type", "--delay", "30", keys}, display);
   Shot typed;
   for (int i = 0; i < 100 && (typed.px.empty() || typed.px == before.px); ++i) {
     usleep(100000);
@@ -220,15 +222,29 @@ TEST(XvfbSmoke, TheFirstStartDialogShowsAndTakesTypedText) {
   std::ifstream in(out_file, std::ios::binary);
   std::stringstream answer;
   answer << in.rdbuf();
-  EXPECT_EQ(answer.str(), "D:\\Pk2");
+  EXPECT_EQ(cp932_to_utf8(answer.str()), cp932_to_utf8(expected));
   std::remove(out_file.c_str());
+}
+
+bool have_x_tools() { return have("Xvfb") && have("xdotool"); }
+
+TEST(XvfbSmoke, TheFirstStartDialogShowsAndTakesTypedKeys) {
+  if (!have_x_tools()) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+  type_into_dialog(2, "D:\\Pk2", "D:\\Pk2");
+}
+
+// With the input method open and none running, characters come as text, kana included.
+TEST(XvfbSmoke, WithTheInputMethodOpenTextArrivesWithoutOne) {
+  if (!have_x_tools()) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+  type_into_dialog(4, reinterpret_cast<const char*>(u8"D:\\よみ"), "D:\\よみ");
 }
 
 }  // namespace
 }  // namespace pk
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--window-child") == 0) return pk::window_child(argv[2]);
+  if (argc == 4 && std::strcmp(argv[1], "--window-child") == 0)
+    return pk::window_child(argv[2], std::atoi(argv[3]));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
