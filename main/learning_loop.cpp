@@ -11,19 +11,24 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_screens.h"
 #include "records/records.h"
+#include "records/teacher_settings.h"
 
 namespace pk {
 
 namespace {
 
 const std::string kEsc = "\x1b";
+const std::string kTimesTableUnit = "JYOU31";
 
 // Reads the learner's records; false when every set is passed (the loop starts again).
 bool ReadLearnerRecords() {
   MainState& m = main_state;
   read_unit_record();
   read_name_record();
+  if (m.CurrentCode == kTimesTableUnit) load_times_table_record();
+  if (m.GridMode) read_grid_times();
   if (record_state.PassedSets >= 32) {
     show_learning_finished();
     m.PersonalMode = false;
@@ -56,13 +61,21 @@ void ShowStart() {
   }
 }
 
-enum class Next { kHead, kContents, kRun };
+// kRename: the name was changed at the set prompt; the records are read again.
+enum class Next { kHead, kContents, kRun, kRename };
 
 // The learner prompt; kRun here means "a learner or everyone is chosen: show the start screen".
 Next AskLearner() {
   MainState& m = main_state;
   EntryState& e = entry_state;
   ShowLearnerPrompt();
+  const bool times_table = m.CurrentCode == kTimesTableUnit;
+  if (times_table) {
+    locate_cursor(7, 11);
+    BOX0(20, 0);
+    set_colour(7);
+    print_text("(きろく じぶん:98 みんな:99)");
+  }
   for (;;) {
     e.EntryMode = "IN0NL";
     e.EntryColumn = 30;
@@ -70,6 +83,10 @@ Next AskLearner() {
     e.EntryLength = 2;
     ReadCode();
     const std::string& code = shared.TypedText;
+    if (times_table && code == "98") {
+      show_personal_record();  // leaves "*START0": the loop starts again
+      return Next::kHead;
+    }
     const double value = to_number(code);
     shared.UserNumber = store_int16(value > 32767 ? 32767 : (value < -32768 ? -32768 : value));
     m.BaseSeconds = 120;
@@ -97,6 +114,10 @@ Next AskLearner() {
       return Next::kRun;
     }
     if (code == kEsc) return Next::kContents;
+    if (code == "99") {
+      show_class_record();
+      return Next::kHead;
+    }
     if (value < 1) return Next::kContents;
     if (value > 49) continue;
     return ReadLearnerRecords() ? Next::kRun : Next::kHead;
@@ -119,6 +140,7 @@ Next AskSet() {
     ReadCode();
     const std::string& code = shared.TypedText;
     if (m.GridMode) {
+      if (code == teacher_settings().GridEraseEntry) erase_grid_records();  // leaves its last key
       if (trim_text(code) != "0") {
         shared.SessionMode = "M_4d";
         const int first = find_text(1, r.PassMarks, "0");
@@ -135,6 +157,12 @@ Next AskSet() {
       return Next::kHead;
     }
     if (shared.Selection == 33 && left_text(shared.ChallengeMark, 2) == "33") return Next::kRun;
+    if (shared.Selection == 44) {
+      choose_random_set();  // the chosen set goes through the tests below
+    } else if (shared.Selection == 88) {
+      change_learner_name();
+      return Next::kRename;
+    }
     if (shared.Selection > 32) {
       locate_cursor(12, 11);
       BOX0(14, 0);
@@ -189,10 +217,12 @@ void HandleRunResult() {
     if (shared.RunResult == "合") {
       if (!everyone) record_pass();
       show_pass_message();
+      if (m.GridMode) save_grid_time();
     } else if (shared.RunResult == "不") {
       if (m.GridMode || !everyone) show_end_message();
       if (!everyone) record_failure();
     }
+    if (m.CurrentCode == kTimesTableUnit) save_times_table_record();
     if (!everyone) TIMER0(10);
   }
   if (ended_by_status && everyone) m.BaseSeconds = 600;
@@ -223,8 +253,14 @@ void LearningLoop() {
     if (next == Next::kHead) continue;
     ShowStart();
     next = AskSet();
+    // After a name change the learner's records are read again and the start screen is new.
+    while (next == Next::kRename) {
+      if (shared.UserNumber != 77 && !ReadLearnerRecords()) break;
+      ShowStart();
+      next = AskSet();
+    }
     if (next == Next::kContents) return;
-    if (next == Next::kHead) continue;
+    if (next == Next::kHead || next == Next::kRename) continue;
     RunPresets();
     clear_screen();
     RunUnit();

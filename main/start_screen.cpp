@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_screens.h"
 #include "records/records.h"
 
 namespace pk {
@@ -119,6 +120,7 @@ void ShowStartScreen() {
 
 void ShowGridStartScreen() {
   fill_box(at(26, 66), at(410, 358), 0);
+  draw_grid_time_graph();  // the learner's grid times over the panel
 }
 
 }  // namespace pk

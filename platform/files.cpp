@@ -538,6 +538,34 @@ void make_folder(const std::string& name) {
   }
 }
 
+void append_to_text_file(const std::string& name, const std::string& text) {
+  const HostPath p = resolve_file(name);
+  if (p.found && is_folder(p.path)) raise_os_error(EISDIR, p.path);
+  if (is_open_in_program(p.path)) raise_error(kErrFileAlreadyOpen, "file is open: " + shown(name));
+  // O_APPEND: each write goes to the end the file has at that moment, whoever wrote last.
+  const int fd = ::open(p.path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) raise_os_error(errno, p.path);
+  try {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) raise_os_error(errno, p.path);
+    char last = 0;
+    if (st.st_size > 0) read_at(fd, &last, 1, st.st_size - 1, p.path);
+    if (last == kEndOfFileByte) {
+      // A mark left by an old editor goes once; the size is checked again so that a line
+      // another workstation appended meanwhile is not cut off with it.
+      struct stat now;
+      if (::fstat(fd, &now) != 0) raise_os_error(errno, p.path);
+      if (now.st_size == st.st_size && ::ftruncate(fd, st.st_size - 1) != 0)
+        raise_os_error(errno, p.path);
+    }
+    write_all(fd, text, -1, p.path);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0) raise_os_error(errno, p.path);
+}
+
 void copy_file(const std::string& source, const std::string& destination) {
   const HostPath from = resolve_file(source);
   if (!from.found || !is_regular(from.path))

@@ -75,6 +75,12 @@ long record_count(int number);  // whole records, a partial last record counting
 std::string pack_int16(double value);
 int16_t unpack_int16(const std::string& field);
 
+// Appends text (a whole line with its CR LF) to a text file in one write through a descriptor
+// opened for appending, creating the file when missing: lines that several workstations append
+// at once each land whole after what the file holds. A trailing end-of-file byte 26 is written
+// over, as in mode 3. Not for a file the program has open (error 55).
+void append_to_text_file(const std::string& name, const std::string& text);
+
 bool file_exists(const std::string& name);   // never true for a folder
 int folder_exists(const std::string& name);  // -1 yes, 0 no
 // Error 64 when the folder exists, 58 when a file has its name, 63 when its parent is missing.

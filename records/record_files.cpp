@@ -70,8 +70,13 @@ std::string record_file_name(const std::string& dos_path, int length) {
 }
 
 void grow_record_file(int number, const std::string& dos_path, const std::string& empty_record) {
-  if (record_count(number) > record_number()) return;
-  const long end = grade_block_end();
+  grow_record_file_to(number, dos_path, empty_record, record_number(), grade_block_end());
+}
+
+void grow_record_file_to(int number, const std::string& dos_path, const std::string& empty_record,
+                         long needed, long block_end) {
+  if (record_count(number) > needed) return;
+  const long end = block_end;
   const long length = static_cast<long>(empty_record.size());
   const HostPath host = resolve_dos_path(dos_path);
   // O_APPEND puts each write at the end the file has at that moment, whoever made it: growth

@@ -58,6 +58,11 @@ struct RecordState {
   // The teacher's auxiliary menu keeps the window's font size here while it is open; the status
   // texts of the record files show only while it is 0.
   int KeptFontSize = 0;
+  // The code that opened the auxiliary menu from the class record screen; the menu sets "+" or
+  // "-" here before the name list exchange.
+  std::string NameListDirection;
+  // TimesTablePasses of the times-table record loaded last (the diagnosis sheets print it).
+  int16_t TimesTablePasses = 0;
 
   UnitRecordFields unit_fields;
   NameRecordFields name_fields;
@@ -89,6 +94,10 @@ std::string record_file_name(const std::string& dos_path, int length);
 // one file at once may both append (the file then ends past the block, with empty records), but
 // neither overwrites a record the other has written.
 void grow_record_file(int number, const std::string& dos_path, const std::string& empty_record);
+// The same rule for a given record and block end: nothing when the file holds more records than
+// `needed`, else empty records appended up to `block_end`.
+void grow_record_file_to(int number, const std::string& dos_path, const std::string& empty_record,
+                         long needed, long block_end);
 
 // "RF open", "nRF open" at (0, 11) in text colour 1 over a black strip 12 cells wide; nothing
 // while the auxiliary menu is open.

@@ -7,6 +7,8 @@ namespace pk {
 // clang-format off
 #define PK_UNITS(X) \
   /* numbers: counting, ordinal position, splitting, numbers to 100 */ \
+  X(SU7) \
+  X(SU10) \
   /* numbers: numbers to 1000 and 10000, large numbers, rounding */ \
   /* end of the list */
 // clang-format on

@@ -1,0 +1,155 @@
+// The class record screen (code 99) and the class's learning log.
+#include <array>
+
+#include "drill_common/pkw.h"
+#include "main/main_state.h"
+#include "main/shared_state.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "records/record_screens.h"
+#include "records/records.h"
+#include "records/teacher_settings.h"
+
+namespace pk {
+
+namespace {
+
+constexpr int kLearners = 49;
+constexpr int kTitleWidth = 14;  // of the log line
+
+AuxiliaryMenu& menu_hook() {
+  static AuxiliaryMenu hook = nullptr;
+  return hook;
+}
+
+// Passed-set tallies, indexed by the number of passed sets 0 to 32.
+using Tally = std::array<int, 33>;
+
+struct Totals {
+  long runs = 0;
+  long seconds = 0;  // beyond 16 bits for a class (49 learners of up to 32767 s)
+};
+
+void add_record_totals(Totals& t) {
+  const RecordState& r = record_state;
+  t.runs += r.PassCount + r.FailCount;
+  t.seconds += r.StudySeconds;
+}
+
+// One column of i passed sets at column number c (advanced by one).
+void draw_record_column(int i, int& c, int colour) {
+  const int x = 12 * c + 8;
+  if (i == 0) {
+    draw_line(at(x, 370), at(x + 8, 370), colour);
+  } else {
+    for (int k = 1; k <= i; ++k) draw_box(at(x, 380 - 10 * k), at(x + 8, 374 - 10 * k), colour);
+  }
+  ++c;
+}
+
+void draw_group(const Tally& tally, int first_column, int colour) {
+  int c = first_column;
+  for (int i = 0; i <= 32; ++i) {
+    for (int n = 0; n < tally[i]; ++n) draw_record_column(i, c, colour);
+  }
+}
+
+// The title in exactly `width` bytes; a double-byte character that would be cut in half gives
+// way to a blank, so the log line keeps its length and holds no stray lead byte.
+std::string fit_title(const std::string& title, int width) {
+  std::string out;
+  size_t i = 0;
+  while (i < title.size()) {
+    const size_t n =
+        is_lead_byte(static_cast<unsigned char>(title[i])) && i + 1 < title.size() ? 2 : 1;
+    if (out.size() + n > static_cast<size_t>(width)) break;
+    out += title.substr(i, n);
+    i += n;
+  }
+  out.resize(static_cast<size_t>(width), ' ');
+  return out;
+}
+
+void append_learning_log(long runs, long minutes) {
+  const std::string folder = shared.RecordFolder + "\\REC";
+  if (folder_exists(folder) == 0) make_folder(folder);
+  append_to_text_file(learning_log_path(), learning_log_line(runs, minutes) + "\r\n");
+}
+
+}  // namespace
+
+void set_auxiliary_menu(AuxiliaryMenu menu) { menu_hook() = menu; }
+
+void auxiliary_menu() {
+  if (menu_hook() != nullptr) menu_hook()();
+}
+
+std::string learning_log_path() {
+  const MainState& m = main_state;
+  return shared.RecordFolder + "\\REC\\" + m.ClassGrade + "N" + m.ClassNumber + ".txt";
+}
+
+std::string learning_log_line(long runs, long minutes) {
+  const MainState& m = main_state;
+  return format_using(
+      "&      & &   & !年 ##組#####回####分 / !年 &            &",
+      {date_text(), left_text(time_text(), 5), m.ClassGrade, to_number(m.ClassNumber), runs,
+       minutes, m.LearningGrade, fit_title(m.CurrentTitle, kTitleWidth)});
+}
+
+void show_class_record() {
+  MainState& m = main_state;
+  const RecordState& r = record_state;
+  // Reading.
+  fill_box(at(0, 0), at(639, 469), 0);
+  locate_cursor(3, 3);
+  print_text("/////　読み取り  (", m.CurrentTitle, ") /////");
+  Tally first{};
+  Tally second{};
+  Totals totals;
+  const bool grouped = !m.RecordGrouping.empty();
+  open_unit_record_file();
+  for (int n = 1; n <= kLearners; ++n) {
+    get_record(kUnitRecordFile, record_number(n));
+    decode_unit_record();
+    add_record_totals(totals);
+    locate_cursor(18, 8);
+    print_text(n);
+    ++(grouped && n >= 21 ? second : first)[r.PassedSets];
+  }
+  close_file(kUnitRecordFile);
+  const long minutes = totals.seconds / 60;
+  const TeacherSettings codes = teacher_settings();
+
+  // Drawing.
+  fill_box(at(0, 0), at(639, 469), 0);
+  draw_box(at(8, 48), at(620, 382), 14);
+  for (int i = 1; i <= 3; ++i)
+    draw_line(at(8, 372 - 100 * i), at(620, 372 - 100 * i), 1, kStyleDotted);
+  set_colour(4);
+  locate_cursor(10, 0);
+  print_text(m.KanjiWording ? "[ 記  録 ]  " : "[ き ろ く ]  ", date_text());
+  locate_cursor(0, 12);
+  print_using("#####回####分", totals.runs, minutes, kSemi);
+  print_text(" (0:おわり 補:", codes.AuxMenuEntry, ")");
+  // "W" puts the first group in red; its second group is then blue, the other way round from
+  // "M" and the blank.
+  const bool w = m.RecordGrouping == "W";
+  draw_group(first, 1, w ? 5 : 3);
+  if (grouped) draw_group(second, 21, w ? 3 : 5);
+
+  // Input: any entry ends the screen.
+  set_colour(6);
+  m.FieldUnitWord = m.SetWord;
+  IN0(34, 12, 2, "");
+  append_learning_log(totals.runs, minutes);
+  if (shared.TypedText == codes.AuxMenuEntry) {
+    record_state.NameListDirection = shared.TypedText;
+    auxiliary_menu();
+  }
+}
+
+}  // namespace pk

@@ -1,0 +1,152 @@
+// The grid units' times (RecordFolder\Rfn\<code>.RF3), their graph on the start screen, and the
+// grid record erase.
+#include <algorithm>
+
+#include "drill_common/pkw.h"
+#include "main/main_state.h"
+#include "main/shared_state.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "records/record_screens.h"
+#include "records/records.h"
+#include "records/teacher_settings.h"
+
+namespace pk {
+
+namespace {
+
+constexpr int kGridTimeFile = 3;
+constexpr int kGridTimeLength = 32;
+constexpr float kMostGridTime = 240;  // 600 seconds for 100 cells, the graph's full height
+
+// The record buffer: one 32-byte field, byte k - 1 for set k.
+std::string grid_time_field;
+
+bool is_recorded_learner() { return shared.UserNumber >= 1 && shared.UserNumber <= 49; }
+
+std::string grid_time_path() {
+  return shared.RecordFolder + "\\Rfn\\" + main_state.CurrentCode + ".RF3";
+}
+
+// The next key, waited for; nothing is echoed.
+std::string next_key() {
+  std::string key;
+  while (key.empty()) key = read_key();
+  shared.TypedText = key;
+  return key;
+}
+
+// The learner's unit record written back with no set passed and best score 0; level, counts
+// and study seconds as they are.
+void write_erased_unit_record() {
+  RecordState& r = record_state;
+  encode_pass_marks();
+  open_unit_record_file();
+  UnitRecordFields& f = r.unit_fields;
+  set_field(f.LevelAndBest, pack_int16(r.TimeLevel * 1000));
+  set_field(f.PassAndFail, pack_int16(std::min<int>(r.PassCount * 1000 + r.FailCount, 32767)));
+  set_field(f.StudySeconds, pack_int16(r.StudySeconds));
+  set_field(f.MarksHigh, pack_int16(0));
+  set_field(f.MarksLow, pack_int16(0));
+  put_record(kUnitRecordFile, record_number());
+  close_file(kUnitRecordFile);
+}
+
+}  // namespace
+
+void open_grid_time_file() {
+  show_record_status("RF3 open");
+  const std::string path = grid_time_path();
+  open_file(record_file_name(path, kGridTimeLength), kModeRandom, kGridTimeFile);
+  field_record(kGridTimeFile, {{&grid_time_field, kGridTimeLength}});
+  grow_record_file(kGridTimeFile, path, std::string(kGridTimeLength, '\0'));
+}
+
+void read_grid_times() {
+  if (!is_recorded_learner()) return;
+  open_grid_time_file();
+  get_record(kGridTimeFile, record_number());
+  close_file(kGridTimeFile);
+  for (int k = 1; k <= 32; ++k)
+    main_state.GridTimes[k] = static_cast<unsigned char>(grid_time_field[k - 1]);
+}
+
+float grid_time(float seconds, int right_cells) {
+  if (right_cells <= 0) return kMostGridTime;
+  if (seconds < 0) seconds = 60;  // the run went past midnight
+  return std::min(40 * seconds / static_cast<float>(right_cells), kMostGridTime);
+}
+
+void save_grid_time() {
+  if (!is_recorded_learner()) return;
+  const int set = shared.Selection;
+  if (set < 1 || set > 32 || main_state.RunSelection == 33) return;
+  const float seconds = static_cast<float>(timer_seconds()) - shared.RunStart;
+  main_state.GridTimes[set] = grid_time(seconds, shared.GridCorrectCount);
+  write_grid_time_record();
+}
+
+void write_grid_time_record() {
+  std::string bytes(kGridTimeLength, '\0');
+  for (int k = 1; k <= 32; ++k) {
+    const long v = std::clamp<long>(round_whole(main_state.GridTimes[k]), 0, 255);
+    bytes[k - 1] = static_cast<char>(v);
+  }
+  open_grid_time_file();
+  set_field(grid_time_field, bytes);
+  put_record(kGridTimeFile, record_number());
+  close_file(kGridTimeFile);
+}
+
+void draw_grid_time_graph() {
+  fill_box(at(26, 66), at(410, 358), 0);
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c)
+      draw_box(at(26 + 96 * c, 80 + 60 * r), at(122 + 96 * c, 140 + 60 * r), 1);
+  }
+  for (int k = 1; k <= 32; ++k)
+    fill_box(at(18 + 12 * k, 320), at(23 + 12 * k, 320 - main_state.GridTimes[k]), 11);
+}
+
+void erase_grid_records() {
+  const TeacherSettings codes = teacher_settings();
+  fill_box(at(0, 0), at(639, 479), 1);
+  // Each key is judged as it arrives: a wrong one returns at once, with it in TypedText.
+  for (int i = 0; i < 2; ++i) {
+    if (next_key() != codes.GridEraseKeys.substr(i, 1)) return;
+  }
+  set_colour(5);
+  locate_cursor(9, 1);
+  print_text("「 記録消去 」");
+  locate_cursor(7, 3);
+  print_text("パスワードは？");
+  locate_cursor(9, 7);
+  print_text("(中止：０)");
+  for (int i = 0; i < 2; ++i) {
+    if (next_key() != codes.GridEraseCode.substr(i, 1)) return;
+  }
+  locate_cursor(7, 3);
+  BOX0(20, 0);
+  print_text("記録を消します");
+  locate_cursor(9, 7);
+  BOX0(20, 0);
+  print_text("(実行：５，中止：０)");
+  if (next_key() != "5") return;
+
+  RecordState& r = record_state;
+  for (int k = 1; k <= 32; ++k) main_state.GridTimes[k] = 0;
+  r.PassMarks = std::string(32, '0');
+  r.PassedSets = 0;
+  main_state.PassedSetCount = 0;
+  shared.BestScore = 0;
+  // Everyone (77) keeps no records: only what is in memory is reset.
+  if (!is_recorded_learner()) return;
+  write_grid_time_record();
+  write_erased_unit_record();
+}
+
+}  // namespace pk

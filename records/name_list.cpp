@@ -1,0 +1,260 @@
+// The name list: the whole name record file to RecordFolder\name.txt and back, and the teacher's
+// number entry that confirms it.
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "drill_common/pkw.h"
+#include "main/main_state.h"
+#include "main/shared_state.h"
+#include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "records/record_screens.h"
+#include "records/records.h"
+
+namespace pk {
+
+namespace {
+
+constexpr int kListFile = 1;
+const std::string kHeader = "年組番 名前(８字)+延長時間(半角)";
+// The import takes a "+" as the start of the extra seconds only from this byte of the name part
+// on, so an export puts it there at the earliest.
+constexpr int kFirstSecondsByte = 7;
+constexpr int kFirstRefusedRow = 8;
+constexpr int kLastRefusedRow = 34;
+
+std::string name_list_path() { return shared.RecordFolder + "\\name.txt"; }
+
+// The value of digits typed by hand, as a 16-bit field holds it.
+int16_t seconds_value(const std::string& text) {
+  double v = 0;
+  try {
+    v = to_number(text);
+  } catch (const PkError&) {
+    v = std::numeric_limits<double>::max();  // more digits than any number: capped below
+  }
+  if (v > 32767) v = 32767;
+  if (v < -32768) v = -32768;
+  return store_int16(v);
+}
+
+// A whole number in [low, high].
+bool in_range(double v, int low, int high) { return v == std::floor(v) && v >= low && v <= high; }
+
+// The byte position of the first "=" or "＝" (a whole character, not a trail byte), 0 when none;
+// `length` gets its byte length.
+int find_equals(const std::string& item, int& length) {
+  for (size_t i = 0; i < item.size();) {
+    if (item[i] == '=') {
+      length = 1;
+      return static_cast<int>(i) + 1;
+    }
+    if (item.compare(i, 2, "＝") == 0) {
+      length = 2;
+      return static_cast<int>(i) + 1;
+    }
+    i += is_lead_byte(static_cast<unsigned char>(item[i])) && i + 1 < item.size() ? 2 : 1;
+  }
+  return 0;
+}
+
+// The blank records a key beyond the end of the file needs: up to the end of its grade block.
+void extend_name_records_for_key(long r, long block_end) {
+  grow_record_file_to(kNameRecordFile, shared.RecordFolder + "\\name.RF",
+                      std::string(2, '\0') + spaces(18), r, block_end);
+}
+
+// The import's refusals, listed on the screen for the teacher.
+struct Refusals {
+  int count = 0;
+  void add(const std::string& item) {
+    if (count == 0) {
+      set_colour(2);
+      locate_cursor(2, kFirstRefusedRow - 1);
+      print_text("年(1-6) 組(1-99) 番(1-49) の外の行は読み込みません:");
+    }
+    const int row = kFirstRefusedRow + count;
+    ++count;
+    if (row > kLastRefusedRow) return;
+    set_colour(2);
+    locate_cursor(4, row);
+    print_text(left_text(item, 60));
+    set_colour(7);
+  }
+};
+
+void import_item(const std::string& item, Refusals& refused) {
+  int eq_length = 0;
+  const int p = find_equals(item, eq_length);
+  if (p == 0) return;
+  // The key is read in half-width form; the name part is cut from the item as read, after the
+  // very character that ended the key (a full-width key or "＝" moves nothing).
+  const std::string key = to_half_width(left_text(item, p - 1));
+  if (key.empty()) return;
+  const double grade = to_number(substring(key, 1, 1));
+  const double klass = to_number(substring(key, 2, 2));
+  const double number = to_number(substring(key, 4, 2));
+  const double r = 50 * (grade - 1) + 300 * (klass - 1) + number;
+  const std::string rest = substring(item, p + eq_length);
+  locate_cursor(2, 5);
+  BOX0(40, 0);
+  print_text(r, item);
+  // A key that names no learner's slot would land on another learner (number 50 and up, grade
+  // 7 and up) or before the file: such a line is refused, never written.
+  if (!in_range(grade, 1, 6) || !in_range(klass, 1, 99) || !in_range(number, 1, 49)) {
+    refused.add(item);
+    return;
+  }
+  const long record = static_cast<long>(r);
+  extend_name_records_for_key(record, static_cast<long>(r - number) + 50);
+  std::string name = rest;
+  int16_t extra = 0;
+  const int q = find_text(kFirstSecondsByte, rest, "+");
+  if (q > 0) {
+    extra = seconds_value(substring(rest, q + 1));
+    name = left_text(rest, q - 1);
+  }
+  NameRecordFields& f = record_state.name_fields;
+  set_field(f.LearnerName, name);
+  set_field(f.ExtraSeconds, pack_int16(extra));
+  put_record(kNameRecordFile, record);
+}
+
+// The entry of record n: the name trimmed and its extra seconds, as the import reads it back.
+std::string export_entry(long n) {
+  const NameRecordFields& f = record_state.name_fields;
+  std::string text = trim_text(f.LearnerName);
+  const int extra = unpack_int16(f.ExtraSeconds);
+  if (extra != 0) {
+    // A short name is padded with blanks so that its "+" stands where the import looks for it;
+    // the blanks vanish again in the blank-padded name field.
+    if (text_length(text) < kFirstSecondsByte - 1)
+      text += spaces(kFirstSecondsByte - 1 - text_length(text));
+    text += "+" + std::to_string(extra);
+  }
+  std::string line = name_list_key(n) + "=" + text;
+  // A comma would end the item on import: the entry goes in quotes, which the import takes off.
+  if (text.find(',') != std::string::npos && text.find('"') == std::string::npos)
+    line = "\"" + line + "\"";
+  return line;
+}
+
+}  // namespace
+
+std::string name_list_key(long n) {
+  const long i = n - 1;
+  const long grade = (i % 300) / 50 + 1;
+  const long klass = i / 300 + 1;
+  const long number = i % 50 + 1;
+  return std::to_string(grade * 10000 + klass * 100 + number);
+}
+
+void teacher_number_field(int column, int row, int length) {
+  std::string& typed = shared.TypedText;
+  const int x = 8 * column;
+  const int y = 16 * row;
+  int blank = length;  // cells blanked when the field starts
+  for (bool restart = true;;) {
+    if (restart) {
+      typed.clear();
+      if (blank > 0) fill_box(at(x, y), step(8 * blank - 1, 15), 1);
+      locate_cursor(column, row);
+      print_text("_", kSemi);
+      restart = false;
+    }
+    std::string key;
+    while (key.empty()) key = single_byte_only(read_key());
+    if (key == kEscText) {
+      typed = kEscText;
+      return;
+    }
+    fill_box(at(x - 1, y + 15), step(7, 0), 1);
+    const int n = text_length(typed);
+    const unsigned char code = static_cast<unsigned char>(key[0]);
+    if (key == "\r") {
+      if (n > 0) break;
+      restart = true;
+      blank = 0;
+    } else if (n >= length) {
+      restart = true;
+      blank = n;
+    } else if (code < 42 || code > 58) {
+      if (n > 0) typed.pop_back();
+      locate_cursor(column, row);
+      print_text(typed, kSemi);
+      fill_box(at(x + 8 * text_length(typed), y), step(7, 15), 1);
+      if (typed.empty()) {
+        restart = true;
+        blank = 1;
+      }
+    } else {
+      typed += key;
+      locate_cursor(column, row);
+      print_text(typed, kSemi);
+    }
+  }
+  locate_cursor(column, row);
+  print_text(typed, kSemi);
+  const std::string& word = main_state.FieldUnitWord;
+  BOX0S(text_length(word), 1);
+  print_text(word, kSemi);
+}
+
+void name_list_menu() {
+  const std::string direction = record_state.NameListDirection;
+  fill_box(at(0, 0), at(640, 480), 1);
+  set_colour(6);
+  locate_cursor(2, 1);
+  print_text("名前記録をテキストname.txt", direction == "+" ? "から入力" : "に出力");
+  set_colour(7);
+  locate_cursor(2, 10);
+  print_text("(5:実行  0:中止)");
+  teacher_number_field(24, 10, 5);
+  if (shared.TypedText != "5") return;
+  if (direction == "+") import_name_list();
+  if (direction == "-") export_name_list();
+}
+
+void import_name_list() {
+  locate_cursor(0, 0);
+  print_text("open ", name_list_path());
+  open_file(name_list_path(), kModeRead, kListFile);
+  open_name_record_file();
+  Refusals refused;
+  while (!end_of_file(kListFile)) import_item(input_from_file(kListFile), refused);
+  close_file();
+  if (refused.count == 0) {
+    TIMER0(20);
+    return;
+  }
+  // The teacher reads which lines stayed out before the menu comes back.
+  set_colour(2);
+  locate_cursor(2, kLastRefusedRow + 1);
+  print_text(refused.count, "行を読み込みませんでした  (キーを押すと戻ります)");
+  set_colour(7);
+  wait_key();
+}
+
+void export_name_list() {
+  open_file(name_list_path(), kModeWrite, kListFile);
+  print_to_file(kListFile, kHeader);
+  open_name_record_file();
+  const long count = record_count(kNameRecordFile);
+  for (long i = 0; i + 1 <= count; ++i) {
+    get_record(kNameRecordFile, i + 1);
+    const std::string line = export_entry(i + 1);
+    if ((i + 1) % 50 != 0) print_to_file(kListFile, line);
+    locate_cursor(2, 5);
+    BOX0(40, 0);
+    print_text(i, line);
+  }
+  close_file();
+  TIMER0(20);
+}
+
+}  // namespace pk

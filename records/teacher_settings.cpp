@@ -1,0 +1,80 @@
+// The teacher's codes from RecordFolder\teacher.ini.
+#include "records/teacher_settings.h"
+
+#include "main/shared_state.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace pk {
+
+namespace {
+
+constexpr int kTeacherFile = 9;
+
+// Characters the class record screen's answer field keeps as typed.
+bool is_field_character(char c) {
+  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ':';
+}
+
+// A single key that read_key gives as one printable byte; "0" is everyone's way to cancel.
+bool is_key_character(char c) { return c > ' ' && c < 0x7F && c != '0'; }
+
+bool all_of(const std::string& value, bool (*ok)(char)) {
+  for (const char c : value) {
+    if (!ok(c)) return false;
+  }
+  return true;
+}
+
+void take(std::string& setting, const std::string& value, size_t min_length, size_t max_length,
+          bool (*ok)(char)) {
+  if (value.size() >= min_length && value.size() <= max_length && all_of(value, ok))
+    setting = value;
+}
+
+}  // namespace
+
+TeacherSettings parse_teacher_settings(const std::string& text) {
+  TeacherSettings s;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string trimmed = trim_text(line);
+    if (trimmed.empty() || trimmed[0] == ';' || trimmed[0] == '#') continue;
+    const int eq = find_text(trimmed, "=");
+    if (eq == 0) continue;
+    const std::string key = lower_case(trim_text(left_text(trimmed, eq - 1)));
+    const std::string value = trim_text(substring(trimmed, eq + 1));
+    if (key == "aux_entry") {
+      take(s.AuxMenuEntry, value, 2, 2, is_field_character);
+    } else if (key == "grid_erase_entry") {
+      take(s.GridEraseEntry, value, 1, 2, is_key_character);
+    } else if (key == "grid_erase_keys") {
+      take(s.GridEraseKeys, value, 2, 2, is_key_character);
+    } else if (key == "grid_erase_code") {
+      take(s.GridEraseCode, value, 2, 2, is_key_character);
+    }
+  }
+  return s;
+}
+
+TeacherSettings teacher_settings() {
+  const std::string path = shared.RecordFolder + "\\" + kTeacherSettingsFile;
+  if (!file_exists(path)) return TeacherSettings{};
+  open_file(path, kModeRead, kTeacherFile);
+  std::string text;
+  try {
+    while (!end_of_file(kTeacherFile)) text += line_input_file(kTeacherFile) + "\n";
+  } catch (...) {
+    close_file(kTeacherFile);
+    throw;
+  }
+  close_file(kTeacherFile);
+  return parse_teacher_settings(text);
+}
+
+}  // namespace pk

@@ -1,0 +1,40 @@
+// The teacher's codes: the keystrokes that open the teacher's screens from a pupil's screens.
+//
+// They live in RecordFolder\teacher.ini, beside the record files, so that every workstation of a
+// school that shares the record folder uses the same codes (menu.ini is per workstation and its
+// lines are fixed). The file is optional: without it, or for a line that is missing or not
+// usable, the default below is in force. It is read each time one of its codes is checked, so a
+// change takes effect at the next check, without a restart. docs/teacher-settings.md is the
+// teacher's description.
+//
+// Lines are "key=value" (cp932 or plain ASCII); blanks around key and value are ignored, and
+// lines starting with ";" or "#" are comments. The codes are kept as typed, in clear: each is
+// two keystrokes, which no hash would protect, and a teacher must be able to read and change
+// them with any text editor.
+#pragma once
+#include <string>
+
+namespace pk {
+
+struct TeacherSettings {
+  // aux_entry: typed in the class record screen's field (two characters the field takes as
+  // typed: digits, "+", "-", ".", ":"), it opens the auxiliary menu. Shown on that screen.
+  std::string AuxMenuEntry = "+-";
+  // grid_erase_entry: typed at a grid unit's set prompt (one or two printable characters other
+  // than "0" and the blank), it opens the grid record erase.
+  std::string GridEraseEntry = "+";
+  // grid_erase_keys: the two keys the erase takes on its blank grey screen before it shows
+  // anything (printable characters other than "0" and the blank).
+  std::string GridEraseKeys = "*/";
+  // grid_erase_code: the two keys of the erase's password prompt (the same characters).
+  std::string GridEraseCode = "97";
+};
+
+constexpr const char* kTeacherSettingsFile = "teacher.ini";
+
+// The codes in force: RecordFolder\teacher.ini read now, the defaults where it says nothing.
+TeacherSettings teacher_settings();
+// The same from a file's text (tests and the reader above).
+TeacherSettings parse_teacher_settings(const std::string& text);
+
+}  // namespace pk
