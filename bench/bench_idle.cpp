@@ -1,6 +1,7 @@
-// What the desktop build costs while a pupil thinks: CPU time used while an answer field (IN0,
-// with its once-a-second timer display) waits 10 s for a key, on the SDL backend. The offscreen
-// video driver unless SDL_VIDEODRIVER says otherwise. Run by hand: bench_idle [seconds].
+// What the desktop build costs while a pupil thinks: CPU time used while an answer field (IN0)
+// waits 10 s for a key, on the SDL backend; with "timer", as in a timed challenge, whose
+// countdown (SessionMode "AT33") is redrawn once a second. The offscreen
+// video driver unless SDL_VIDEODRIVER says otherwise. Run by hand: bench_idle [seconds [timer]].
 #include <SDL.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -39,8 +40,20 @@ void press(SDL_Scancode sc, SDL_Keycode sym) {
   SDL_PushEvent(&e);
 }
 
-// Answers "7" and Enter from SDL's timer thread when the waiting time is up.
+// The waiting is measured from one second after the field opened (its drawing is done by then)
+// to the answer; both are taken on SDL's timer thread.
+double cpu_start = 0, wall_start = 0, cpu_end = 0, wall_end = 0;
+
+Uint32 start_measuring(Uint32, void*) {
+  cpu_start = cpu_seconds();
+  wall_start = wall_seconds();
+  return 0;
+}
+
+// Answers "7" and Enter when the waiting time is up.
 Uint32 answer(Uint32, void*) {
+  cpu_end = cpu_seconds();
+  wall_end = wall_seconds();
   press(SDL_SCANCODE_7, SDLK_7);
   press(SDL_SCANCODE_RETURN, SDLK_RETURN);
   return 0;
@@ -64,14 +77,17 @@ int main(int argc, char** argv) {
 
   pk::shared.RunStart = static_cast<float>(pk::timer_seconds());
   pk::shared.RunTimeLimit = 120;
-  SDL_AddTimer(static_cast<Uint32>(seconds * 1000), answer, nullptr);
-  const double cpu0 = cpu_seconds(), wall0 = wall_seconds();
+  const bool timer = argc > 2 && std::string(argv[2]) == "timer";
+  if (timer) pk::shared.SessionMode = "AT33";
+  SDL_AddTimer(1000, start_measuring, nullptr);
+  SDL_AddTimer(static_cast<Uint32>(1000 + seconds * 1000), answer, nullptr);
   pk::IN0(12, 4, 2, "");
-  const double cpu = cpu_seconds() - cpu0, wall = wall_seconds() - wall0;
+  const double cpu = cpu_end - cpu_start, wall = wall_end - wall_start;
   std::printf(
-      "idle at an answer field (%s driver): %.3f CPU s in %.1f s of waiting = %.3f CPU s per 10 s "
-      "(%.3f %% of one core)\n",
-      SDL_GetCurrentVideoDriver(), cpu, wall, cpu * 10 / wall, cpu * 100 / wall);
+      "idle at an answer field%s (%s driver): %.3f CPU s in %.1f s of waiting = %.3f CPU s per "
+      "10 s (%.3f %% of one core)\n",
+      timer ? " with the countdown" : "", SDL_GetCurrentVideoDriver(), cpu, wall, cpu * 10 / wall,
+      cpu * 100 / wall);
   pk::set_backend(nullptr);
   return 0;
 }

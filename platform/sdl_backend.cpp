@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -181,6 +182,9 @@ SdlBackend::SdlBackend() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Where OpenGL is Mesa's software rasterizer (no graphics driver, Xvfb), one thread draws our
+  // one small picture with a fraction of the processor time that a thread per core takes.
+  setenv("LP_NUM_THREADS", "1", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("no window system: ") + SDL_GetError());
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -247,6 +251,11 @@ void SdlBackend::present(const Canvas& canvas, const std::array<Rgb, 16>& palett
                          int height) {
   width = std::clamp(width, 1, std::min(canvas.width, kCanvasWidth));
   height = std::clamp(height, 1, std::min(canvas.height, kCanvasHeight));
+  bool whole =
+      !shown_ || width != frame_width_ || frame_.size() != static_cast<size_t>(width) * height;
+  for (size_t i = 0; i < palette.size() && !whole; ++i)
+    whole = palette[i].r != palette_[i].r || palette[i].g != palette_[i].g ||
+            palette[i].b != palette_[i].b;
   if (width != view_width_ || height != view_height_) {
     view_width_ = width;
     view_height_ = height;
@@ -254,12 +263,20 @@ void SdlBackend::present(const Canvas& canvas, const std::array<Rgb, 16>& palett
   }
   frame_width_ = width;
   frame_.resize(static_cast<size_t>(width) * height);
-  for (int y = 0; y < height; ++y)
-    std::memcpy(&frame_[static_cast<size_t>(y) * width],
-                &canvas.px[static_cast<size_t>(y) * canvas.width], width);
   palette_ = palette;
+  // Only the rows that changed go through the palette and to the texture again.
+  int first = height, last = -1;
+  for (int y = 0; y < height; ++y) {
+    uint8_t* row = &frame_[static_cast<size_t>(y) * width];
+    const uint8_t* src = &canvas.px[static_cast<size_t>(y) * canvas.width];
+    if (!whole && std::memcmp(row, src, static_cast<size_t>(width)) == 0) continue;
+    std::memcpy(row, src, static_cast<size_t>(width));
+    first = std::min(first, y);
+    last = y;
+  }
+  if (last < 0) return;  // the same picture again
   idle_stretch_ms_ = 0;
-  draw_frame();
+  draw_frame(first, last + 1);
   if (!shown_) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
@@ -268,17 +285,23 @@ void SdlBackend::present(const Canvas& canvas, const std::array<Rgb, 16>& palett
   }
 }
 
-void SdlBackend::draw_frame() {
+void SdlBackend::draw_frame(int first_row, int end_row) {
   if (frame_.empty()) return;
   const int w = frame_width_, h = static_cast<int>(frame_.size()) / frame_width_;
+  first_row = std::clamp(first_row, 0, h);
+  end_row = std::clamp(end_row, first_row, h);
   std::array<uint32_t, 16> argb{};
   for (size_t i = 0; i < 16; ++i)
     argb[i] = 0xFF000000u | (uint32_t{palette_[i].r} << 16) | (uint32_t{palette_[i].g} << 8) |
               palette_[i].b;
   pixels_.resize(frame_.size());
-  for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = argb[frame_[i] & 15];
+  const size_t from = static_cast<size_t>(first_row) * w, to = static_cast<size_t>(end_row) * w;
+  for (size_t i = from; i < to; ++i) pixels_[i] = argb[frame_[i] & 15];
+  if (end_row > first_row) {
+    const SDL_Rect band{0, first_row, w, end_row - first_row};
+    SDL_UpdateTexture(texture_, &band, pixels_.data() + from, w * 4);
+  }
   const SDL_Rect area{0, 0, w, h};
-  SDL_UpdateTexture(texture_, &area, pixels_.data(), w * 4);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, &area, nullptr);
@@ -334,7 +357,7 @@ void SdlBackend::translate_event(const SDL_Event& e, std::vector<InputEvent>& ou
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        draw_frame();
+        draw_frame(0, 0);
       return;
     case SDL_KEYMAPCHANGED:
       layout_ = current_key_layout();

@@ -67,7 +67,8 @@ class SdlBackend : public Backend {
 
  private:
   void fit_window(int width, int height);
-  void draw_frame();
+  // Puts rows [first_row, end_row) of the kept frame into the texture and shows the window.
+  void draw_frame(int first_row, int end_row);
   bool open_audio(int rate, int channels, int bits);
   void queue_audio(const uint8_t* data, size_t bytes);
   void wait_audio_drained(int64_t budget_ms);
