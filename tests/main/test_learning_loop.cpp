@@ -10,6 +10,8 @@
 #include "main/catalogue.h"
 #include "main/dispatch.h"
 #include "main/learning_loop.h"
+#include "main/program.h"
+#include "platform/events.h"
 #include "tests/main/program_session.h"
 
 namespace pk {
@@ -30,6 +32,8 @@ int LoopEntry() {
   shared.ProgramFolder = "c:\\pk";
   main_state.CurrentCode = "TESTU";
   set_colour(7, 0, 7, 4);
+  on_key_trap(1, HelpKeyHandler);
+  key_trap_switch(1, 1);
   PrepareUnit();
   LearningLoop();
   return 0;
@@ -202,6 +206,14 @@ TEST_F(Loop, PassedSetIsRefusedAndPersonalModeSkipsThePrompt) {
   EXPECT_EQ(shared.UserNumber, 7);
   EXPECT_NE(window_text_row(10).find("もう一度 選んでください"), std::string::npos)
       << U(window_text_row(10));
+}
+
+TEST_F(Loop, HelpKeyOpensTheUnitsTopic) {
+  keys("<F1>55<Enter>");
+  EXPECT_EQ(RunLoop(), 0);
+  ASSERT_EQ(requests().size(), 1u);
+  EXPECT_EQ(requests()[0],
+            "show_help \"c:\\pk\\help\\pk.hlp\" 2 \"" + U(shared.HelpKey) + "\"");
 }
 
 // Two workstations save different learners of one record file at the same moment.
