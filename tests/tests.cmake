@@ -2,7 +2,7 @@
 pk_test(test_core tests/platform/test_clock.cpp tests/platform/test_random.cpp LIBS pk_core)
 pk_test(test_shared_state tests/main/test_shared_state.cpp LIBS pk_shared)
 # Each module's tests are listed in its own file.
-foreach(part text files gfx io resources drill sdl records records2 numbers1)
+foreach(part text files gfx io resources drill sdl records records2 numbers1 numbers2)
   include(${CMAKE_CURRENT_LIST_DIR}/${part}.cmake OPTIONAL)
 endforeach()
 pk_test(test_settings tests/main/test_settings.cpp LIBS pk_settings)

@@ -10,6 +10,7 @@ namespace pk {
   X(SU7) \
   X(SU10) \
   /* numbers: numbers to 1000 and 10000, large numbers, rounding */ \
+  X(SU1000) \
   /* end of the list */
 // clang-format on
 

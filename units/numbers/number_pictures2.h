@@ -1,0 +1,105 @@
+// Pictures and helpers shared by the units of numbers to 1000 and 10000, the large numbers and
+// the rounding unit: the digit string, the number line with its markers, boxes given by a corner
+// and a size, and printing over what stood in a place before.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "drill_common/pkw.h"
+
+namespace pk {
+
+// The digit string: the digits "0" to "8" in the order one pass of RND0's swap rule gives, driven
+// by the digit text of one fresh random_number (the generator is not reseeded here); a leading
+// "0" then becomes "9". Nine distinct digits that never start with 0.
+std::string digit_string();
+
+// Boxes given by their top-left corner and size: from (x, y) to (x + w, y + h), corners inside.
+void outline_box(double x, double y, double w, double h, int colour);
+void filled_box(double x, double y, double w, double h, int colour);
+void filled_box(double x, double y, double w, double h, int outline, int fill);
+// Blanks (graphics colour 0) the box between two corners.
+void blank_area(double x1, double y1, double x2, double y2);
+// A triangle through three points, outlined or filled in its colour.
+void triangle(double x1, double y1, double x2, double y2, double x3, double y3, int colour,
+              bool filled);
+
+// Blanks `cells` text cells from (column, row); the cursor stays there.
+void blank_cells(int column, int row, int cells);
+// Prints at (column, row) and leaves the cursor after the text.
+void print_at(int column, int row, const std::string& text);
+// The same over blanked cells: text is drawn without its cell background, so a text printed
+// where another stood would show both.
+void print_over(int column, int row, const std::string& text);
+
+// A number's digits without the sign blank ("-" kept for a negative one).
+std::string digits_of(double v);
+// The graphics colour of the answer just typed: 2 x AnswerColour + offset (+1 markers, -1 bars).
+int attempt_colour(int offset);
+
+// The answer tries of the units whose miss routine is their own (no NG0): while MissCount is
+// within `limit`, CLE0, the text colour (`colour`, or AnswerColour when it is -1), the field, Esc
+// (EndStatus), the typed answer drawn back, then OK0 for a right one; a miss plays BU0, counts,
+// and shows miss_word() in the message area, yellow at the first miss and red after. Past the
+// limit X0LMT(answer_text) gives the question up.
+struct Tries {
+  int limit = 2;
+  std::string answer_text;
+  int colour = -1;
+  std::function<void()> field;
+  std::function<void()> after_input = [] {};
+  std::function<bool()> right;
+  std::function<std::string()> miss_word;
+};
+Answer answer_tries(const Tries& t);
+
+// One answer of the large-number units: the answer text, its field, and what the typed answer
+// draws back into the picture.
+struct LargeAnswer {
+  std::string answer;
+  int column = 0, row = 0, length = 0;
+  bool digit_field = false;  // IN0GZ (mode "押上"), its column that of the last digit
+  int steps = 1;             // answers to the question; the row sets up each in turn
+  std::function<void()> after_input = [] {};
+};
+// Its tries (answer_tries) in text colour 6 with the unit's own check and miss word.
+Answer ask_large(const LargeAnswer& a, int limit, const std::function<bool()>& right,
+                 const std::function<std::string()>& miss_word);
+
+// --- The large-number units (to 億 and 兆) ---------------------------------------------------
+
+// k zeros ("" for k <= 0), and 10 to the e as a whole number.
+std::string zeros(int k);
+long power10(int e);
+// The name of place p (1 to 8) counted from the left of two groups of four: "千", "百", "十" or
+// "一", followed by the higher group's word for p < 5.
+std::string place_name(int p, const std::string& group);
+// A hint in text colour 1 at (column, row), followed by the right-arrow key (AnswerColour 3).
+void fix_hint(int column, int row, const std::string& text);
+// The three choices "＜", "＞", "＝" at column 4 of rows 4 to 6, each followed by the Enter key.
+void choice_lines();
+// The sign of the typed choice (1, 2 or 3) at column 16 of row 2, in the answer colour.
+void show_choice();
+// A full-width number through a byte field of `field_bytes` on row 5, placed so that its last
+// character ends just before column `end` (the field's cells blanked first).
+void right_aligned(int end, int field_bytes, const std::string& full_width);
+
+// A number line of 51 small ticks 12 pixels apart (graphics colour 15, 8 long) and 11 long ticks
+// every fifth (colour 13, 12 long), with value markers (filled, pointing up from below) and answer
+// markers (outlined, pointing down onto the line).
+struct NumberLine {
+  int x0;           // x of 0
+  double per_unit;  // pixels per unit
+  int small_y;      // top of the small ticks; the long ticks start 4 pixels higher
+  int zero_column;  // "0" at (zero_column, 10) and the end label at (35, 10)
+  const char* end_label;
+  int value_tip_y, value_half_width, value_height, value_colour;
+  int answer_tip_y, answer_half_width, answer_height;
+
+  double x_of(double v) const { return x0 + per_unit * v; }
+  void draw(bool labels) const;
+  void value_marker(double v) const;
+  void answer_marker(double w) const;  // in the attempt colour
+};
+
+}  // namespace pk
