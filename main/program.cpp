@@ -9,6 +9,7 @@
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -28,6 +29,7 @@ void StartUp() {
   set_colour(1);
   LoadCatalogue();
   ReadSettings();
+  set_print_folder(shared.RecordFolder);  // a sheet no printer takes is kept with the records
   CheckSound();
   clear_screen();
   EnterGradeAndClass();
