@@ -11,6 +11,8 @@ namespace pk {
   X(SU10) \
   /* numbers: numbers to 1000 and 10000, large numbers, rounding */ \
   X(SU1000) \
+  X(SU10000) \
+  X(SU1000) \
   /* end of the list */
 // clang-format on
 

@@ -1,0 +1,208 @@
+// SU10000: every row played to a pass, the edge cases of its list, and its screens.
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "tests/units/numbers2/unit_fixture.h"
+#include "units/numbers/kanji_numerals.h"
+
+namespace pk {
+namespace {
+
+// The top-left corner of a plate or bar ruled in silver over its blue fill.
+bool silver_corner(int x, int y) {
+  const Canvas& c = window().canvas;
+  return c.get(x, y) == 14 && c.get(x + 1, y) == 14 && c.get(x, y + 1) == 14 &&
+         c.get(x + 1, y + 1) == 3;
+}
+
+class Su10000 : public NumberUnitTest {
+ protected:
+  void SetUp() override {
+    NumberUnitTest::SetUp();
+    choose("SU10000");
+  }
+
+  // The number the grid-style block picture shows (each thousand's top plate is its last).
+  static int grid_value() {
+    const int T = count_blocks([](int k) {
+      const int i = (k - 1) % 3, j = (k - 1) / 3;
+      return silver_corner(88 * j + 50, 110 * i - 10 * j + 74);
+    });
+    const int H = count_blocks([](int k) {
+      const int i = (k - 1) % 5, j = (k - 1) / 5;
+      return silver_corner(300 + 5 * i + 38 * j, 324 - 18 * i - 94 * j);
+    });
+    const int t = count_blocks([](int k) {
+      const int i = (k - 1) % 5, j = (k - 1) / 5;
+      return silver_corner(512 + 10 * i, 324 - 7 * i - 134 * j);
+    });
+    const int u =
+        count_blocks([](int k) { return px(607, 385 - 20 * (k - 1) - (k > 5 ? 20 : 0)) == 3; });
+    return 1000 * T + 100 * H + 10 * t + u;
+  }
+
+  static int zoomed_value(int level) {
+    const double tip = middle_of(5, 263, 150, 460);
+    const int m = static_cast<int>((tip - 60) / 16 + 0.5);
+    return static_cast<int>(number_at(5, 2, 8)) + m * (level % 2 == 1 ? 100 : 10);
+  }
+
+  double answer(int column, int row) {
+    const SetPlace p = set_place(shared.Selection);
+    const int q = header_question();
+    switch (p.row) {
+      case 1:
+        return grid_value();
+      case 2: {
+        if (!value_of.count(q)) value_of[q] = grid_value();
+        const int places[4] = {1000, 100, 10, 1};
+        return value_of[q] / places[(column - 22) / 3] % 10;
+      }
+      case 3: {
+        std::string kanji = shown(1, 20, 20);
+        kanji = kanji.substr(0, kanji.size() - 2);  // "を"
+        for (int v = 1000; v <= 5999; ++v)
+          if (kanji_numeral(std::to_string(v)) == kanji) return v;
+        ADD_FAILURE() << "no number reads " << cp932_to_utf8(kanji);
+        return -1;
+      }
+      case 4:
+      case 5: {
+        int gap = 0;
+        std::map<int, double> known;
+        for (int i = 0; i <= 5; ++i) {
+          if (half(4, 6 * i + 3, 2) == " ?") {
+            gap = i;
+          } else {
+            known[i] = number_at(5, 6 * i + 3, 4);
+          }
+        }
+        const auto first = known.begin(), second = std::next(first);
+        const double step = (second->second - first->second) / (second->first - first->first);
+        return first->second + step * (gap - first->first);
+      }
+      case 6: {
+        std::istringstream in(half(2, 10, 25));
+        std::set<int> values;
+        for (int v; in >> v;) values.insert(v);
+        return row == 5 ? *values.rbegin() : *values.begin();
+      }
+      default: {
+        const bool marked = p.row == 8 && p.level >= 3;
+        if (p.row == 7 && p.level <= 2) return zoomed_value(p.level);
+        const int v = marked ? zoomed_value(p.level) : static_cast<int>(number_at(2, 4, 5));
+        const int d = p.level % 2 == 1 ? 100 : 10;
+        return half(2, 4, 30).find(to_half_width("大きい")) != std::string::npos ? v + d : v - d;
+      }
+    }
+  }
+
+  Pupil right() {
+    return [this](int c, int r) { return keys_for(answer(c, r)); };
+  }
+
+  std::map<int, int> value_of;
+};
+
+TEST_F(Su10000, EveryRowPassesWhenEveryAnswerIsRight) {
+  struct Case {
+    int selection;
+    int fields;
+  };
+  const Case cases[] = {{1, 7},  {3, 6},  {6, 20},  {11, 7}, {13, 5}, {16, 8},
+                        {17, 5}, {20, 8}, {22, 12}, {27, 5}, {29, 7}, {32, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selection);
+    value_of.clear();
+    run_set(c.selection, right());
+    EXPECT_TEXT(shared.RunResult, "合");
+    EXPECT_EQ(shared.EndStatus, "");
+    EXPECT_EQ(fields, c.fields);
+  }
+}
+
+TEST_F(Su10000, RowOneRangesByLevel) {
+  struct Case {
+    int selection, low, high;
+  };
+  for (const Case& c : {Case{1, 11, 99}, Case{2, 100, 998}, Case{4, 1000, 6998}}) {
+    std::vector<int> asked;
+    run_set(c.selection, [&](int, int) {
+      asked.push_back(grid_value());
+      return keys_for(asked.back());
+    });
+    for (size_t i = 0; i < asked.size(); ++i) {
+      EXPECT_GE(asked[i], c.low);
+      EXPECT_LE(asked[i], c.high);
+      if (i > 0) {
+        EXPECT_NE(asked[i], asked[i - 1]);
+      }
+    }
+  }
+}
+
+TEST_F(Su10000, RunsRiseOrFallByTheSetsStep) {
+  const int steps[9] = {0, 500, 100, 100, 50, 10, 10, 5, 1};
+  std::set<int> directions;
+  for (int sel : {13, 14, 15, 16, 17, 18, 19, 20}) {
+    run_set(sel, [&](int c, int r) {
+      // The first number and the next one shown: their difference is the set's step, up or down.
+      const int next = half(4, 9, 2) == " ?" ? 2 : 1;
+      const double a = number_at(5, 3, 4), b = number_at(5, 6 * next + 3, 4);
+      EXPECT_EQ(std::abs(b - a), next * steps[sel - 12]) << sel;
+      directions.insert(b > a ? 1 : -1);
+      return keys_for(answer(c, r));
+    });
+    EXPECT_TEXT(shared.RunResult, "合");
+  }
+  EXPECT_EQ(directions, (std::set<int>{-1, 1}));
+}
+
+TEST_F(Su10000, AFailedQuestionEndsTheSetInEveryRow) {
+  for (int sel : {5, 25, 29}) {
+    SCOPED_TRACE(sel);
+    std::set<int> questions;
+    run_set(sel, [&](int, int) {
+      questions.insert(header_question());
+      return std::string("0<Enter>");
+    });
+    EXPECT_EQ(questions, (std::set<int>{1}));
+    EXPECT_TEXT(shared.RunResult, "不");
+    EXPECT_TEXT(seen(0, 30, 3), "答は");
+  }
+}
+
+TEST_F(Su10000, RowTwoTakesFullWidthDigitsAndShowsEachPlaceLabelled) {
+  bool looked = false;
+  run_set(5, [&](int c, int r) {
+    if (header_question() == 1 && c == 31) {
+      looked = true;
+      // The thousands, hundreds and tens answered so far stand full-width in their fields.
+      const int v = value_of[1];
+      EXPECT_TEXT(seen(4, 22, 2), to_full_width(std::to_string(v / 1000)));
+      EXPECT_TEXT(seen(4, 28, 2), to_full_width(std::to_string(v / 10 % 10)));
+      shot("su10000_row2");
+    }
+    return keys_for(answer(c, r));
+  });
+  EXPECT_TRUE(looked);
+  EXPECT_TEXT(shared.RunResult, "合");
+}
+
+TEST_F(Su10000, ScreensStandWhereTheyBelong) {
+  for (int sel : {4, 9, 17, 21, 25, 31}) {
+    bool looked = false;
+    run_set(sel, [&](int c, int r) {
+      if (!looked) {
+        looked = true;
+        shot("su10000_set" + std::to_string(sel));
+      }
+      return keys_for(answer(c, r));
+    });
+  }
+  EXPECT_TEXT(seen(10, 35, 5), "10000");
+}
+
+}  // namespace
+}  // namespace pk
