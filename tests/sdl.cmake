@@ -5,5 +5,10 @@ pk_test(test_printer tests/platform/test_printer.cpp LIBS pk_print)
 if(TARGET pk_sdl)
   pk_test(test_sdl_keys tests/platform/test_sdl_keys.cpp LIBS pk_sdl)
   pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
-  pk_test(test_xvfb_smoke tests/platform/test_xvfb_smoke.cpp LIBS pk_sdl PkgConfig::X11)
+  # The X servers of these tests are started one at a time: two starting at once can race for
+  # one display number.
+  add_executable(test_xvfb_smoke tests/platform/test_xvfb_smoke.cpp)
+  target_link_libraries(test_xvfb_smoke PRIVATE pk_sdl PkgConfig::X11 GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(test_xvfb_smoke DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK xvfb
+    ENVIRONMENT "PK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endif()
