@@ -12,7 +12,7 @@ namespace pk {
   /* numbers: numbers to 1000 and 10000, large numbers, rounding */ \
   X(SU1000) \
   X(SU10000) \
-  X(SU1000) \
+  X(SU3) \
   /* end of the list */
 // clang-format on
 

@@ -58,6 +58,11 @@ std::string digits_of(double v) {
   return t.empty() || t[0] != ' ' ? t : t.substr(1);
 }
 
+std::string first_digits(int d, double x) {
+  const std::string text = digits_of(floor(x * 1e9 + 1));
+  return static_cast<int>(text.size()) >= d ? text.substr(0, d) : "";
+}
+
 int attempt_colour(int offset) { return 2 * static_cast<int>(shared.AnswerColour) + offset; }
 
 Answer answer_tries(const Tries& t) {

@@ -32,6 +32,9 @@ void print_at(int column, int row, const std::string& text);
 // where another stood would show both.
 void print_over(int column, int row, const std::string& text);
 
+// The first d digits of the whole number floor(x x 10^9 + 1) (1 to 10^9 for x in [0, 1)), or ""
+// when it has fewer than d digits.
+std::string first_digits(int d, double x);
 // A number's digits without the sign blank ("-" kept for a negative one).
 std::string digits_of(double v);
 // The graphics colour of the answer just typed: 2 x AnswerColour + offset (+1 markers, -1 bars).
