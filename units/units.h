@@ -13,6 +13,7 @@ namespace pk {
   X(SU1000) \
   X(SU10000) \
   X(SU3) \
+  X(SU4) \
   /* end of the list */
 // clang-format on
 

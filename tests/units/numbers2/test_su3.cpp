@@ -50,20 +50,11 @@ class Su3 : public NumberUnitTest {
         return digits(m * number_after(half(5, 8, 30), "目もり"));
       }
       case 6: {
+        // The line in brackets (b is 1 to 7), and the value of the line above it.
         const double step = number_after(half(8, 2, 20), "目もり");
-        int b = -1;
-        double value = 0;
-        int k_known = 0;
-        for (int k = 0; k <= 8; ++k) {
-          const std::string line = half(k + 1, 10 + 2 * k, 14);
-          if (line.find('[') != std::string::npos) {
-            b = k;
-          } else if (line.find("->") == 0 || line.size() > 3) {
-            value = to_number(line.substr(2));
-            k_known = k;
-          }
-        }
-        return digits(value + (b - k_known) * step);
+        int b = 1;
+        while (b < 7 && half(b + 1, 10 + 2 * b, 14).find('[') == std::string::npos) ++b;
+        return digits(to_number(half(b, 8 + 2 * b, 14).substr(2)) + step);
       }
       case 7: {
         const double left = number_at(2, 6, 10), right = number_at(2, 20, 10);

@@ -1,0 +1,168 @@
+// SU4: every row played to a pass, the edge cases of its list, and its screens.
+#include <cmath>
+#include <set>
+
+#include "tests/units/numbers2/large_numbers.h"
+#include "tests/units/numbers2/unit_fixture.h"
+#include "units/numbers/number_pictures2.h"
+
+namespace pk {
+namespace {
+
+class Su4 : public NumberUnitTest {
+ protected:
+  void SetUp() override {
+    NumberUnitTest::SetUp();
+    choose("SU4");
+  }
+
+  static int power_of(double v) { return static_cast<int>(std::log10(v) + 0.5); }
+
+  // The right answer text of the open field, read off the screen.
+  static std::string answer(int, int row) {
+    const SetPlace p = set_place(shared.Selection);
+    switch (p.row) {
+      case 1: {
+        const std::string digits = half(4, 1, 32);
+        const std::string name = shown(6, 1, 4);
+        const std::string names = "千百十一";
+        const int in_group = static_cast<int>(names.find(name.substr(0, 2))) / 2;
+        return digits.substr((name.substr(2, 2) == "兆" ? 0 : 4) + in_group, 1);
+      }
+      case 2:
+        return digits(to_number(half(4, 1, 32).substr(2 * (row - 7), 4)));
+      case 3:
+        return digits_of_kanji(shown(2, 1, 39));
+      case 4: {
+        const std::string q = half(2, 1, 39);
+        const int k = power_of(number_after(q, "億を"));
+        const bool divide = q.find(to_half_width("でわると")) != std::string::npos;
+        return digits(to_number(q)) + zeros(divide ? 8 - k : k + 8);
+      }
+      case 5: {
+        int last = 50;
+        while (px(last + 1, 280) == 10 || px(last + 1, 280) == 11) ++last;
+        return digits((last - 50 + 6) / 12 * number_after(half(5, 7, 30), "目もり"));
+      }
+      case 6: {
+        // The line in brackets (b is 1 to 7), and the value of the line above it.
+        const double step = number_after(half(8, 2, 20), "目もり");
+        int b = 1;
+        while (b < 7 && half(b + 1, 10 + 2 * b, 14).find('[') == std::string::npos) ++b;
+        return digits(to_number(half(b, 8 + 2 * b, 14).substr(2)) + step);
+      }
+      case 7: {
+        const double left = number_at(2, 6, 10), right = number_at(2, 20, 10);
+        return left < right ? "1" : left > right ? "2" : "3";
+      }
+      default: {
+        if (p.level <= 2) {
+          const std::string q = half(2, 8, 22);
+          return digits(to_number(q) * number_after(q, "億の")) + "00000000";
+        }
+        const std::string q = half(2, 2, 24);
+        return digits(to_number(q) / 100) + zeros(10 - power_of(number_after(q, "億を")));
+      }
+    }
+  }
+
+  Pupil right() {
+    return [](int c, int r) { return answer(c, r) + "<Enter>"; };
+  }
+};
+
+TEST_F(Su4, EveryRowPassesWhenEveryAnswerIsRight) {
+  struct Case {
+    int selection;
+    int fields;
+  };
+  const Case cases[] = {{2, 6},  {7, 9},  {9, 1},  {12, 4}, {15, 4}, {17, 3}, {20, 9},
+                        {22, 5}, {23, 7}, {28, 9}, {30, 4}, {31, 6}, {32, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selection);
+    run_set(c.selection, right());
+    EXPECT_TEXT(shared.RunResult, "合");
+    EXPECT_EQ(shared.EndStatus, "");
+    EXPECT_EQ(fields, c.fields);
+    if (c.selection == 2) shot("su4_cubes");
+    if (shared.RunResult != "合") shot("su4_failed");
+  }
+}
+
+TEST_F(Su4, NumbersCompareByValueTextsByText) {
+  // Row 1 takes 07 for 7; row 3 takes its digits only as they stand.
+  run_set(1, [](int c, int r) { return "0" + answer(c, r) + "<Enter>"; });
+  EXPECT_TEXT(shared.RunResult, "合");
+  run_set(9, [](int c, int r) { return "0" + answer(c, r) + "<Enter>"; });
+  EXPECT_TEXT(shared.RunResult, "不");
+}
+
+TEST_F(Su4, ThirdPartOfRowTwoIsThousandsOfTheNinthDigit) {
+  std::vector<std::string> thirds;
+  run_set(8, [&](int c, int r) {
+    const std::string a = answer(c, r);
+    if (r == 11) thirds.push_back(a);
+    return a + "<Enter>";
+  });
+  EXPECT_TEXT(shared.RunResult, "合");
+  ASSERT_EQ(thirds.size(), 4u);
+  for (const std::string& t : thirds)
+    EXPECT_TRUE(t == "0" || (t.size() == 4 && t.substr(1) == "000")) << t;
+}
+
+TEST_F(Su4, NumberLineMissesSayLargerAndShowTheLongTick) {
+  std::string word, hint;
+  run_set(17, [&](int c, int r) {
+    // Two tries ten times too large; the long tick's value shows after the second.
+    if (header_question() == 1 && shared.MissCount < 2) return answer(c, r) + "0<Enter>";
+    if (header_question() == 1) {
+      word = seen(0, 30);
+      hint = shown(10, 31, 9);
+    }
+    return answer(c, r) + "<Enter>";
+  });
+  EXPECT_TEXT(shared.RunResult, "合");
+  EXPECT_TEXT(word, "大きい");
+  EXPECT_NE(hint.find("億"), std::string::npos) << cp932_to_utf8(hint);
+}
+
+TEST_F(Su4, FarTypedValuesAndRowSevensSingleRetry) {
+  // Row 6: a bar far past the window's edge, then the right answer.
+  run_set(21, [](int c, int r) {
+    return (shared.MissCount == 0 ? std::string("9999") : answer(c, r)) + "<Enter>";
+  });
+  EXPECT_TEXT(shared.RunResult, "合");
+  // Row 7: the second miss gives the question up; the hint reads もういちど.
+  std::string word;
+  run_set(25, [&](int c, int r) {
+    if (shared.MissCount == 1) word = seen(0, 30);
+    return std::string(answer(c, r) == "3" ? "1" : "3") + "<Enter>";
+  });
+  EXPECT_EQ(fields, 2);
+  EXPECT_TEXT(word, "もういちど");
+  EXPECT_TEXT(shared.RunResult, "不");
+}
+
+TEST_F(Su4, EscEndsAndTheRunLeavesWhiteOnBlack) {
+  run_set(13, [](int, int) { return std::string("<Esc>"); });
+  EXPECT_EQ(shared.EndStatus, kEscText);
+  EXPECT_TEXT(shared.RunResult, "合");
+  EXPECT_EQ(window().text_colour, 7);
+  EXPECT_EQ(window().background_colour, 0);
+}
+
+TEST_F(Su4, ScreensStandWhereTheyBelong) {
+  for (int sel : {5, 10, 14, 18, 22, 26, 29, 31}) {
+    bool looked = false;
+    run_set(sel, [&](int c, int r) {
+      if (!looked) {
+        looked = true;
+        shot("su4_set" + std::to_string(sel));
+      }
+      return answer(c, r) + "<Enter>";
+    });
+  }
+}
+
+}  // namespace
+}  // namespace pk
