@@ -9,6 +9,7 @@ namespace pk {
   /* numbers: counting, ordinal position, splitting, numbers to 100 */ \
   X(SU7) \
   X(SU10) \
+  X(BAN1) \
   /* numbers: numbers to 1000 and 10000, large numbers, rounding */ \
   X(SU1000) \
   X(SU10000) \
