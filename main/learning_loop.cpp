@@ -115,7 +115,11 @@ Next AskLearner() {
     }
     if (code == kEsc) return Next::kContents;
     if (code == "99") {
+      // The teacher's screens walk the catalogue and may leave another unit's code behind; the
+      // runs that follow are still the prepared unit's, and so are their records.
+      const std::string prepared = m.CurrentCode;
       show_class_record();
+      m.CurrentCode = prepared;
       return Next::kHead;
     }
     if (value < 1) return Next::kContents;

@@ -11,6 +11,7 @@
 #include "main/dispatch.h"
 #include "main/learning_loop.h"
 #include "main/program.h"
+#include "records/record_screens.h"
 #include "platform/events.h"
 #include "tests/main/program_session.h"
 
@@ -84,10 +85,11 @@ class Loop : public ProgramTest {
       type_next_batch();
     });
   }
-  // The learner or set field waits with its "_" mark (after a code is taken the field shows
-  // the code and its word instead).
+  // The learner or set field (or the class record screen's) waits with its "_" mark (after a
+  // code is taken the field shows the code and its word instead).
   static bool AtPrompt() {
-    return window_text_cell(31, 10).text == "_" || window_text_cell(31, 11).text == "_";
+    return window_text_cell(31, 10).text == "_" || window_text_cell(31, 11).text == "_" ||
+           window_text_row(12).find('_') != std::string::npos;  // the class record screen
   }
   std::string UnitFile() { return bytes_of("/c/pk/RFn/TESTU.RF"); }
   static std::string Record(const std::string& bytes, long k) {
@@ -206,6 +208,20 @@ TEST_F(Loop, PassedSetIsRefusedAndPersonalModeSkipsThePrompt) {
   EXPECT_EQ(shared.UserNumber, 7);
   EXPECT_NE(window_text_row(10).find("もう一度 選んでください"), std::string::npos)
       << U(window_text_row(10));
+}
+
+TEST_F(Loop, TeacherScreensLeavingAnotherUnitDoNotChangeTheUnitInUse) {
+  set_auxiliary_menu([] { main_state.CurrentCode = "KA11"; });
+  keys("99<Enter>");  // the class record screen
+  keys("+-<Enter>");  // its entry to the teacher's menu, which leaves another unit's code
+  keys("4<Enter>");
+  keys("2<Enter>");
+  keys("4<Enter>");
+  EXPECT_EQ(RunLoop(), -1);
+  set_auxiliary_menu(nullptr);
+  EXPECT_EQ(main_state.CurrentCode, "TESTU");
+  EXPECT_EQ(Field(Record(UnitFile(), 4), 1), 1000);  // the pass went into the unit's own file
+  EXPECT_EQ(bytes_of("/c/pk/RFn/KA11.RF"), "(missing)");
 }
 
 TEST_F(Loop, HelpKeyOpensTheUnitsTopic) {
