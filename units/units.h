@@ -16,6 +16,7 @@ namespace pk {
   X(SU10000) \
   X(SU3) \
   X(SU4) \
+  X(GAISU4) \
   /* end of the list */
 // clang-format on
 
