@@ -10,6 +10,7 @@ namespace pk {
   X(SU7) \
   X(SU10) \
   X(BAN1) \
+  X(SU100) \
   X(IKUTU1) \
   /* numbers: numbers to 1000 and 10000, large numbers, rounding */ \
   X(SU1000) \
