@@ -3,6 +3,6 @@
 pk_test(test_units_numbers2 tests/units/numbers2/test_kanji_numerals.cpp
   tests/units/numbers2/test_su1000.cpp tests/units/numbers2/test_su10000.cpp
   tests/units/numbers2/test_su3.cpp tests/units/numbers2/test_su4.cpp
-  tests/units/numbers2/test_gaisu4.cpp LIBS pk_main)
+  tests/units/numbers2/test_gaisu4.cpp tests/units/numbers2/test_slots.cpp LIBS pk_main)
 target_compile_definitions(test_units_numbers2 PRIVATE PK_SHARE_DIR="${CMAKE_BINARY_DIR}/share")
 add_dependencies(test_units_numbers2 pk_waves)

@@ -91,7 +91,7 @@ void frames() {
 }
 
 Step round_half_up(Question& qn) {
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   qn.pick_place();
   const std::string digits = fresh_digits(6);
   qn.N = to_number(digits);
@@ -107,7 +107,7 @@ Step round_half_up(Question& qn) {
 // Rows 2, 5 and 6: the same screen, another rule.
 Step round_at(Question& qn) {
   const int row = qn.place.row;
-  if (qn.q == 1) blank_area(0, 0, 639, 479);
+  if (qn.q == 1) blank_corners(0, 0, 639, 479);
   qn.pick_place();
   const std::string digits = fresh_digits(6);
   qn.N = to_number(digits);
@@ -146,7 +146,7 @@ Step range_bounds(Question& qn, int part) {
     print_at(25, 10, "まで");
     return {R + U / 2 - 1, 20, 10, 5, false, "", marker};
   }
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   qn.N = to_number(fresh_digits(4));
   qn.header();
   for (int i = 1; i <= 19; ++i) draw_line(at(128 + 16 * i, 214), step(0, -6), 3);
@@ -172,7 +172,7 @@ Step range_bounds(Question& qn, int part) {
 Step bar_graph(Question& qn) {
   const int q = qn.q;
   if (q == 1) {
-    blank_area(0, 0, 639, 479);
+    blank_corners(0, 0, 639, 479);
     qn.pick_place();
     for (int i = 1; i <= 5; ++i) outline_box(320 + 48 * i, 80, 48, 300, 14);
     for (int i = 1; i <= 9; ++i) draw_line(at(368, 80 + 30 * i), step(240, 0), 14);
@@ -204,7 +204,7 @@ Step estimate(Question& qn, int part) {
   const int length = lengths[sum ? 0 : 1][part];
   const std::string unit = sum ? "人" : " 円 ";
   if (part == 1) {
-    blank_area(0, 0, 639, 479);
+    blank_corners(0, 0, 639, 479);
     qn.pick_place();
     const int k = qn.at.index;
     const std::string S = fresh_digits(9);

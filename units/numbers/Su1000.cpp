@@ -146,7 +146,7 @@ Step read_number(Question& qn) {
   value_bar(64, 130, 5, v);
   return {true,   static_cast<double>(v),
           24,     2,
-          length, [](double w) { outline_box(64, 138, w * 5 / 10, 12, attempt_colour(-1)); }};
+          length, [](double w) { outline_box(64, 138, w * 5 / 10, 12, attempt_outline_colour()); }};
 }
 
 // Rows 2 and 3: the digit of each place, step k (1 hundreds, 2 tens, 3 ones, 4 show).
@@ -155,7 +155,7 @@ Step place_step(Question& qn, int k) {
   const bool late = qn.q >= 3;  // from question 3 on the places are shown as labelled squares
   if (k == 1) {
     seed_random(timer_seconds());
-    blank_area(0, 35, 639, 479);
+    blank_corners(0, 35, 639, 479);
     qn.v = draw(900) + 100;
     qn.h = qn.v / 100;
     qn.t = qn.v / 10 % 10;
@@ -203,7 +203,7 @@ Step place_step(Question& qn, int k) {
   return {true, static_cast<double>(right[k]), 26 + 3 * k, 4, 1, [k, h, t](double d) {
             const double x[4] = {0, 64, 64.0 + 30 * h, 64.0 + 30 * h + 3 * t};
             const double per[4] = {0, 30, 3, 0.3};
-            outline_box(x[k], 148, per[k] * d, 12, attempt_colour(-1));
+            outline_box(x[k], 148, per[k] * d, 12, attempt_outline_colour());
           }};
 }
 
@@ -218,7 +218,7 @@ Step kanji_to_digits(Question& qn) {
   value_bar(100, 130, 5, v);
   return {true, static_cast<double>(v),
           30,   2,
-          3,    [](double w) { outline_box(100, 138, w * 5 / 10, 12, attempt_colour(-1)); }};
+          3,    [](double w) { outline_box(100, 138, w * 5 / 10, 12, attempt_outline_colour()); }};
 }
 
 Step gap_in_run(Question& qn) {
@@ -248,10 +248,12 @@ Step gap_in_run(Question& qn) {
     draw_line(at(124 + 96 * i, 190), step(24, 0), 1, kStyleDotted);
   }
   kLine.draw(false);
-  return {
-      true,      static_cast<double>(a + s * p),
-      6 * p + 4, 5,
-      3,         [p](double w) { outline_box(14, 227 + 24 * p, 0.6 * w, 7, attempt_colour(-1)); }};
+  return {true,
+          static_cast<double>(a + s * p),
+          6 * p + 4,
+          5,
+          3,
+          [p](double w) { outline_box(14, 227 + 24 * p, 0.6 * w, 7, attempt_outline_colour()); }};
 }
 
 Step largest_smallest(Question& qn, int k) {
@@ -288,7 +290,7 @@ Step largest_smallest(Question& qn, int k) {
 // The number line with a zoomed scale over it; odd levels zoom by 100s, even ones by 10s.
 void zoom_picture(int v, int level, bool boxed) {
   set_colour(7);
-  blank_area(0, 140, 639, 479);
+  blank_corners(0, 140, 639, 479);
   for (int i = 0; i <= 40; ++i) outline_box(14 + 16 * i, 214, 1, 8, 15);
   for (int i = 0; i <= 4; ++i) outline_box(46 + 160 * i, 210, 1, 12, 13);
   kLine.draw(true);
@@ -307,7 +309,7 @@ void zoom_picture(int v, int level, bool boxed) {
     draw_line(at(525, 224), at(28 + 6 * T, 372), 3, kStyleDotted);
   }
   const int m = (hundreds ? v / 10 : v) - 10 * (T - 1);
-  triangle(47 + 16 * m, 230, 35 + 16 * m, 262, 59 + 16 * m, 262, 3, true);
+  filled_triangle(at(47 + 16 * m, 230), at(35 + 16 * m, 262), at(59 + 16 * m, 262), 3, 3);
   if (boxed) outline_box(34 + 16 * m, 270, 28, 28, 15);
   kLine.value_marker(v);
 }
@@ -353,7 +355,7 @@ Step build_step(Question& qn, int k) {
   }
 }
 
-void blank_drill_area() { blank_area(0, 0, 639, 469); }
+void blank_drill_area() { blank_corners(0, 0, 639, 469); }
 
 }  // namespace
 

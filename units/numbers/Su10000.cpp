@@ -66,7 +66,7 @@ void thousand(Style s, int i, int j, bool border) {
   if (s == Style::Grid) {
     for (int p = 1; p <= 10; ++p) plate(dx + 3 * p + 20, dy - 3 * p + 104);
   } else {
-    filled_box(dx + 51, dy + 75, 138, 98, 0, 13);
+    edged_box(dx + 51, dy + 75, 138, 98, 0, 13);
     draw_text("千", dx + 84, dy + 87, 2, 2, 1);
   }
 }
@@ -77,7 +77,7 @@ void hundred(Style s, int i, int j, bool border) {
   if (s == Style::Grid) {
     plate(300 + dx, 324 + dy);
   } else {
-    filled_box(340 + dx, 344 + dy, 66, 66, 0, 5);
+    edged_box(340 + dx, 344 + dy, 66, 66, 0, 5);
     draw_text("百", 343 + dx, 344 + dy, 2, 2, kSilver);
   }
 }
@@ -86,18 +86,18 @@ void ten(Style s, int i, int j, bool border) {
   if (border) outline_box(511 + 10 * i, 323 - 7 * i - 134 * j, 16, 102, 0);
   if (s == Style::Grid) {
     const int x = 512 + 10 * i, y = 324 - 7 * i - 134 * j;
-    filled_box(x, y, 14, 100, kSilver, 3);
+    edged_box(x, y, 14, 100, kSilver, 3);
     for (int k = 0; k <= 10; ++k) draw_line(at(x, y + 10 * k), step(14, 0), kSilver);
   } else {
     const int x = 500 + 10 * i, y = 354 - 7 * i - 138 * j;
-    filled_box(x, y, 40, 40, 0, 6);
+    edged_box(x, y, 40, 40, 0, 6);
     draw_text("十", x + 5, y + 4, 1, 1, kSilver);
   }
 }
 
 void one(Style s, int i, int j, bool) {
   if (s == Style::Grid) {
-    filled_box(600, 380 - 20 * i - 20 * j, 14, 10, kSilver, 3);
+    edged_box(600, 380 - 20 * i - 20 * j, 14, 10, kSilver, 3);
   } else {
     const int y = 376 - 20 * i - 20 * j;
     filled_box(604, y, 10, 10, 15);
@@ -185,7 +185,7 @@ Step place_step(Question& qn, int k) {
   const int places[5] = {0, 1000, 100, 10, 1};
   if (k == 1) {
     seed_random(timer_seconds());
-    blank_area(0, 33, 639, 479);
+    blank_corners(0, 33, 639, 479);
     qn.v = draw(5000) + 1000;
     set_colour(6);
     print_at(22, 1, kPrompts[1]);
@@ -247,7 +247,7 @@ Step gap_in_run(Question& qn) {
   }
   kLine.draw(false);
   return {true, static_cast<double>(a + s * p * d), 6 * p + 3, 5, 4, false, [p](double w) {
-            draw_box(at(28, 238 + 24 * p), step(0.06 * w, 10), attempt_colour(1), kStyleDotted);
+            draw_box(at(28, 238 + 24 * p), step(0.06 * w, 10), attempt_colour(), kStyleDotted);
           }};
 }
 
@@ -284,7 +284,7 @@ Step largest_smallest(Question& qn, int k) {
 // The number line with a zoomed scale over it; odd levels zoom by 1000s, even ones by 100s.
 void zoom_picture(int v, int level, bool boxed) {
   set_colour(7);
-  blank_area(0, 140, 639, 479);
+  blank_corners(0, 140, 639, 479);
   for (int i = 0; i <= 40; ++i) draw_line(at(28 + 16 * i, 244), step(0, 8), 15);
   for (int i = 0; i <= 4; ++i) draw_line(at(60 + 160 * i, 240), step(0, 12), 13);
   kLine.draw(true);
@@ -299,7 +299,7 @@ void zoom_picture(int v, int level, bool boxed) {
   draw_line(at(60, 256), at(28 + per * (T - 1), 380), 3, kStyleDotted);
   draw_line(at(540, 256), at(28 + per * (T + 2), 380), 3, kStyleDotted);
   const int m = v / (thousands ? 100 : 10) - 10 * (T - 1);
-  triangle(60 + 16 * m, 260, 48 + 16 * m, 292, 72 + 16 * m, 292, 5, true);
+  filled_triangle(at(60 + 16 * m, 260), at(48 + 16 * m, 292), at(72 + 16 * m, 292), 5, 5);
   if (boxed) outline_box(46 + 16 * m, 300, 28, 28, 15);
   kLine.value_marker(v);
 }
@@ -345,11 +345,11 @@ Step build_step(Question& qn, int k) {
   }
 }
 
-void blank_drill_area() { blank_area(0, 0, 639, 469); }
+void blank_drill_area() { blank_corners(0, 0, 639, 469); }
 
 // The message area's 20 cells from column 20: printed blanks (over a blanked strip, as text
 // leaves what stood there).
-void blank_message_strip() { print_over(20, 0, spaces(20)); }
+void blank_message_strip() { print_over(20, 0, 20, spaces(20)); }
 
 }  // namespace
 

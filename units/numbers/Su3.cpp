@@ -62,7 +62,7 @@ int rewrite_s3(Question& qn, int k) {
 
 // n boxes of four full-width digits, the first labelled 万 at levels 1 and 2.
 void group_boxes(const Question& qn, int x0, int y0, int n) {
-  for (int i = 0; i < n; ++i) filled_box(16 + 128 * i + x0, y0 - 2, 128, 36, 2, 1);
+  for (int i = 0; i < n; ++i) edged_box(16 + 128 * i + x0, y0 - 2, 128, 36, 2, 1);
   if (qn.place.level <= 2) draw_text(kMan, 72 + x0, y0, 1, 1, 9);
 }
 
@@ -90,7 +90,7 @@ void dotted_rule() { draw_line(at(10, 150), at(610, 150), 1, kStyleDotted); }
 // --- The rows ----------------------------------------------------------------------------------
 
 Setup digit_in_place(Question& qn) {
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   group_boxes(qn, 0, 66, 2);
   RND0(9);
   take_shuffles(qn);
@@ -105,7 +105,7 @@ Setup digit_in_place(Question& qn) {
   for (int i = 1; i <= 8; ++i) digit_stack(40 + 60 * i, qn.digits[i - 1] - '0', i <= 4 ? 9 : 3);
   return {qn.digits.substr(p - 1, 1), 36, 3, 2, false, 1, [p] {
             const double v = to_number(shared.TypedText);
-            const int c = attempt_colour(1);
+            const int c = attempt_colour();
             draw_box(at(40 + 60 * p, 412), step(40, -28 * v), c);
             draw_box(at(39 + 60 * p, 413), step(42, -28 * v - 2), c);
           }};
@@ -115,7 +115,7 @@ Setup man_and_ones(Question& qn, int part) {
   if (part == 2) {
     return {digits_of(to_number(qn.digits.substr(4))), 8, 9, 7};
   }
-  blank_area(0, 0, 319, 460);
+  blank_corners(0, 0, 319, 460);
   group_boxes(qn, 0, 66, 2);
   RND0(9);
   take_shuffles(qn);
@@ -126,7 +126,7 @@ Setup man_and_ones(Question& qn, int part) {
   NO0(qn.place.r, qn.place.level, qn.q, table_cell(kCounts, qn.place.sel));
   set_colour(6);
   print_at(1, 4, to_full_width(qn.digits) + " は");
-  blank_area(120, 230, 240, 336);
+  blank_corners(120, 230, 240, 336);
   set_colour(7);
   print_at(1, 7, "一万が　　    こ と");
   print_at(1, 9, "一が　　  　  こ を合わせた数");
@@ -134,7 +134,7 @@ Setup man_and_ones(Question& qn, int part) {
 }
 
 Setup kanji_to_digits(Question& qn) {
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   dotted_rule();
   group_boxes(qn, 176, 108, 2);
   const int s3 = rewrite_s3(qn, 4);
@@ -166,7 +166,7 @@ Setup kanji_to_digits(Question& qn) {
 }
 
 Setup times_man(Question& qn) {
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   set_colour(7);
   print_at(0, 1, kRule);
   print_at(0, 5, kRule);
@@ -184,21 +184,21 @@ Setup times_man(Question& qn) {
 }
 
 Setup read_line(Question& qn) {
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   const int m = qn.s1 * qn.s2 % 40 + 2;
   const int e = qn.s3 % 2 + 1;
   NO0(qn.place.r, qn.place.level, qn.q, table_cell(kCounts, qn.place.sel));
   WAKU0(34);
   set_colour(6);
   scale();
-  filled_box(60, 300, 12 * m, 20, 11, 10);
+  edged_box(60, 300, 12 * m, 20, 11, 10);
   print_at(8, 2, "何 " + kMan + " ?          " + kMan);
   locate_cursor(8, 5);
   print_text("(小さい１目もり", power10(e), kMan, ")", kSemi);
   print_at(2, 10, "0");
   return {std::to_string(m) + zeros(e), 19, 2, 6, false, 1, [e] {
             const double v = std::min(to_number(shared.TypedText) / power(10, e), 500.0);
-            marker(v, attempt_colour(1));
+            marker(v, attempt_colour());
             if (shared.MissCount == 1) {
               locate_cursor(31, 11);
               print_text(40 * power10(e), kMan, kSemi);
@@ -207,7 +207,7 @@ Setup read_line(Question& qn) {
 }
 
 Setup missing_number(Question& qn) {
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   const int m = qn.s1 * qn.s2 % 30 + 2 + (qn.place.level >= 3 ? 10 : 0);
   const int b = qn.s3 % 7 + 1;
   const int e = qn.s2 % 2 + 1;
@@ -231,12 +231,12 @@ Setup missing_number(Question& qn) {
   print_text("(１目もり", power10(e), kMan, ")", kSemi);
   return {std::to_string(m + b) + zeros(e), 15 + 2 * b, b + 1, 5, false, 1, [b, e] {
             const double v = std::min(to_number(shared.TypedText) / power(10, e), 100.0);
-            draw_box(at(60, 360 + 8 * b), step(10 * v, 2), attempt_colour(1));
+            draw_box(at(60, 360 + 8 * b), step(10 * v, 2), attempt_colour());
           }};
 }
 
 Setup compare(Question& qn) {
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   const int m = qn.s1 * qn.s2 % 30 + 12;
   const int e = qn.s3 % 4 + 1;
   const int t = qn.s2 % 3 + 1;
@@ -260,7 +260,7 @@ Setup compare(Question& qn) {
 }
 
 Setup times_and_divide(Question& qn) {
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   set_colour(7);
   print_at(1, 1, kRule);
   print_at(1, 3, kRule);

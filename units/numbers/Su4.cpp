@@ -59,7 +59,7 @@ std::string sixteen_digits() { return digit_string() + "0000000"; }
 
 // Four boxes of four full-width digits, labelled 兆, 億 and 万 at levels 1 and 2.
 void group_boxes(const Question& qn, int x0, int y0) {
-  for (int i = 0; i < 4; ++i) filled_box(16 + 128 * i + x0, y0 - 8, 128, 48, 3, 1);
+  for (int i = 0; i < 4; ++i) edged_box(16 + 128 * i + x0, y0 - 8, 128, 48, 3, 1);
   if (qn.place.level <= 2) {
     draw_text("兆", 72 + x0, y0, 1, 1, 13);
     draw_text("億", 200 + x0, y0, 1, 1, 7);
@@ -134,7 +134,7 @@ void cube_picture() {
     cube(c.x, 400, c.edge / 2, true);
     wait_ticks(30);
     set_colour(7);
-    print_over(0, 8, c.size);
+    print_over(0, 8, text_length(c.size), c.size);
     print_at(c.name_column, 11, c.name);
     wait_ticks(50);
   }
@@ -149,8 +149,8 @@ void rules(int second_row) {
 // --- The rows ----------------------------------------------------------------------------------
 
 Setup digit_in_place(Question& qn) {
-  blank_area(0, 0, 639, 231);
-  if (qn.q == 1) blank_area(0, 232, 639, 479);
+  blank_corners(0, 0, 639, 231);
+  if (qn.q == 1) blank_corners(0, 232, 639, 479);
   group_boxes(qn, 0, 80);
   qn.s3 = qn.s3 % 8 + 1;
   shared.Shuffle3[qn.q] = static_cast<int16_t>(qn.s3);
@@ -168,13 +168,14 @@ Setup digit_in_place(Question& qn) {
 
 Setup three_parts(Question& qn, int part) {
   if (part == 1) {
-    blank_area(0, 0, 319, 239);
+    blank_corners(0, 0, 319, 239);
     group_boxes(qn, 0, 80);
     qn.digits = sixteen_digits();
     rules(5);
     qn.header();
     set_colour(6);
-    print_over(1, 4, to_full_width(qn.digits) + " は");
+    const std::string number = to_full_width(qn.digits) + " は";
+    print_over(1, 4, text_length(number), number);
     set_colour(7);
     print_at(1, 7, "一兆を　　    こ と");
     print_at(1, 9, "一億を");
@@ -189,7 +190,7 @@ Setup three_parts(Question& qn, int part) {
 }
 
 Setup kanji_to_digits(Question& qn) {
-  blank_area(0, 0, 639, 460);
+  blank_corners(0, 0, 639, 460);
   rules(4);
   group_boxes(qn, 32, 210);
   const std::string number = sixteen_digits().substr(0, 17 - qn.s3);
@@ -213,7 +214,7 @@ Setup kanji_to_digits(Question& qn) {
 }
 
 Setup times_oku(Question& qn) {
-  blank_area(0, 0, 639, 460);
+  blank_corners(0, 0, 639, 460);
   rules(4);
   group_boxes(qn, 32, 210);
   const int k = qn.s3 % 4 + 1;
@@ -229,7 +230,7 @@ Setup times_oku(Question& qn) {
 }
 
 Setup read_line(Question& qn) {
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   const int m = qn.s1 * qn.s2 % 40 + 2;
   const int e = qn.s3 % 2 + 1;
   const std::string u = qn.unit();
@@ -237,7 +238,7 @@ Setup read_line(Question& qn) {
   WAKU0(34);
   set_colour(6);
   scale();
-  filled_box(50, 270, 12 * m, 20, 11, 10);
+  edged_box(50, 270, 12 * m, 20, 11, 10);
   print_at(8, 2, "何 " + u + " ?           " + u);
   set_colour(7);
   locate_cursor(7, 5);
@@ -245,7 +246,7 @@ Setup read_line(Question& qn) {
   print_at(2, 10, "0");
   return {to_text(m * power10(e)) + u + "    ", 19, 2, 6, false, 1, [e, u] {
             const double v = std::min(to_number(shared.TypedText) / power(10, e), 500.0);
-            marker(v, 340, attempt_colour(1));
+            marker(v, 340, attempt_colour());
             if (shared.MissCount == 1) {
               locate_cursor(31, 10);
               print_text(40 * power10(e), u, kSemi);
@@ -254,7 +255,7 @@ Setup read_line(Question& qn) {
 }
 
 Setup missing_number(Question& qn) {
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   const int m = qn.s1 * qn.s2 % 30 + 2 + (qn.place.level >= 3 ? 10 : 0);
   const int b = qn.s3 % 7 + 1;
   const int e = qn.s2 % 2 + 1;
@@ -279,12 +280,12 @@ Setup missing_number(Question& qn) {
   print_text("(１目もり", power10(e), u, ")", kSemi);
   return {to_text((m + b) * power10(e)) + u + "    ", 2 * b + 17 - e, b + 1, 4, false, 1, [b, e] {
             filled_box(50, 330 + 10 * b, 12 * to_number(shared.TypedText) / power(10, e), 4,
-                       attempt_colour(1));
+                       attempt_colour());
           }};
 }
 
 Setup compare(Question& qn) {
-  blank_area(0, 0, 639, 479);
+  blank_corners(0, 0, 639, 479);
   const int m = qn.s1 * qn.s2 % 30 + 12;
   const int t = qn.s2 % 3 + 1;
   const int m2 = t == 1 ? m + qn.s1 : t == 2 ? m - qn.s1 : m;
@@ -310,7 +311,7 @@ Setup compare(Question& qn) {
 Setup times_and_divide(Question& qn) {
   const int m = qn.s1 * qn.s2;
   if (qn.place.level <= 2) {
-    blank_area(0, 0, 639, 479);
+    blank_corners(0, 0, 639, 479);
     rules(3);
     const int e = qn.s1 % 4 + 1;
     qn.header();
@@ -323,7 +324,7 @@ Setup times_and_divide(Question& qn) {
     right_aligned(35, 22, to_full_width(to_text(m) + "00000000"));
     return {std::to_string(m * power10(e)) + "00000000", 33, 9, 16, true};
   }
-  blank_area(0, 0, 319, 239);
+  blank_corners(0, 0, 319, 239);
   rules(3);
   const int e = qn.s1 % 2 + 1;
   qn.header();

@@ -19,38 +19,8 @@ std::string digit_string() {
   return std::string(list.begin() + 1, list.end());
 }
 
-void outline_box(double x, double y, double w, double h, int colour) {
-  draw_box(at(x, y), at(x + w, y + h), colour);
-}
-
-void filled_box(double x, double y, double w, double h, int colour) {
-  fill_box(at(x, y), at(x + w, y + h), colour);
-}
-
-void filled_box(double x, double y, double w, double h, int outline, int fill) {
+void edged_box(double x, double y, double w, double h, int outline, int fill) {
   fill_box(at(x, y), at(x + w, y + h), outline, fill);
-}
-
-void blank_area(double x1, double y1, double x2, double y2) { fill_box(at(x1, y1), at(x2, y2), 0); }
-
-void triangle(double x1, double y1, double x2, double y2, double x3, double y3, int colour,
-              bool filled) {
-  draw_polygon(at(x1, y1), {at(x2, y2), at(x3, y3), at(x1, y1)}, colour, filled, colour);
-}
-
-void blank_cells(int column, int row, int cells) {
-  locate_cursor(column, row);
-  BOX0(cells, 0);
-}
-
-void print_at(int column, int row, const std::string& text) {
-  locate_cursor(column, row);
-  print_text(text, kSemi);
-}
-
-void print_over(int column, int row, const std::string& text) {
-  blank_cells(column, row, text_length(text));
-  print_text(text, kSemi);
 }
 
 std::string digits_of(double v) {
@@ -62,8 +32,6 @@ std::string first_digits(int d, double x) {
   const std::string text = digits_of(floor(x * 1e9 + 1));
   return static_cast<int>(text.size()) >= d ? text.substr(0, d) : "";
 }
-
-int attempt_colour(int offset) { return 2 * static_cast<int>(shared.AnswerColour) + offset; }
 
 Answer answer_tries(const Tries& t) {
   for (;;) {
@@ -166,15 +134,15 @@ void NumberLine::draw(bool labels) const {
 void NumberLine::value_marker(double v) const {
   const double x = x_of(v);
   const double base = value_tip_y + value_height;
-  triangle(x, value_tip_y, x - value_half_width, base, x + value_half_width, base, value_colour,
-           true);
+  filled_triangle(at(x, value_tip_y), at(x - value_half_width, base),
+                  at(x + value_half_width, base), value_colour, value_colour);
 }
 
 void NumberLine::answer_marker(double w) const {
   const double x = x_of(w);
   const double top = answer_tip_y - answer_height;
-  triangle(x, answer_tip_y, x - answer_half_width, top, x + answer_half_width, top,
-           attempt_colour(1), false);
+  triangle(at(x, answer_tip_y), at(x - answer_half_width, top), at(x + answer_half_width, top),
+           attempt_colour());
 }
 
 }  // namespace pk

@@ -1,44 +1,42 @@
 // Pictures and helpers shared by the units of numbers to 1000 and 10000, the large numbers and
-// the rounding unit: the digit string, the number line with its markers, boxes given by a corner
-// and a size, and printing over what stood in a place before.
+// the rounding unit: the digit string, the number line with its markers, the answer tries of the
+// units with a miss routine of their own, and the pieces the two large-number units share. They
+// build on number_pictures.h (boxes, triangles, cells, attempt colours).
 #pragma once
 #include <functional>
 #include <string>
 
 #include "drill_common/pkw.h"
+#include "units/numbers/number_pictures.h"
 
 namespace pk {
+
+// The units of grades 2 to 4 draw with the number units' boxes, triangles and cells.
+using numbers::attempt_colour;
+using numbers::attempt_outline_colour;
+using numbers::blank_cells;
+using numbers::blank_corners;
+using numbers::filled_box;
+using numbers::filled_triangle;
+using numbers::outline_box;
+using numbers::print_at;
+using numbers::print_over;
+using numbers::triangle;
 
 // The digit string: the digits "0" to "8" in the order one pass of RND0's swap rule gives, driven
 // by the digit text of one fresh random_number (the generator is not reseeded here); a leading
 // "0" then becomes "9". Nine distinct digits that never start with 0.
 std::string digit_string();
 
-// Boxes given by their top-left corner and size: from (x, y) to (x + w, y + h), corners inside.
-void outline_box(double x, double y, double w, double h, int colour);
-void filled_box(double x, double y, double w, double h, int colour);
-void filled_box(double x, double y, double w, double h, int outline, int fill);
-// Blanks (graphics colour 0) the box between two corners.
-void blank_area(double x1, double y1, double x2, double y2);
-// A triangle through three points, outlined or filled in its colour.
-void triangle(double x1, double y1, double x2, double y2, double x3, double y3, int colour,
-              bool filled);
-
-// Blanks `cells` text cells from (column, row); the cursor stays there.
-void blank_cells(int column, int row, int cells);
-// Prints at (column, row) and leaves the cursor after the text.
-void print_at(int column, int row, const std::string& text);
-// The same over blanked cells: text is drawn without its cell background, so a text printed
-// where another stood would show both.
-void print_over(int column, int row, const std::string& text);
+// A box (x, y) w x h filled with `fill` and edged in `outline` (the generic boxes, triangles and
+// cells are number_pictures.h's).
+void edged_box(double x, double y, double w, double h, int outline, int fill);
 
 // The first d digits of the whole number floor(x x 10^9 + 1) (1 to 10^9 for x in [0, 1)), or ""
 // when it has fewer than d digits.
 std::string first_digits(int d, double x);
 // A number's digits without the sign blank ("-" kept for a negative one).
 std::string digits_of(double v);
-// The graphics colour of the answer just typed: 2 x AnswerColour + offset (+1 markers, -1 bars).
-int attempt_colour(int offset);
 
 // The answer tries of the units whose miss routine is their own (no NG0): while MissCount is
 // within `limit`, CLE0, the text colour (`colour`, or AnswerColour when it is -1), the field, Esc

@@ -4,17 +4,13 @@
 #include <set>
 
 #include "tests/units/numbers2/large_numbers.h"
+#include "tests/units/numbers2/pupils.h"
 #include "tests/units/numbers2/unit_fixture.h"
 
 namespace pk {
 namespace {
 
-// The unit of a place word, as the pupil knows it.
-double unit_of(const std::string& word) {
-  const std::string words = "十百千万";
-  return std::pow(10, static_cast<int>(words.find(word)) / 2 + 1);
-}
-double nearest(double x, double u) { return std::floor((x + u / 2) / u) * u; }
+using namespace gaisu4;
 
 class Gaisu4 : public NumberUnitTest {
  protected:
@@ -22,48 +18,7 @@ class Gaisu4 : public NumberUnitTest {
     NumberUnitTest::SetUp();
     choose("GAISU4");
   }
-
-  // Rows 7 and 8: the amount on a line and the place word after "約何".
-  static double amount(int row) { return number_at(row, 1, 8); }
-  static double place_unit(int row) {
-    const std::string line = shown(row, 1, 30);
-    const size_t at = line.find("約何");
-    return unit_of(line.substr(at + 4, 2));
-  }
-
-  static double answer(int column, int row) {
-    const SetPlace p = set_place(shared.Selection);
-    switch (p.row) {
-      case 1:
-      case 2:
-      case 5:
-      case 6: {
-        const double u = unit_of(shown(1, 3, 2));
-        const double N = number_at(3, 3, 12);
-        if (p.row == 1) return std::floor((N + 5 * u) / (10 * u)) * 10 * u;
-        if (p.row == 2) return nearest(N, u);
-        if (p.row == 5) return std::floor(N / (10 * u)) * 10 * u;
-        return (std::floor(N / (10 * u)) + 1) * 10 * u;
-      }
-      case 3: {
-        const double R = number_at(2, 6, 6);
-        const double U = p.level <= 2 ? 100 : 1000;
-        return column == 8 ? R - U / 2 : R + U / 2 - 1;
-      }
-      case 4: {
-        const int q = header_question();
-        return nearest(number_at(1 + 2 * q, 3, 8), unit_of(shown(1, 3, 2)));
-      }
-      default: {
-        const double u = place_unit(4);
-        const double a = nearest(amount(4), u);
-        if (row == 4) return a;
-        const double b = nearest(amount(6), u);
-        if (row == 6) return b;
-        return p.row == 7 ? a + b : std::abs(a - b);
-      }
-    }
-  }
+  static double answer(int column, int row) { return gaisu4::answer(column, row); }
 
   Pupil right() {
     return [](int c, int r) { return keys_for(answer(c, r)); };

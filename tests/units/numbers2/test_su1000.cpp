@@ -3,18 +3,14 @@
 #include <set>
 #include <sstream>
 
+#include "tests/units/numbers2/pupils.h"
 #include "tests/units/numbers2/unit_fixture.h"
 #include "units/numbers/kanji_numerals.h"
 
 namespace pk {
 namespace {
 
-// A block's top-left corner in a ruled picture: the two lines meet there over the fill.
-bool corner(int x, int y, int line) {
-  const int inside = window().canvas.get(x + 1, y + 1);
-  return window().canvas.get(x, y) == line && window().canvas.get(x + 1, y) == line &&
-         window().canvas.get(x, y + 1) == line && inside != line && inside != 0;
-}
+using namespace su1000;
 
 int table_n(int selection) {
   return table_cell(" 7 7 6 7 5 5 5 5 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 6 5 6 7 8 7 8", selection);
@@ -27,72 +23,7 @@ class Su1000 : public NumberUnitTest {
     choose("SU1000");
   }
 
-  // The number the grid-style block picture shows.
-  static int grid_value() {
-    const int h = count_blocks([](int k) {
-      const int i = (k - 1) % 5, j = (k - 1) / 5;
-      return corner(20 + 14 * i + 88 * j, 220 - 10 * i - 14 * j, 15);
-    });
-    const int t = count_blocks([](int k) {
-      const int i = (k - 1) % 5, j = (k - 1) / 5;
-      return corner(400 + 14 * i + 92 * j, 220 - 10 * i - 14 * j, 15);
-    });
-    const int u = count_blocks([](int k) {
-      const int i = (k - 1) % 5, j = (k - 1) / 5;
-      return px(610, 388 - 26 * i - 140 * j) == 3;
-    });
-    return 100 * h + 10 * t + u;
-  }
-
-  // The number the zoomed number line marks: the first label and the zoom marker's place.
-  static int zoomed_value(int level) {
-    const double tip = middle_of(3, 233, 150, 460);
-    const int m = static_cast<int>((tip - 47) / 16 + 0.5);
-    return static_cast<int>(number_at(5, 1, 8)) + m * (level % 2 == 1 ? 10 : 1);
-  }
-
-  // The right answer of the open field at (column, row), read off the screen as a pupil would.
-  double answer(int column, int row) {
-    const SetPlace p = set_place(shared.Selection);
-    const int q = header_question();
-    switch (p.row) {
-      case 1:
-        return grid_value();
-      case 2:
-      case 3: {
-        if (!value_of.count(q)) value_of[q] = p.row == 2 ? grid_value() : number_at(1, 1, 5);
-        const int v = value_of[q];
-        return column == 29 ? v / 100 : column == 32 ? v / 10 % 10 : v % 10;
-      }
-      case 4: {
-        const std::string kanji = seen(2, 7, 10);
-        for (int v = 100; v <= 999; ++v)
-          if (kanji_numeral(std::to_string(v)) == kanji) return v;
-        ADD_FAILURE() << "no number reads " << cp932_to_utf8(kanji);
-        return -1;
-      }
-      case 5: {
-        const int steps[5] = {0, 100, 10, 1, -5};
-        for (int gap = 1; gap <= 5; ++gap)
-          if (half(4, 6 * gap + 4, 2) == " ?") return number_at(5, 6 * gap - 2, 3) + steps[p.level];
-        ADD_FAILURE() << "no gap";
-        return -1;
-      }
-      case 6: {
-        std::istringstream in(half(2, 10, 25));
-        std::set<int> values;
-        for (int v; in >> v;) values.insert(v);
-        return row == 5 ? *values.rbegin() : *values.begin();
-      }
-      default: {
-        const bool marked = p.row == 8 && p.level >= 3;
-        if (p.row == 7 && p.level <= 2) return zoomed_value(p.level);
-        const int v = marked ? zoomed_value(p.level) : static_cast<int>(number_at(2, 4, 4));
-        const int d = p.level % 2 == 1 ? 100 : 10;
-        return half(2, 4, 30).find(to_half_width("大きい")) != std::string::npos ? v + d : v - d;
-      }
-    }
-  }
+  double answer(int column, int row) { return su1000::answer(column, row, value_of); }
 
   // Every field answered right.
   Pupil right() {

@@ -3,18 +3,14 @@
 #include <set>
 #include <sstream>
 
+#include "tests/units/numbers2/pupils.h"
 #include "tests/units/numbers2/unit_fixture.h"
 #include "units/numbers/kanji_numerals.h"
 
 namespace pk {
 namespace {
 
-// The top-left corner of a plate or bar ruled in silver over its blue fill.
-bool silver_corner(int x, int y) {
-  const Canvas& c = window().canvas;
-  return c.get(x, y) == 14 && c.get(x + 1, y) == 14 && c.get(x, y + 1) == 14 &&
-         c.get(x + 1, y + 1) == 3;
-}
+using namespace su10000;
 
 class Su10000 : public NumberUnitTest {
  protected:
@@ -23,80 +19,7 @@ class Su10000 : public NumberUnitTest {
     choose("SU10000");
   }
 
-  // The number the grid-style block picture shows (each thousand's top plate is its last).
-  static int grid_value() {
-    const int T = count_blocks([](int k) {
-      const int i = (k - 1) % 3, j = (k - 1) / 3;
-      return silver_corner(88 * j + 50, 110 * i - 10 * j + 74);
-    });
-    const int H = count_blocks([](int k) {
-      const int i = (k - 1) % 5, j = (k - 1) / 5;
-      return silver_corner(300 + 5 * i + 38 * j, 324 - 18 * i - 94 * j);
-    });
-    const int t = count_blocks([](int k) {
-      const int i = (k - 1) % 5, j = (k - 1) / 5;
-      return silver_corner(512 + 10 * i, 324 - 7 * i - 134 * j);
-    });
-    const int u =
-        count_blocks([](int k) { return px(607, 385 - 20 * (k - 1) - (k > 5 ? 20 : 0)) == 3; });
-    return 1000 * T + 100 * H + 10 * t + u;
-  }
-
-  static int zoomed_value(int level) {
-    const double tip = middle_of(5, 263, 150, 460);
-    const int m = static_cast<int>((tip - 60) / 16 + 0.5);
-    return static_cast<int>(number_at(5, 2, 8)) + m * (level % 2 == 1 ? 100 : 10);
-  }
-
-  double answer(int column, int row) {
-    const SetPlace p = set_place(shared.Selection);
-    const int q = header_question();
-    switch (p.row) {
-      case 1:
-        return grid_value();
-      case 2: {
-        if (!value_of.count(q)) value_of[q] = grid_value();
-        const int places[4] = {1000, 100, 10, 1};
-        return value_of[q] / places[(column - 22) / 3] % 10;
-      }
-      case 3: {
-        std::string kanji = shown(1, 20, 20);
-        kanji = kanji.substr(0, kanji.size() - 2);  // "を"
-        for (int v = 1000; v <= 5999; ++v)
-          if (kanji_numeral(std::to_string(v)) == kanji) return v;
-        ADD_FAILURE() << "no number reads " << cp932_to_utf8(kanji);
-        return -1;
-      }
-      case 4:
-      case 5: {
-        int gap = 0;
-        std::map<int, double> known;
-        for (int i = 0; i <= 5; ++i) {
-          if (half(4, 6 * i + 3, 2) == " ?") {
-            gap = i;
-          } else {
-            known[i] = number_at(5, 6 * i + 3, 4);
-          }
-        }
-        const auto first = known.begin(), second = std::next(first);
-        const double step = (second->second - first->second) / (second->first - first->first);
-        return first->second + step * (gap - first->first);
-      }
-      case 6: {
-        std::istringstream in(half(2, 10, 25));
-        std::set<int> values;
-        for (int v; in >> v;) values.insert(v);
-        return row == 5 ? *values.rbegin() : *values.begin();
-      }
-      default: {
-        const bool marked = p.row == 8 && p.level >= 3;
-        if (p.row == 7 && p.level <= 2) return zoomed_value(p.level);
-        const int v = marked ? zoomed_value(p.level) : static_cast<int>(number_at(2, 4, 5));
-        const int d = p.level % 2 == 1 ? 100 : 10;
-        return half(2, 4, 30).find(to_half_width("大きい")) != std::string::npos ? v + d : v - d;
-      }
-    }
-  }
+  double answer(int column, int row) { return su10000::answer(column, row, value_of); }
 
   Pupil right() {
     return [this](int c, int r) { return keys_for(answer(c, r)); };

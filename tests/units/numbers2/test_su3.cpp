@@ -3,11 +3,14 @@
 #include <set>
 
 #include "tests/units/numbers2/large_numbers.h"
+#include "tests/units/numbers2/pupils.h"
 #include "tests/units/numbers2/unit_fixture.h"
 #include "units/numbers/number_pictures2.h"
 
 namespace pk {
 namespace {
+
+using namespace su3;
 
 class Su3 : public NumberUnitTest {
  protected:
@@ -15,62 +18,7 @@ class Su3 : public NumberUnitTest {
     NumberUnitTest::SetUp();
     choose("SU3");
   }
-
-  // The right answer text of the open field, read off the screen.
-  static std::string answer(int, int row) {
-    const SetPlace p = set_place(shared.Selection);
-    switch (p.row) {
-      case 1: {
-        const std::string digits = half(3, 1, 16);
-        const std::string name = shown(3, 18, 4);
-        const std::string names = "千百十一";
-        const int p_in_group = static_cast<int>(names.find(name.substr(0, 2))) / 2 + 1;
-        return digits.substr((name.substr(2, 2) == "万" ? 0 : 4) + p_in_group - 1, 1);
-      }
-      case 2: {
-        const std::string digits = half(4, 1, 16);
-        return row == 7 ? digits.substr(0, 4) : std::to_string(std::stoi(digits.substr(4, 4)));
-      }
-      case 3: {
-        const std::string line = shown(1, 0, 40);
-        return digits_of_kanji(line.substr(0, line.find("を")));
-      }
-      case 4: {
-        const std::string q = half(3, 1, 30);
-        const long s1 = static_cast<long>(to_number(q));
-        const double factor = number_after(q, "万の");
-        const bool divide = q.find(to_half_width("でわると")) != std::string::npos;
-        const int k = static_cast<int>(std::log10(factor) + 0.5);
-        return std::to_string(s1) + zeros(divide ? 4 - k : k + 4);
-      }
-      case 5: {
-        int last = 60;
-        while (px(last + 1, 310) == 10 || px(last + 1, 310) == 11) ++last;
-        const int m = (last - 60 + 6) / 12;
-        return digits(m * number_after(half(5, 8, 30), "目もり"));
-      }
-      case 6: {
-        // The line in brackets (b is 1 to 7), and the value of the line above it.
-        const double step = number_after(half(8, 2, 20), "目もり");
-        int b = 1;
-        while (b < 7 && half(b + 1, 10 + 2 * b, 14).find('[') == std::string::npos) ++b;
-        return digits(to_number(half(b, 8 + 2 * b, 14).substr(2)) + step);
-      }
-      case 7: {
-        const double left = number_at(2, 6, 10), right = number_at(2, 20, 10);
-        return left < right ? "1" : left > right ? "2" : "3";
-      }
-      default: {
-        if (p.level <= 2) {
-          const std::string q = half(2, 8, 20);
-          return digits(to_number(q) * number_after(q, "万の")) + "0000";
-        }
-        const std::string q = half(2, 2, 24);
-        const int k = static_cast<int>(std::log10(number_after(q, "億を")) + 0.5);
-        return digits(to_number(q) / 100) + zeros(10 - k);
-      }
-    }
-  }
+  static std::string answer(int column, int row) { return su3::answer(column, row); }
 
   Pupil right() {
     return [](int c, int r) { return answer(c, r) + "<Enter>"; };

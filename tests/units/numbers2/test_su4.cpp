@@ -3,11 +3,14 @@
 #include <set>
 
 #include "tests/units/numbers2/large_numbers.h"
+#include "tests/units/numbers2/pupils.h"
 #include "tests/units/numbers2/unit_fixture.h"
 #include "units/numbers/number_pictures2.h"
 
 namespace pk {
 namespace {
+
+using namespace su4;
 
 class Su4 : public NumberUnitTest {
  protected:
@@ -15,56 +18,7 @@ class Su4 : public NumberUnitTest {
     NumberUnitTest::SetUp();
     choose("SU4");
   }
-
-  static int power_of(double v) { return static_cast<int>(std::log10(v) + 0.5); }
-
-  // The right answer text of the open field, read off the screen.
-  static std::string answer(int, int row) {
-    const SetPlace p = set_place(shared.Selection);
-    switch (p.row) {
-      case 1: {
-        const std::string digits = half(4, 1, 32);
-        const std::string name = shown(6, 1, 4);
-        const std::string names = "千百十一";
-        const int in_group = static_cast<int>(names.find(name.substr(0, 2))) / 2;
-        return digits.substr((name.substr(2, 2) == "兆" ? 0 : 4) + in_group, 1);
-      }
-      case 2:
-        return digits(to_number(half(4, 1, 32).substr(2 * (row - 7), 4)));
-      case 3:
-        return digits_of_kanji(shown(2, 1, 39));
-      case 4: {
-        const std::string q = half(2, 1, 39);
-        const int k = power_of(number_after(q, "億を"));
-        const bool divide = q.find(to_half_width("でわると")) != std::string::npos;
-        return digits(to_number(q)) + zeros(divide ? 8 - k : k + 8);
-      }
-      case 5: {
-        int last = 50;
-        while (px(last + 1, 280) == 10 || px(last + 1, 280) == 11) ++last;
-        return digits((last - 50 + 6) / 12 * number_after(half(5, 7, 30), "目もり"));
-      }
-      case 6: {
-        // The line in brackets (b is 1 to 7), and the value of the line above it.
-        const double step = number_after(half(8, 2, 20), "目もり");
-        int b = 1;
-        while (b < 7 && half(b + 1, 10 + 2 * b, 14).find('[') == std::string::npos) ++b;
-        return digits(to_number(half(b, 8 + 2 * b, 14).substr(2)) + step);
-      }
-      case 7: {
-        const double left = number_at(2, 6, 10), right = number_at(2, 20, 10);
-        return left < right ? "1" : left > right ? "2" : "3";
-      }
-      default: {
-        if (p.level <= 2) {
-          const std::string q = half(2, 8, 22);
-          return digits(to_number(q) * number_after(q, "億の")) + "00000000";
-        }
-        const std::string q = half(2, 2, 24);
-        return digits(to_number(q) / 100) + zeros(10 - power_of(number_after(q, "億を")));
-      }
-    }
-  }
+  static std::string answer(int column, int row) { return su4::answer(column, row); }
 
   Pupil right() {
     return [](int c, int r) { return answer(c, r) + "<Enter>"; };
