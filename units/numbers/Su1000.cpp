@@ -25,6 +25,7 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "units/numbers/kanji_numerals.h"
+#include "units/numbers/number_drill.h"
 #include "units/numbers/number_pictures2.h"
 
 namespace pk {
@@ -34,7 +35,6 @@ namespace {
 const std::string kCounts = " 7 7 6 7 5 5 5 5 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 6 5 6 7 8 7 8";
 // Steps per question; 0 is one answer.
 const std::string kSteps = " 0 0 0 0 4 4 4 4 4 4 4 4 0 0 0 0 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0";
-constexpr int kRetryLimit = 2;
 
 const NumberLine kLine{14, 0.6, 374, 0, "1000", 390, 8, 20, 3, 370, 6, 16};
 
@@ -108,12 +108,7 @@ void value_bar(int x, int y, int u, int v) {
 
 // --- One step of a question ------------------------------------------------------------------
 
-struct Step {
-  bool answer = true;  // false: nothing to answer (the step word "TUGI")
-  double right = 0;
-  int column = 0, row = 0, length = 0;
-  std::function<void(double)> mark = [](double) {};  // draws the typed value
-};
+using Step = numbers::PlaceStep;
 
 // What a question keeps across its steps.
 struct Question {
@@ -144,9 +139,9 @@ Step read_number(Question& qn) {
   set_colour(7);
   print_at(10, 2, "いくつかな → ");
   value_bar(64, 130, 5, v);
-  return {true,   static_cast<double>(v),
-          24,     2,
-          length, [](double w) { outline_box(64, 138, w * 5 / 10, 12, attempt_outline_colour()); }};
+  return {true, static_cast<double>(v), 24, 2, length, false, [](double w) {
+            outline_box(64, 138, w * 5 / 10, 12, attempt_outline_colour());
+          }};
 }
 
 // Rows 2 and 3: the digit of each place, step k (1 hundreds, 2 tens, 3 ones, 4 show).
@@ -200,7 +195,7 @@ Step place_step(Question& qn, int k) {
   }
   const int h = qn.h, t = qn.t;
   const int right[4] = {0, qn.h, qn.t, qn.u};
-  return {true, static_cast<double>(right[k]), 26 + 3 * k, 4, 1, [k, h, t](double d) {
+  return {true, static_cast<double>(right[k]), 26 + 3 * k, 4, 1, false, [k, h, t](double d) {
             const double x[4] = {0, 64, 64.0 + 30 * h, 64.0 + 30 * h + 3 * t};
             const double per[4] = {0, 30, 3, 0.3};
             outline_box(x[k], 148, per[k] * d, 12, attempt_outline_colour());
@@ -216,9 +211,9 @@ Step kanji_to_digits(Question& qn) {
   set_colour(7);
   print_at(17, 2, "を数字では→");
   value_bar(100, 130, 5, v);
-  return {true, static_cast<double>(v),
-          30,   2,
-          3,    [](double w) { outline_box(100, 138, w * 5 / 10, 12, attempt_outline_colour()); }};
+  return {true, static_cast<double>(v), 30, 2, 3, false, [](double w) {
+            outline_box(100, 138, w * 5 / 10, 12, attempt_outline_colour());
+          }};
 }
 
 Step gap_in_run(Question& qn) {
@@ -248,12 +243,9 @@ Step gap_in_run(Question& qn) {
     draw_line(at(124 + 96 * i, 190), step(24, 0), 1, kStyleDotted);
   }
   kLine.draw(false);
-  return {true,
-          static_cast<double>(a + s * p),
-          6 * p + 4,
-          5,
-          3,
-          [p](double w) { outline_box(14, 227 + 24 * p, 0.6 * w, 7, attempt_outline_colour()); }};
+  return {true, static_cast<double>(a + s * p), 6 * p + 4, 5, 3, false, [p](double w) {
+            outline_box(14, 227 + 24 * p, 0.6 * w, 7, attempt_outline_colour());
+          }};
 }
 
 Step largest_smallest(Question& qn, int k) {
@@ -261,7 +253,7 @@ Step largest_smallest(Question& qn, int k) {
   if (k == 2) {
     set_colour(7);
     print_at(7, 7, "一ばん 小さいのは →");
-    return {true, static_cast<double>(qn.low), 30, 7, 3, marker};
+    return {true, static_cast<double>(qn.low), 30, 7, 3, false, marker};
   }
   WAKU0(34);
   const int a = draw(500) + 100;
@@ -284,7 +276,7 @@ Step largest_smallest(Question& qn, int k) {
   print_at(7, 5, "一ばん 大きいのは →");
   qn.low = a;
   qn.high = c;
-  return {true, static_cast<double>(c), 30, 5, 3, marker};
+  return {true, static_cast<double>(c), 30, 5, 3, false, marker};
 }
 
 // The number line with a zoomed scale over it; odd levels zoom by 100s, even ones by 10s.
@@ -326,7 +318,7 @@ Step number_line(Question& qn) {
     set_colour(7);
     print_at(10, 2, "□は いくつ");
     zoom_picture(v, level, true);
-    return {true, static_cast<double>(v), 25, 2, 3, marker};
+    return {true, static_cast<double>(v), 25, 2, 3, false, marker};
   }
   const int d = by_hundreds ? 100 : 10;
   const bool more = draw(4) + 1 >= 3;
@@ -334,7 +326,7 @@ Step number_line(Question& qn) {
   print_text(marked ? std::string("□") : to_text(v), "より", d,
              more ? "大きい数は →" : "小さい数は →", kSemi);
   zoom_picture(v, level, marked);
-  return {true, static_cast<double>(more ? v + d : v - d), 31, 2, 3, marker};
+  return {true, static_cast<double>(more ? v + d : v - d), 31, 2, 3, false, marker};
 }
 
 Step build_step(Question& qn, int k) {
@@ -355,8 +347,6 @@ Step build_step(Question& qn, int k) {
   }
 }
 
-void blank_drill_area() { blank_corners(0, 0, 639, 469); }
-
 }  // namespace
 
 void SU1000T() {
@@ -374,45 +364,16 @@ void SU1000T() {
 }
 
 void SU1000M() {
-  // Start values; no challenge set.
-  shared.SessionMode = "";
-  int q = 1;
-  const int sel = shared.Selection;
-  int n = table_cell(kCounts, sel);
-  const int steps = std::max(1, table_cell(kSteps, sel));
+  // No challenge set; rows 7 and 8 go on after a failed question.
+  const numbers::PlaceDrill drill{kCounts, kSteps, 9, true, 6, false, false, Praise::OK0, true};
   Question qn;
-  qn.place = set_place(sel);
-  RND0(9);
-  shared.RunStart = timer_seconds();
-  blank_drill_area();
-
-  for (int left = n; left > 0; --left) {
-    // The question head: rows 7 and 8 go on after a failed question.
-    T0LMT();
-    if (shared.RunResult == "不" && qn.place.row <= 6) return;
-    shared.RetryPrompt = 0;
-    shared.MissCount = 0;
-    blank_drill_area();
-    qn.q = q;
-    for (int k = 1; k <= steps; ++k) {
-      NO0(qn.place.r, qn.place.level, q, n);
-      blank_cells(20, 0, 20);
-      const Step st = build_step(qn, k);
-      if (!st.answer) break;  // "TUGI": straight on to the next question
-      const Answer answer = answer_cycle(
-          kRetryLimit, to_text(st.right), [&st] { IN0(st.column, st.row, st.length, ""); },
-          [&st] {
-            const double w = to_number(shared.TypedText);
-            st.mark(w);
-            return Judgement{w == st.right, w, st.right};
-          });
-      if (answer == Answer::Escaped) return;
-      if (answer == Answer::GivenUp) break;
-      if (k == steps) wait_ticks(30);
-    }
-    ++q;
-    TIMER0(3);
-  }
+  numbers::place_drill(
+      drill,
+      [&qn](const SetPlace& place, int q) {
+        qn.place = place;
+        qn.q = q;
+      },
+      [&qn](int k) { return build_step(qn, k); });
 }
 
 }  // namespace pk

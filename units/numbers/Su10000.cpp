@@ -26,6 +26,7 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "units/numbers/kanji_numerals.h"
+#include "units/numbers/number_drill.h"
 #include "units/numbers/number_pictures2.h"
 
 namespace pk {
@@ -37,7 +38,6 @@ const std::string kCounts = " 7 7 6 7 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 6 7 8 5 
 const std::string kSteps = " 0 0 0 0 5 5 5 5 0 0 0 0 0 0 0 0 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0";
 // Rows 4 and 5: the step of the run, entry Selection - 12 (sets 13 to 20).
 constexpr std::array<int, 9> kRunSteps = {0, 500, 100, 100, 50, 10, 10, 5, 1};
-constexpr int kRetryLimit = 2;
 constexpr int kSilver = 14;
 
 const NumberLine kLine{28, 0.06, 384, 1, "10000", 398, 12, 24, 5, 378, 10, 20};
@@ -138,13 +138,7 @@ void block_picture(int v, Style s, bool& borders_drawn) {
 
 // --- One step of a question ------------------------------------------------------------------
 
-struct Step {
-  bool answer = true;  // false: nothing to answer (the step word "JUMP")
-  double right = 0;
-  int column = 0, row = 0, length = 0;
-  bool full_width = false;                           // IN0Z instead of IN0
-  std::function<void(double)> mark = [](double) {};  // draws the typed value
-};
+using Step = numbers::PlaceStep;
 
 struct Question {
   SetPlace place;
@@ -345,12 +339,6 @@ Step build_step(Question& qn, int k) {
   }
 }
 
-void blank_drill_area() { blank_corners(0, 0, 639, 469); }
-
-// The message area's 20 cells from column 20: printed blanks (over a blanked strip, as text
-// leaves what stood there).
-void blank_message_strip() { print_over(20, 0, 20, spaces(20)); }
-
 }  // namespace
 
 void SU10000T() {
@@ -368,54 +356,18 @@ void SU10000T() {
 }
 
 void SU10000M() {
-  shared.SessionMode = "";
-  int q = 1;
-  const int sel = shared.Selection;
-  int n = table_cell(kCounts, sel);
-  const int steps = std::max(1, table_cell(kSteps, sel));
+  // A failed question ends the set in every row; the step word "JUMP" counts as an answered
+  // step.
+  const numbers::PlaceDrill drill{kCounts, kSteps, 10, false, 8, true, true, Praise::PIPO0, false};
   Question qn;
-  qn.place = set_place(sel);
-  shared.RunStart = timer_seconds();
-  RND0(10);
-  blank_drill_area();
-
-  for (int left = n; left > 0; --left) {
-    // The question head: a failed question ends the set in every row.
-    T0LMT();
-    if (shared.RunResult == "不") return;
-    shared.RetryPrompt = 0;
-    shared.MissCount = 0;
-    qn.borders_drawn = false;
-    blank_drill_area();
-    NO0(qn.place.r, qn.place.level, q, n);
-    blank_message_strip();
-    qn.q = q;
-    for (int k = 1; k <= steps; ++k) {
-      blank_message_strip();
-      const Step st = build_step(qn, k);
-      if (st.answer) {
-        const Answer answer = answer_cycle(
-            kRetryLimit, to_text(st.right),
-            [&st] {
-              if (st.full_width) {
-                IN0Z(st.column, st.row, st.length, "");
-              } else {
-                IN0(st.column, st.row, st.length, "");
-              }
-            },
-            [&st] {
-              const double w = to_number(shared.TypedText);
-              st.mark(w);
-              return Judgement{w == st.right, w, st.right};
-            },
-            Praise::PIPO0);
-        if (answer == Answer::Escaped) return;
-        if (answer == Answer::GivenUp) break;
-      }
-      if (k == steps) wait_ticks(30);  // "JUMP" counts as an answered step
-    }
-    ++q;
-  }
+  numbers::place_drill(
+      drill,
+      [&qn](const SetPlace& place, int q) {
+        qn.place = place;
+        qn.q = q;
+        qn.borders_drawn = false;
+      },
+      [&qn](int k) { return build_step(qn, k); });
 }
 
 }  // namespace pk

@@ -1,0 +1,38 @@
+// The run of the place-value drills SU1000 and SU10000: questions of one or more steps, each step
+// a field answered as a number (or nothing to answer), misses counted over all the steps of a
+// question. The units give their questions; what tells the two runs apart is a PlaceDrill.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "drill_common/pkw.h"
+
+namespace pk::numbers {
+
+// One step of a question.
+struct PlaceStep {
+  bool answer = true;  // false: nothing to answer (the unit's step word)
+  double right = 0;
+  int column = 0, row = 0, length = 0;
+  bool full_width = false;                           // IN0Z instead of IN0
+  std::function<void(double)> mark = [](double) {};  // draws the typed value
+};
+
+struct PlaceDrill {
+  const std::string& counts;  // questions per set
+  const std::string& steps;   // steps per question; 0 is one answer
+  int order_size;             // RND0's n
+  bool order_first;           // RND0 before RunStart is set, not after
+  int last_failing_row;       // a failed question ends the set in the rows up to this one
+  bool head_once;             // NO0 once a question, the message strip printed blank at every step
+                              // (otherwise NO0 and the strip blanked at every step)
+  bool pause_after_nothing;   // a last step with nothing to answer still takes the 30-tick pause
+  Praise praise;
+  bool pause_between;  // TIMER0(3) between questions
+};
+
+// Runs the set Selection: start(place, q) at every question head, then step(k) builds step k.
+void place_drill(const PlaceDrill& drill, const std::function<void(const SetPlace&, int)>& start,
+                 const std::function<PlaceStep(int)>& step);
+
+}  // namespace pk::numbers
