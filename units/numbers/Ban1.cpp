@@ -375,12 +375,7 @@ void OrdinalRun::run() {
         kRetryLimit, to_text(right_), [this] { answer_field(); }, [this] { return mark_answer(); },
         Praise::PIPO0);
     if (answer == Answer::Escaped) break;
-
-    blank_cells(30, 0, 16);
-    if (++q > n) {
-      wait_ticks(30);
-      break;
-    }
+    if (!next_question(q, n)) break;
   }
 }
 

@@ -276,11 +276,7 @@ void SplittingRun::run() {
     if (escaped) break;
 
     set_colour(7);
-    blank_cells(30, 0, 16);
-    if (++q > n) {
-      wait_ticks(30);
-      break;
-    }
+    if (!next_question(q, n)) break;
   }
 }
 

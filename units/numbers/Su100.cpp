@@ -477,8 +477,7 @@ void HundredRun::run() {
         answer = number_line_question(q);
     }
     if (answer == Answer::Escaped) break;
-    blank_cells(30, 0, 16);  // also what X0LMT showed
-    if (++q > n) break;
+    if (!next_question(q, n, false)) break;
   }
 }
 

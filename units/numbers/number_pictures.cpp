@@ -39,6 +39,13 @@ void blank_cells(int column, int row, int cells) {
   BOX0(cells, 0);
 }
 
+bool next_question(int& q, int n, bool pause) {
+  blank_cells(30, 0, 16);
+  if (++q <= n) return true;
+  if (pause) wait_ticks(30);
+  return false;
+}
+
 void print_using_at(double column, double row, const std::string& tmpl, double value) {
   locate_cursor(column, row);
   print_using(tmpl, value, kSemi);

@@ -64,6 +64,11 @@ void print_over(int column, int row, int cells, const A&... items) {
 // One value through a print_using template from (column, row) ("##" two right-aligned places).
 void print_using_at(double column, double row, const std::string& tmpl, double value);
 
+// The close of a question: the message cells from (30, 0) blanked (what NG0 and X0LMT showed) and
+// the count q moved on. False when that was the set's last question, after a 30-tick pause where
+// `pause`.
+bool next_question(int& q, int n, bool pause = true);
+
 // --- Colours
 // ---------------------------------------------------------------------------------------
 
