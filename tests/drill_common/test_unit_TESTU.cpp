@@ -9,6 +9,7 @@
 #include "main/main_state.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
+#include "tests/drill_common/unit_run.h"
 
 namespace pk {
 
@@ -31,9 +32,7 @@ class TestUnit : public DrillTest {
     DrillTest::SetUp();
     ClearTestUnits();
     AddTestUnit({"TESTU", TESTUT, TESTUM});
-    main_state.CurrentCode = "TESTU";
-    PrepareUnit();
-    shared.UserNumber = 5;
+    prepare_unit("TESTU");
     shared.BestScore = 0;
   }
 
@@ -46,20 +45,12 @@ class TestUnit : public DrillTest {
            std::atoi(q.substr(plus + plus_sign.size()).c_str());
   }
   // The header's question number ("[5]2/3" gives 2).
-  int header_question() const {
-    const std::string h = seen(0, 1, 11);
-    return std::atoi(h.substr(h.find(']') + 1).c_str());
-  }
+  int header_question() const { return question_number(seen(0, 1, 11)); }
 
   // Plays set `selection` as the learning loop starts a run, with the pupil answering every wait
   // of a field by `pupil(question number, right answer)`.
   void run_set(int selection, const std::function<Reply(int, int)>& pupil, int time_limit = 120) {
-    shared.Selection = static_cast<int16_t>(selection);
-    shared.EndStatus = "";
-    shared.RunResult = "合";
-    shared.RunStart = static_cast<float>(timer_seconds());
-    shared.RunTimeLimit = static_cast<int16_t>(time_limit);
-    clear_screen();
+    preset_run(selection, time_limit);
     questions_seen.clear();
     session.backend.on_idle = [this, pupil] {
       if (session.backend.has_scripted_input()) return;  // the pupil is still thinking

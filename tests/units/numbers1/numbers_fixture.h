@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "tests/drill_common/drill_fixture.h"
+#include "tests/drill_common/unit_run.h"
 
 namespace pk {
 
@@ -20,9 +21,7 @@ class NumbersTest : public DrillTest {
   void use_unit(const char* code, UnitOperation prepare, UnitOperation run) {
     ClearTestUnits();
     AddTestUnit({code, prepare, run});
-    main_state.CurrentCode = code;
-    PrepareUnit();
-    shared.UserNumber = 5;
+    prepare_unit(code);
   }
   void TearDown() override {
     ClearTestUnits();
@@ -36,12 +35,7 @@ class NumbersTest : public DrillTest {
   // Plays set `selection` with the run presets of the learning loop; the pupil is asked at every
   // wait for a key with nothing scripted.
   void run_set(int selection, const Pupil& pupil, int time_limit = 600) {
-    shared.Selection = static_cast<int16_t>(selection);
-    shared.EndStatus = "";
-    shared.RunResult = "合";
-    shared.RunStart = static_cast<float>(timer_seconds());
-    shared.RunTimeLimit = static_cast<int16_t>(time_limit);
-    clear_screen();
+    preset_run(selection, time_limit);
     questions.clear();
     waits = 0;
     session.backend.on_idle = [this, pupil] {
@@ -56,11 +50,7 @@ class NumbersTest : public DrillTest {
   }
 
   // The header's question number ("[5]2/7" gives 2).
-  static int header_question() {
-    const std::string h = seen(0, 1, 11);
-    const size_t bracket = h.find(']');
-    return bracket == std::string::npos ? 0 : std::atoi(h.c_str() + bracket + 1);
-  }
+  static int header_question() { return question_number(seen(0, 1, 11)); }
   // The number among the cells (half- or full-width digits, blanks around them).
   static int number_seen(int row, int column, int cells) {
     return std::atoi(to_half_width(seen(row, column, cells)).c_str());

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "tests/drill_common/drill_fixture.h"
+#include "tests/drill_common/unit_run.h"
 #include "tests/units/numbers2/screen_reading.h"
 
 namespace pk {
@@ -17,11 +18,7 @@ namespace pk {
 class NumberUnitTest : public DrillTest {
  protected:
   // Prepares unit `code` as the main program does when it is chosen.
-  void choose(const char* code) {
-    main_state.CurrentCode = code;
-    PrepareUnit();
-    shared.UserNumber = 5;
-  }
+  void choose(const char* code) { prepare_unit(code); }
 
   // The pupil: called at each open answer field (its cursor mark at (column, row)) with nothing
   // typed ahead; returns the keys to type ("" types nothing).
@@ -29,12 +26,7 @@ class NumberUnitTest : public DrillTest {
 
   // Plays set `selection` as the learning loop starts a run.
   void run_set(int selection, const Pupil& pupil, int time_limit = 900) {
-    shared.Selection = static_cast<int16_t>(selection);
-    shared.EndStatus = "";
-    shared.RunResult = "合";
-    shared.RunStart = static_cast<float>(timer_seconds());
-    shared.RunTimeLimit = static_cast<int16_t>(time_limit);
-    clear_screen();
+    preset_run(selection, time_limit);
     fields = 0;
     idle = 0;
     session.backend.on_idle = [this, pupil] {
