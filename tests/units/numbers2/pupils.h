@@ -36,6 +36,15 @@ inline double number_line(const SetPlace& p, int (*zoomed_value)(int), int digit
   return half(2, 4, 30).find(to_half_width("大きい")) != std::string::npos ? v + d : v - d;
 }
 
+// Rows 7 and 8: the number a zoomed number line marks, the first label (row 5 from column
+// `label_column`) and `per` for each 16-pixel division from x0 to the zoom marker's tip (in
+// `colour`, found from y `tip_y`).
+inline int zoomed_mark(int colour, int tip_y, int x0, int label_column, int per) {
+  const double tip = middle_of(colour, tip_y, 150, 460);
+  const int m = static_cast<int>((tip - x0) / 16 + 0.5);
+  return static_cast<int>(number_at(5, label_column, 8)) + m * per;
+}
+
 namespace su1000 {
 
 // A block's top-left corner in a ruled picture: the two lines meet there over the fill.
@@ -63,11 +72,7 @@ inline int grid_value() {
 }
 
 // The number the zoomed number line marks: the first label and the zoom marker's place.
-inline int zoomed_value(int level) {
-  const double tip = middle_of(3, 233, 150, 460);
-  const int m = static_cast<int>((tip - 47) / 16 + 0.5);
-  return static_cast<int>(number_at(5, 1, 8)) + m * (level % 2 == 1 ? 10 : 1);
-}
+inline int zoomed_value(int level) { return zoomed_mark(3, 233, 47, 1, level % 2 == 1 ? 10 : 1); }
 
 // The right answer of the open field at (column, row), read off the screen as a pupil would.
 inline double answer(int column, int row, std::map<int, int>& value_of) {
@@ -133,11 +138,7 @@ inline int grid_value() {
   return 1000 * T + 100 * H + 10 * t + u;
 }
 
-inline int zoomed_value(int level) {
-  const double tip = middle_of(5, 263, 150, 460);
-  const int m = static_cast<int>((tip - 60) / 16 + 0.5);
-  return static_cast<int>(number_at(5, 2, 8)) + m * (level % 2 == 1 ? 100 : 10);
-}
+inline int zoomed_value(int level) { return zoomed_mark(5, 263, 60, 2, level % 2 == 1 ? 100 : 10); }
 
 inline double answer(int column, int row, std::map<int, int>& value_of) {
   const SetPlace p = set_place(shared.Selection);

@@ -26,18 +26,11 @@ class Gaisu4 : public NumberUnitTest {
 };
 
 TEST_F(Gaisu4, EveryRowPassesWhenEveryAnswerIsRight) {
-  struct Case {
-    int selection;
-    int fields;
-  };
-  const Case cases[] = {{1, 3},  {4, 6},  {6, 5},  {9, 8},   {11, 8}, {13, 4}, {16, 5},
-                        {18, 3}, {23, 4}, {25, 6}, {28, 15}, {30, 9}, {32, 15}};
-  for (const Case& c : cases) {
+  const SetCase cases[] = {{1, 3},  {4, 6},  {6, 5},  {9, 8},   {11, 8}, {13, 4}, {16, 5},
+                           {18, 3}, {23, 4}, {25, 6}, {28, 15}, {30, 9}, {32, 15}};
+  for (const SetCase& c : cases) {
     SCOPED_TRACE(c.selection);
-    run_set(c.selection, right());
-    EXPECT_TEXT(shared.RunResult, "合");
-    EXPECT_EQ(shared.EndStatus, "");
-    EXPECT_EQ(fields, c.fields);
+    expect_pass(c, right());
     EXPECT_EQ(window().text_colour, 7);
   }
 }

@@ -34,19 +34,12 @@ class Su1000 : public NumberUnitTest {
 };
 
 TEST_F(Su1000, EveryRowPassesWhenEveryAnswerIsRight) {
-  struct Case {
-    int selection;
-    int fields;  // answers typed: questions x answers per question
-  };
-  const Case cases[] = {{3, 6},   {5, 15}, {12, 15}, {14, 6}, {20, 8},
-                        {21, 10}, {26, 6}, {31, 7},  {32, 8}};
-  for (const Case& c : cases) {
+  const SetCase cases[] = {{3, 6},   {5, 15}, {12, 15}, {14, 6}, {20, 8},
+                           {21, 10}, {26, 6}, {31, 7},  {32, 8}};
+  for (const SetCase& c : cases) {
     SCOPED_TRACE(c.selection);
     value_of.clear();
-    run_set(c.selection, right());
-    EXPECT_TEXT(shared.RunResult, "合");
-    EXPECT_EQ(shared.EndStatus, "");
-    EXPECT_EQ(fields, c.fields);
+    expect_pass(c, right());
     if (c.selection == 5) shot("su1000_row2");
   }
 }

@@ -29,19 +29,12 @@ class Su10000 : public NumberUnitTest {
 };
 
 TEST_F(Su10000, EveryRowPassesWhenEveryAnswerIsRight) {
-  struct Case {
-    int selection;
-    int fields;
-  };
-  const Case cases[] = {{1, 7},  {3, 6},  {6, 20},  {11, 7}, {13, 5}, {16, 8},
-                        {17, 5}, {20, 8}, {22, 12}, {27, 5}, {29, 7}, {32, 8}};
-  for (const Case& c : cases) {
+  const SetCase cases[] = {{1, 7},  {3, 6},  {6, 20},  {11, 7}, {13, 5}, {16, 8},
+                           {17, 5}, {20, 8}, {22, 12}, {27, 5}, {29, 7}, {32, 8}};
+  for (const SetCase& c : cases) {
     SCOPED_TRACE(c.selection);
     value_of.clear();
-    run_set(c.selection, right());
-    EXPECT_TEXT(shared.RunResult, "合");
-    EXPECT_EQ(shared.EndStatus, "");
-    EXPECT_EQ(fields, c.fields);
+    expect_pass(c, right());
   }
 }
 

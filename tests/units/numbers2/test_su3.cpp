@@ -26,18 +26,11 @@ class Su3 : public NumberUnitTest {
 };
 
 TEST_F(Su3, EveryRowPassesWhenEveryAnswerIsRight) {
-  struct Case {
-    int selection;
-    int fields;
-  };
-  const Case cases[] = {{4, 9},  {6, 4},  {8, 8},  {12, 6}, {13, 2}, {16, 5},
-                        {18, 5}, {23, 7}, {24, 9}, {26, 6}, {29, 5}, {32, 8}};
-  for (const Case& c : cases) {
+  const SetCase cases[] = {{4, 9},  {6, 4},  {8, 8},  {12, 6}, {13, 2}, {16, 5},
+                           {18, 5}, {23, 7}, {24, 9}, {26, 6}, {29, 5}, {32, 8}};
+  for (const SetCase& c : cases) {
     SCOPED_TRACE(c.selection);
-    run_set(c.selection, right());
-    EXPECT_TEXT(shared.RunResult, "合");
-    EXPECT_EQ(shared.EndStatus, "");
-    EXPECT_EQ(fields, c.fields);
+    expect_pass(c, right());
   }
 }
 

@@ -26,18 +26,11 @@ class Su4 : public NumberUnitTest {
 };
 
 TEST_F(Su4, EveryRowPassesWhenEveryAnswerIsRight) {
-  struct Case {
-    int selection;
-    int fields;
-  };
-  const Case cases[] = {{2, 6},  {7, 9},  {9, 1},  {12, 4}, {15, 4}, {17, 3}, {20, 9},
-                        {22, 5}, {23, 7}, {28, 9}, {30, 4}, {31, 6}, {32, 8}};
-  for (const Case& c : cases) {
+  const SetCase cases[] = {{2, 6},  {7, 9},  {9, 1},  {12, 4}, {15, 4}, {17, 3}, {20, 9},
+                           {22, 5}, {23, 7}, {28, 9}, {30, 4}, {31, 6}, {32, 8}};
+  for (const SetCase& c : cases) {
     SCOPED_TRACE(c.selection);
-    run_set(c.selection, right());
-    EXPECT_TEXT(shared.RunResult, "合");
-    EXPECT_EQ(shared.EndStatus, "");
-    EXPECT_EQ(fields, c.fields);
+    expect_pass(c, right());
     if (c.selection == 2) shot("su4_cubes");
     if (shared.RunResult != "合") shot("su4_failed");
   }

@@ -42,6 +42,19 @@ class NumberUnitTest : public DrillTest {
     RunUnit();
   }
 
+  // A set and the answer fields its pass takes (questions x answers per question).
+  struct SetCase {
+    int selection;
+    int fields;
+  };
+  // Plays the set with `pupil`: passed, not broken off, and every field met.
+  void expect_pass(const SetCase& c, const Pupil& pupil) {
+    run_set(c.selection, pupil);
+    EXPECT_TEXT(shared.RunResult, "合");
+    EXPECT_EQ(shared.EndStatus, "");
+    EXPECT_EQ(fields, c.fields);
+  }
+
   // A png of the window for a person to look at.
   void shot(const std::string& name) { write_window_png(::testing::TempDir() + name + ".png"); }
 
