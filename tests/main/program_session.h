@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <functional>
-
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +24,18 @@
 #include "tests/host_files.h"
 
 namespace pk {
+
+// A settings file for class 1 of `grade` whose slot list remembers `slot` for that grade.
+inline std::string settings_file(int grade, int slot, const std::string& contents_mode = "目次有") {
+  std::string fields = "1  1  21 41 61 81 101";
+  std::string s = std::to_string(slot);
+  s.resize(3, ' ');
+  fields.replace(3 * grade, 3, s);
+  return "[基本設定]\r\n01記録=c:\\pk\r\n02問題=c:\\pk\r\n03年=" + std::to_string(grade) +
+         "\r\n04組=1\r\n05組mx=20\r\n06番=\r\n[動作設定]\r\n01個人名=るぴなさん\r\n"
+         "02[学習年]=1\r\n03単元No=" +
+         fields + "\r\n07目次[有,無,選]=" + contents_mode + "\r\n";
+}
 
 class ProgramTest : public ::testing::Test {
  protected:

@@ -9,22 +9,11 @@ namespace {
 
 std::string U(const std::string& cp932) { return cp932_to_utf8(cp932); }
 
-// A settings file for class grade g whose slot list remembers `slot` for that grade.
-std::string Settings(int grade, int slot, const std::string& contents_mode = "目次有") {
-  std::string fields = "1  1  21 41 61 81 101";
-  std::string s = std::to_string(slot);
-  s.resize(3, ' ');
-  fields.replace(3 * grade, 3, s);
-  return "[基本設定]\r\n01記録=c:\\pk\r\n02問題=c:\\pk\r\n03年=" + std::to_string(grade) +
-         "\r\n04組=1\r\n05組mx=20\r\n06番=\r\n[動作設定]\r\n01個人名=るぴなさん\r\n"
-         "02[学習年]=1\r\n03単元No=" + fields + "\r\n07目次[有,無,選]=" + contents_mode + "\r\n";
-}
-
 class Contents : public ProgramTest {
  protected:
   void Start(int grade, int slot, const std::string& mode = "目次有") {
     mkdirs("/c/pk");
-    put("/c/pk/menu.ini", Settings(grade, slot, mode));
+    put("/c/pk/menu.ini", settings_file(grade, slot, mode));
   }
   // The slot shown highlighted (text colour 14) on the page on the screen, 0 when none.
   int Highlighted() {
@@ -43,7 +32,7 @@ TEST_F(Contents, ArrowAndDigitKeysMoveAcrossPages) {
     int chosen;
   };
   const Case cases[] = {
-      {5, 100, "0<Right><Enter>", 120},  // right column of grade 5 to grade 6, same row
+      {5, 100, "0<Right><Enter>", 120},         // right column of grade 5 to grade 6, same row
       {5, 100, "0<Right><Right><Enter>", 120},  // nothing past the last page
       {2, 21, "0<Left><Enter>", 1},
       {1, 5, "0<Left><Enter>", 5},  // nothing before the first column
@@ -88,7 +77,7 @@ TEST_F(Contents, SettingsAreWrittenOnlyWhenTheChoiceChanged) {
   Start(1, 3);
   keys("0<Enter>");  // the remembered slot again
   run();
-  EXPECT_EQ(bytes_of("/c/pk/menu.ini"), Settings(1, 3));
+  EXPECT_EQ(bytes_of("/c/pk/menu.ini"), settings_file(1, 3));
   TearDown();
   SetUp();
   Start(1, 3);
@@ -108,8 +97,8 @@ TEST_F(Contents, FixedUnitSkipsTheMenuAtStartUp) {
 
 TEST_F(Contents, EmptySlotIsRefusedAndTheUnitInUseStays) {
   Start(1, 1);
-  keys("0<Enter>");  // slot 1 (SU7): the learner prompt
-  keys("0<Enter>");  // back to the contents
+  keys("0<Enter>");                                            // slot 1 (SU7): the learner prompt
+  keys("0<Enter>");                                            // back to the contents
   keys("<Right><Down><Down><Down><Down><Down><Down><Enter>");  // slot 17, empty
   run();
   EXPECT_EQ(main_state.CurrentSlot, 17);

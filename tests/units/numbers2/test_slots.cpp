@@ -16,18 +16,6 @@ struct Slot {
 
 class Slots : public ProgramTest {
  protected:
-  // A settings file for class 1 of `grade` whose slot list remembers `slot` for that grade.
-  static std::string Settings(int grade, int slot) {
-    std::string fields = "1  1  21 41 61 81 101";
-    std::string s = std::to_string(slot);
-    s.resize(3, ' ');
-    fields.replace(3 * grade, 3, s);
-    return "[基本設定]\r\n01記録=c:\\pk\r\n02問題=c:\\pk\r\n03年=" + std::to_string(grade) +
-           "\r\n04組=1\r\n05組mx=20\r\n06番=\r\n[動作設定]\r\n01個人名=るぴなさん\r\n"
-           "02[学習年]=1\r\n03単元No=" +
-           fields + "\r\n07目次[有,無,選]=目次有\r\n";
-  }
-
   // The right answer of the unit in play for the field at (column, row).
   std::string answer(const std::string& code, int column, int row) {
     if (code == "SU1000") return keys_for(su1000::answer(column, row, memo_));
@@ -41,7 +29,7 @@ class Slots : public ProgramTest {
   // every answer field after them is the unit's, answered right.
   int Play(const Slot& s) {
     mkdirs("/c/pk");
-    put("/c/pk/menu.ini", Settings(s.grade, s.slot));
+    put("/c/pk/menu.ini", settings_file(s.grade, s.slot));
     keys("0");
     keys("<Enter>");
     keys("5<Enter>");
