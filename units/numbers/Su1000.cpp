@@ -38,8 +38,7 @@ const std::string kSteps = " 0 0 0 0 4 4 4 4 4 4 4 4 0 0 0 0 0 0 0 0 2 2 2 2 0 0
 
 const NumberLine kLine{14, 0.6, 374, 0, "1000", 390, 8, 20, 3, 370, 6, 16};
 
-// floor(random x k): 0 to k - 1.
-int draw(int k) { return static_cast<int>(floor(static_cast<double>(random_number()) * k)); }
+using numbers::draw;
 
 // --- The block picture ---------------------------------------------------------------------
 
@@ -259,21 +258,7 @@ Step largest_smallest(Question& qn, int k) {
   const int a = draw(500) + 100;
   const int b = a + draw(200) + 1;
   const int c = b + draw(200) + 1;
-  std::array<int, 4> order{};  // positions 1 to 3; 0 is free
-  for (int x : {a, b, c}) {
-    int p = 0;
-    do {
-      p = draw(3) + 1;
-    } while (order[p] != 0);
-    order[p] = x;
-  }
-  set_colour(6);
-  locate_cursor(10, 2);
-  print_text(order[1], "  ", order[2], "  ", order[3], kSemi);
-  kLine.draw(true);
-  for (int x : {a, b, c}) kLine.value_marker(x);
-  set_colour(7);
-  print_at(7, 5, "一ばん 大きいのは →");
+  numbers::three_on_the_line(kLine, a, b, c);
   qn.low = a;
   qn.high = c;
   return {true, static_cast<double>(c), 30, 5, 3, false, marker};

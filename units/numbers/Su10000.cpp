@@ -42,7 +42,7 @@ constexpr int kSilver = 14;
 
 const NumberLine kLine{28, 0.06, 384, 1, "10000", 398, 12, 24, 5, 378, 10, 20};
 
-int draw(int k) { return static_cast<int>(floor(static_cast<double>(random_number()) * k)); }
+using numbers::draw;
 
 // --- The block picture ---------------------------------------------------------------------
 
@@ -256,21 +256,7 @@ Step largest_smallest(Question& qn, int k) {
   const int a = draw(5000) + 1000;
   const int b = a + draw(2000) + 1;
   const int c = b + draw(2000) + 1;
-  std::array<int, 4> order{};  // positions 1 to 3; 0 is free
-  for (int x : {a, b, c}) {
-    int p = 0;
-    do {
-      p = draw(3) + 1;
-    } while (order[p] != 0);
-    order[p] = x;
-  }
-  set_colour(6);
-  locate_cursor(10, 2);
-  print_text(order[1], "  ", order[2], "  ", order[3], kSemi);
-  kLine.draw(true);
-  for (int x : {a, b, c}) kLine.value_marker(x);
-  set_colour(7);
-  print_at(7, 5, "一ばん 大きいのは →");
+  numbers::three_on_the_line(kLine, a, b, c);
   qn.low = a;
   return {true, static_cast<double>(c), 30, 5, 4, false, marker};
 }

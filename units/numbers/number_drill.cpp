@@ -1,11 +1,14 @@
 #include "units/numbers/number_drill.h"
 
 #include <algorithm>
+#include <array>
 
 #include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
+#include "platform/random.h"
+#include "platform/screen.h"
 #include "platform/text.h"
 #include "units/numbers/number_pictures.h"
 
@@ -22,6 +25,26 @@ void blank_drill_area() { blank_corners(0, 0, 639, 469); }
 void blank_message_strip() { print_over(20, 0, 20, spaces(20)); }
 
 }  // namespace
+
+int draw(int k) { return static_cast<int>(floor(static_cast<double>(random_number()) * k)); }
+
+void three_on_the_line(const NumberLine& line, int a, int b, int c) {
+  std::array<int, 4> order{};  // positions 1 to 3; 0 is free
+  for (int x : {a, b, c}) {
+    int p = 0;
+    do {
+      p = draw(3) + 1;
+    } while (order[p] != 0);
+    order[p] = x;
+  }
+  set_colour(6);
+  locate_cursor(10, 2);
+  print_text(order[1], "  ", order[2], "  ", order[3], kSemi);
+  line.draw(true);
+  for (int x : {a, b, c}) line.value_marker(x);
+  set_colour(7);
+  print_at(7, 5, "一ばん 大きいのは →");
+}
 
 void place_drill(const PlaceDrill& drill, const std::function<void(const SetPlace&, int)>& start,
                  const std::function<PlaceStep(int)>& step) {

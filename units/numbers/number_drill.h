@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drill_common/pkw.h"
+#include "units/numbers/number_pictures2.h"
 
 namespace pk::numbers {
 
@@ -30,6 +31,13 @@ struct PlaceDrill {
   Praise praise;
   bool pause_between;  // TIMER0(3) between questions
 };
+
+// floor(random x k): 0 to k - 1.
+int draw(int k);
+
+// Row 6's question: a < b < c printed from (10, 2) in an order drawn at random, marked on the
+// number line, and the prompt for the largest.
+void three_on_the_line(const NumberLine& line, int a, int b, int c);
 
 // Runs the set Selection: start(place, q) at every question head, then step(k) builds step k.
 void place_drill(const PlaceDrill& drill, const std::function<void(const SetPlace&, int)>& start,
