@@ -291,29 +291,6 @@ void zoom_picture(int v, int level, bool boxed) {
   kLine.value_marker(v);
 }
 
-Step number_line(Question& qn) {
-  const int row = qn.place.row, level = qn.place.level;
-  const bool reading = row == 7 && level <= 2;
-  const bool marked = row == 8 && level >= 3;
-  const bool by_hundreds = level % 2 == 1;  // multiples of 10, and 100 more or less
-  const int v = by_hundreds ? (draw(80) + 10) * 10 : draw(800) + 100;
-  const auto marker = [](double w) { kLine.answer_marker(w); };
-  WAKU0(34);
-  if (reading) {
-    set_colour(7);
-    print_at(10, 2, "□は いくつ");
-    zoom_picture(v, level, true);
-    return {true, static_cast<double>(v), 25, 2, 3, false, marker};
-  }
-  const int d = by_hundreds ? 100 : 10;
-  const bool more = draw(4) + 1 >= 3;
-  locate_cursor(4, 2);
-  print_text(marked ? std::string("□") : to_text(v), "より", d,
-             more ? "大きい数は →" : "小さい数は →", kSemi);
-  zoom_picture(v, level, marked);
-  return {true, static_cast<double>(more ? v + d : v - d), 31, 2, 3, false, marker};
-}
-
 Step build_step(Question& qn, int k) {
   switch (qn.place.row) {
     case 1:
@@ -328,7 +305,7 @@ Step build_step(Question& qn, int k) {
     case 6:
       return largest_smallest(qn, k);
     default:
-      return number_line(qn);
+      return numbers::number_line_step(qn.place, kLine, 1, 3, 7, -1, zoom_picture);
   }
 }
 

@@ -39,6 +39,15 @@ int draw(int k);
 // number line, and the prompt for the largest.
 void three_on_the_line(const NumberLine& line, int a, int b, int c);
 
+// Rows 7 and 8: reading the zoomed number line (rows 7 at levels 1 and 2), or the number 100 or 10
+// more or less than a given number or, in row 8 at levels 3 and 4, a marked one. Odd levels draw a
+// multiple of 10 x scale from 100 x scale to 890 x scale, even ones a multiple of scale from 100 x
+// scale to 899 x scale. The prompt is in text colour `reading_colour` when reading, else as
+// `colour` (-1 leaves it) sets it; zoom(v, level, boxed) draws the picture; answers are `length`
+// wide.
+PlaceStep number_line_step(const SetPlace& place, const NumberLine& line, int scale, int length,
+                           int reading_colour, int colour, void (*zoom)(int, int, bool));
+
 // Runs the set Selection: start(place, q) at every question head, then step(k) builds step k.
 void place_drill(const PlaceDrill& drill, const std::function<void(const SetPlace&, int)>& start,
                  const std::function<PlaceStep(int)>& step);
