@@ -2,6 +2,7 @@
 // run as the learning loop runs it, and a scripted pupil who reads each question off the screen
 // and types an answer at every wait for a key.
 #pragma once
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -54,6 +55,17 @@ class NumbersTest : public DrillTest {
   // The number among the cells (half- or full-width digits, blanks around them).
   static int number_seen(int row, int column, int cells) {
     return std::atoi(to_half_width(seen(row, column, cells)).c_str());
+  }
+  // The whole numbers in a stretch of a row, in order.
+  static std::vector<int> numbers_in(int row, int column, int cells) {
+    const std::string line = to_half_width(seen(row, column, cells));
+    std::vector<int> out;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (!isdigit(static_cast<unsigned char>(line[i]))) continue;
+      out.push_back(std::atoi(line.c_str() + i));
+      while (i + 1 < line.size() && isdigit(static_cast<unsigned char>(line[i + 1]))) ++i;
+    }
+    return out;
   }
   // Whether the 34 x 34 place at (x, y) shows a picture (anything but black).
   static bool picture_at(int x, int y) { return !all_colour(x, y, 34, 34, 0); }

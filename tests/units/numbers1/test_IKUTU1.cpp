@@ -21,16 +21,7 @@ class Splitting : public NumbersTest {
   }
 
   // The numbers of the sentence on row 2 ("5 は 2 と 3", "10 は    と 4"), in order.
-  static std::vector<int> sentence() {
-    const std::string line = to_half_width(seen(2, 6, 16));
-    std::vector<int> out;
-    for (size_t i = 0; i < line.size(); ++i) {
-      if (!isdigit(static_cast<unsigned char>(line[i]))) continue;
-      out.push_back(std::atoi(line.c_str() + i));
-      while (i + 1 < line.size() && isdigit(static_cast<unsigned char>(line[i + 1]))) ++i;
-    }
-    return out;
-  }
+  static std::vector<int> sentence() { return numbers_in(2, 6, 16); }
   static int whole() { return sentence().at(0); }
   static int given() { return sentence().at(1); }
   // The right answer: the given part for the picture rows, the other part for the number rows.

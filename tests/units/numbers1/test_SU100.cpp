@@ -38,17 +38,6 @@ class Hundred : public NumbersTest {
   static int tape_number() { return (rightmost(384, 13) - 10) / 6; }
   // The number marked in red on the line (the marker's base starts at 6v - 2).
   static int red_marker_number() { return (leftmost(410, 5) + 2) / 6; }
-  // The whole numbers in a stretch of a row, in order.
-  static std::vector<int> numbers_in(int row, int column, int cells) {
-    const std::string line = to_half_width(seen(row, column, cells));
-    std::vector<int> out;
-    for (size_t i = 0; i < line.size(); ++i) {
-      if (!isdigit(static_cast<unsigned char>(line[i]))) continue;
-      out.push_back(std::atoi(line.c_str() + i));
-      while (i + 1 < line.size() && isdigit(static_cast<unsigned char>(line[i + 1]))) ++i;
-    }
-    return out;
-  }
 
   // The right answer of step `step` (0 on) of the question on the screen.
   static int answer(int sel, int step) {
