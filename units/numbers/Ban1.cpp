@@ -346,12 +346,8 @@ Judgement OrdinalRun::mark_answer() {
 
 void OrdinalRun::run() {
   int q = 1;
-  shared.SessionMode = "";
   int n = question_count(place_.sel);
-  shared.RunResult = "合";
-  clear_screen();
-  shared.RunStart = timer_seconds();
-  RND0(10);
+  start_run(10);
 
   for (;;) {
     if (run_ends_at_head(false)) break;

@@ -225,12 +225,8 @@ void SplittingRun::mark_answer(double w) const {
 
 void SplittingRun::run() {
   int q = 1;
-  shared.SessionMode = "";
   int n = table_cell(kCounts, place_.sel);
-  shared.RunResult = "合";
-  clear_screen();
-  shared.RunStart = timer_seconds();
-  RND0(10);
+  start_run(10);
 
   for (;;) {
     if (run_ends_at_head(false)) break;

@@ -232,12 +232,8 @@ Judgement CountingRun::mark_answer() {
 
 void CountingRun::run() {
   int q = 1;
-  shared.SessionMode = "";
   int n = table_cell(unit_.counts, place_.sel);
-  shared.RunResult = "合";
-  clear_screen();
-  shared.RunStart = timer_seconds();
-  RND0(unit_.order_size);
+  start_run(unit_.order_size);
 
   for (;;) {
     if (run_ends_at_head(false)) break;

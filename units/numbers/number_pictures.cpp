@@ -2,7 +2,9 @@
 
 #include "drill_common/pkw.h"
 #include "main/shared_state.h"
+#include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/screen.h"
 #include "platform/text.h"
 
 namespace pk::numbers {
@@ -37,6 +39,14 @@ void filled_triangle(Point a, Point b, Point c, int colour, int fill) {
 void blank_cells(int column, int row, int cells) {
   locate_cursor(column, row);
   BOX0(cells, 0);
+}
+
+void start_run(int order_size) {
+  shared.SessionMode = "";
+  shared.RunResult = "合";
+  clear_screen();
+  shared.RunStart = timer_seconds();
+  RND0(order_size);
 }
 
 bool next_question(int& q, int n, bool pause) {

@@ -64,6 +64,10 @@ void print_over(int column, int row, int cells, const A&... items) {
 // One value through a print_using template from (column, row) ("##" two right-aligned places).
 void print_using_at(double column, double row, const std::string& tmpl, double value);
 
+// The start of a run: no challenge set, the set passed until a question fails, a cleared screen,
+// the start time, and RND0's orders of 1 to `order_size`.
+void start_run(int order_size);
+
 // The close of a question: the message cells from (30, 0) blanked (what NG0 and X0LMT showed) and
 // the count q moved on. False when that was the set's last question, after a 30-tick pause where
 // `pause`.
