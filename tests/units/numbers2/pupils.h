@@ -190,6 +190,21 @@ inline int tape_length(int x0, int y) {
   while (px(last + 1, y) == 10 || px(last + 1, y) == 11) ++last;
   return (last - x0 + 6) / 12;
 }
+// The power of ten v is.
+inline int power_of(double v) { return static_cast<int>(std::log10(v) + 0.5); }
+// Row 1: the digit of the place a name such as "百万" or "十兆" gives, in digits of two groups of
+// four, the first of them the group `first`.
+inline std::string digit_in_named_place(const std::string& digits, const std::string& name,
+                                        const std::string& first) {
+  const std::string names = "千百十一";
+  const int in_group = static_cast<int>(names.find(name.substr(0, 2))) / 2;
+  return digits.substr((name.substr(2, 2) == first ? 0 : 4) + in_group, 1);
+}
+// Row 8 at levels 3 and 4: hundreds of 億 divided by a power of ten, as row 2 asks.
+inline std::string oku_divided() {
+  const std::string q = half(2, 2, 24);
+  return digits(to_number(q) / 100) + zeros(10 - power_of(number_after(q, "億を")));
+}
 // Row 6: the line in brackets (b is 1 to 7) is one division above the line before it.
 inline std::string missing_in_sequence() {
   const double step = number_after(half(8, 2, 20), "目もり");
@@ -210,11 +225,7 @@ inline std::string answer(int, int row) {
   const SetPlace p = set_place(shared.Selection);
   switch (p.row) {
     case 1: {
-      const std::string digits = half(3, 1, 16);
-      const std::string name = shown(3, 18, 4);
-      const std::string names = "千百十一";
-      const int p_in_group = static_cast<int>(names.find(name.substr(0, 2))) / 2 + 1;
-      return digits.substr((name.substr(2, 2) == "万" ? 0 : 4) + p_in_group - 1, 1);
+      return digit_in_named_place(half(3, 1, 16), shown(3, 18, 4), "万");
     }
     case 2: {
       const std::string digits = half(4, 1, 16);
@@ -244,9 +255,7 @@ inline std::string answer(int, int row) {
         const std::string q = half(2, 8, 20);
         return digits(to_number(q) * number_after(q, "万の")) + "0000";
       }
-      const std::string q = half(2, 2, 24);
-      const int k = static_cast<int>(std::log10(number_after(q, "億を")) + 0.5);
-      return digits(to_number(q) / 100) + zeros(10 - k);
+      return oku_divided();
     }
   }
 }
@@ -255,18 +264,12 @@ inline std::string answer(int, int row) {
 
 namespace su4 {
 
-inline int power_of(double v) { return static_cast<int>(std::log10(v) + 0.5); }
-
 // The right answer text of the open field, read off the screen.
 inline std::string answer(int, int row) {
   const SetPlace p = set_place(shared.Selection);
   switch (p.row) {
     case 1: {
-      const std::string digits = half(4, 1, 32);
-      const std::string name = shown(6, 1, 4);
-      const std::string names = "千百十一";
-      const int in_group = static_cast<int>(names.find(name.substr(0, 2))) / 2;
-      return digits.substr((name.substr(2, 2) == "兆" ? 0 : 4) + in_group, 1);
+      return digit_in_named_place(half(4, 1, 32), shown(6, 1, 4), "兆");
     }
     case 2:
       return digits(to_number(half(4, 1, 32).substr(2 * (row - 7), 4)));
@@ -290,8 +293,7 @@ inline std::string answer(int, int row) {
         const std::string q = half(2, 8, 22);
         return digits(to_number(q) * number_after(q, "億の")) + "00000000";
       }
-      const std::string q = half(2, 2, 24);
-      return digits(to_number(q) / 100) + zeros(10 - power_of(number_after(q, "億を")));
+      return oku_divided();
     }
   }
 }
