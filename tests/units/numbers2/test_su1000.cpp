@@ -46,29 +46,14 @@ TEST_F(Su1000, EveryRowPassesWhenEveryAnswerIsRight) {
 
 TEST_F(Su1000, RowOneNeverAsksTheSameNumberTwiceInARow) {
   for (int level = 1; level <= 3; ++level) {
-    std::vector<int> asked;
-    run_set(level, [&](int, int) {
-      asked.push_back(grid_value());
-      return keys_for(asked.back());
-    });
     const int top = level == 1 ? 9 : level == 2 ? 99 : 999;
-    for (size_t i = 0; i < asked.size(); ++i) {
-      EXPECT_GE(asked[i], 1);
-      EXPECT_LE(asked[i], top);
-      if (i > 0) {
-        EXPECT_NE(asked[i], asked[i - 1]);
-      }
-    }
+    expect_fresh_in_range(numbers_read(level, grid_value), 1, top);
   }
 }
 
 TEST_F(Su1000, ThirdMissEndsTheSetInRowsOneToSixButNotOnTheNumberLine) {
   // Set 9 (row 3): the first question given up; question 2 is not asked.
-  std::set<int> questions;
-  run_set(9, [&](int, int) {
-    questions.insert(header_question());
-    return std::string("0<Enter>");
-  });
+  std::set<int> questions = questions_typing_zero(9);
   EXPECT_EQ(questions, (std::set<int>{1}));
   EXPECT_TEXT(shared.RunResult, "不");
   EXPECT_EQ(shared.MissCount, 3);

@@ -43,18 +43,7 @@ TEST_F(Su10000, RowOneRangesByLevel) {
     int selection, low, high;
   };
   for (const Case& c : {Case{1, 11, 99}, Case{2, 100, 998}, Case{4, 1000, 6998}}) {
-    std::vector<int> asked;
-    run_set(c.selection, [&](int, int) {
-      asked.push_back(grid_value());
-      return keys_for(asked.back());
-    });
-    for (size_t i = 0; i < asked.size(); ++i) {
-      EXPECT_GE(asked[i], c.low);
-      EXPECT_LE(asked[i], c.high);
-      if (i > 0) {
-        EXPECT_NE(asked[i], asked[i - 1]);
-      }
-    }
+    expect_fresh_in_range(numbers_read(c.selection, grid_value), c.low, c.high);
   }
 }
 
@@ -78,12 +67,7 @@ TEST_F(Su10000, RunsRiseOrFallByTheSetsStep) {
 TEST_F(Su10000, AFailedQuestionEndsTheSetInEveryRow) {
   for (int sel : {5, 25, 29}) {
     SCOPED_TRACE(sel);
-    std::set<int> questions;
-    run_set(sel, [&](int, int) {
-      questions.insert(header_question());
-      return std::string("0<Enter>");
-    });
-    EXPECT_EQ(questions, (std::set<int>{1}));
+    EXPECT_EQ(questions_typing_zero(sel), (std::set<int>{1}));
     EXPECT_TEXT(shared.RunResult, "不");
     EXPECT_TEXT(seen(0, 30, 3), "答は");
   }

@@ -3,7 +3,9 @@
 // pixels) and types at every open answer field.
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "main/dispatch.h"
 #include "main/main_state.h"
@@ -53,6 +55,36 @@ class NumberUnitTest : public DrillTest {
     EXPECT_TEXT(shared.RunResult, "合");
     EXPECT_EQ(shared.EndStatus, "");
     EXPECT_EQ(fields, c.fields);
+  }
+
+  // Plays the set answering every field with the number read() reads off the screen; the numbers
+  // read, in order.
+  std::vector<int> numbers_read(int selection, int (*read)()) {
+    std::vector<int> asked;
+    run_set(selection, [&](int, int) {
+      asked.push_back(read());
+      return keys_for(asked.back());
+    });
+    return asked;
+  }
+  // Every number from low to high, and none the same as the one before.
+  static void expect_fresh_in_range(const std::vector<int>& asked, int low, int high) {
+    for (size_t i = 0; i < asked.size(); ++i) {
+      EXPECT_GE(asked[i], low);
+      EXPECT_LE(asked[i], high);
+      if (i > 0) {
+        EXPECT_NE(asked[i], asked[i - 1]);
+      }
+    }
+  }
+  // Plays the set typing 0 at every field; the question numbers met.
+  std::set<int> questions_typing_zero(int selection) {
+    std::set<int> questions;
+    run_set(selection, [&](int, int) {
+      questions.insert(header_question());
+      return std::string("0<Enter>");
+    });
+    return questions;
   }
 
   // A png of the window for a person to look at.
