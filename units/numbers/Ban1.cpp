@@ -35,7 +35,6 @@ namespace {
 using namespace numbers;
 
 const std::string kCounts = " 5,7,7,7 6,7,8,9 5,7,7,7 6,7,8,9 5,7,7,7 6,7,8,9 5,7,7,7 6,7,8,9";
-constexpr int kRetryLimit = 2;
 
 // Set k's count: the one digit at character 2k.
 int question_count(int selection) {
@@ -367,11 +366,9 @@ void OrdinalRun::run() {
       ask_missing_number(q);
     }
 
-    const Answer answer = answer_cycle(
-        kRetryLimit, to_text(right_), [this] { answer_field(); }, [this] { return mark_answer(); },
-        Praise::PIPO0);
-    if (answer == Answer::Escaped) break;
-    if (!next_question(q, n)) break;
+    if (!answer_then_next(
+            to_text(right_), [this] { answer_field(); }, [this] { return mark_answer(); }, q, n))
+      break;
   }
 }
 

@@ -30,7 +30,6 @@ namespace numbers {
 
 namespace {
 
-constexpr int kRetryLimit = 2;
 constexpr int kMostPictures = 10;
 
 // One run of the drill: the set, the pictures and the count of the picture-count entry.
@@ -252,11 +251,9 @@ void CountingRun::run() {
       ask_with_pictures(v);
     }
 
-    const Answer answer = answer_cycle(
-        kRetryLimit, to_text(right_), [this] { answer_field(); }, [this] { return mark_answer(); },
-        Praise::PIPO0);
-    if (answer == Answer::Escaped) break;
-    if (!next_question(q, n)) break;
+    if (!answer_then_next(
+            to_text(right_), [this] { answer_field(); }, [this] { return mark_answer(); }, q, n))
+      break;
   }
 }
 

@@ -56,6 +56,12 @@ bool next_question(int& q, int n, bool pause) {
   return false;
 }
 
+bool answer_then_next(const std::string& answer_text, const std::function<void()>& field,
+                      const std::function<Judgement()>& judge, int& q, int n) {
+  if (answer_cycle(2, answer_text, field, judge, Praise::PIPO0) == Answer::Escaped) return false;
+  return next_question(q, n);
+}
+
 void print_using_at(double column, double row, const std::string& tmpl, double value) {
   locate_cursor(column, row);
   print_using(tmpl, value, kSemi);

@@ -6,8 +6,10 @@
 // Positions (column, row) are text cells of the drill font (16 x 33 pixels); (x, y) are pixels.
 // A box (x, y) w x h runs from (x, y) to (x + w, y + h), both corners inside.
 #pragma once
+#include <functional>
 #include <string>
 
+#include "drill_common/pkw.h"
 #include "platform/bitmap.h"
 #include "platform/painter.h"
 #include "platform/screen.h"
@@ -72,6 +74,12 @@ void start_run(int order_size);
 // the count q moved on. False when that was the set's last question, after a 30-tick pause where
 // `pause`.
 bool next_question(int& q, int n, bool pause = true);
+
+// A question's answer cycle (X0LMT shows answer_text), two misses allowed and a right answer
+// praised with PIPO0, then its close as next_question closes it. False: the set is over (broken
+// off, or its last question done).
+bool answer_then_next(const std::string& answer_text, const std::function<void()>& field,
+                      const std::function<Judgement()>& judge, int& q, int n);
 
 // --- Colours
 // ---------------------------------------------------------------------------------------
