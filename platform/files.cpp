@@ -538,6 +538,15 @@ void make_folder(const std::string& name) {
   }
 }
 
+void ensure_folder(const std::string& name) {
+  if (folder_exists(name) != 0) return;
+  try {
+    make_folder(name);
+  } catch (const PkError& e) {
+    if (e.number() != kErrFolderExists) throw;
+  }
+}
+
 void append_to_text_file(const std::string& name, const std::string& text) {
   const HostPath p = resolve_file(name);
   if (p.found && is_folder(p.path)) raise_os_error(EISDIR, p.path);

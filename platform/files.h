@@ -85,6 +85,9 @@ bool file_exists(const std::string& name);   // never true for a folder
 int folder_exists(const std::string& name);  // -1 yes, 0 no
 // Error 64 when the folder exists, 58 when a file has its name, 63 when its parent is missing.
 void make_folder(const std::string& name);
+// Makes the folder when it is missing. Another workstation making the same shared folder at
+// the same moment is no error.
+void ensure_folder(const std::string& name);
 // Replaces the destination, through a temporary file renamed over it. Error 63 for a missing
 // source; 55 when the program has the source or the destination open.
 void copy_file(const std::string& source, const std::string& destination);

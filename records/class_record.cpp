@@ -75,7 +75,7 @@ std::string fit_title(const std::string& title, int width) {
 
 void append_learning_log(long runs, long minutes) {
   const std::string folder = shared.RecordFolder + "\\REC";
-  if (folder_exists(folder) == 0) make_folder(folder);
+  ensure_folder(folder);
   append_to_text_file(learning_log_path(), learning_log_line(runs, minutes) + "\r\n");
 }
 

@@ -120,7 +120,7 @@ void show_record_status(const std::string& text) {
 void open_unit_record_file() {
   show_record_status("RF open");
   const std::string folder = shared.RecordFolder + "\\RFn";
-  if (folder_exists(folder) == 0) make_folder(folder);
+  ensure_folder(folder);
   const std::string path = unit_record_path();
   open_file(record_file_name(path, kUnitRecordLength), kModeRandom, kUnitRecordFile);
   UnitRecordFields& f = record_state.unit_fields;

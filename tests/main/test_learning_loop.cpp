@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -240,14 +241,20 @@ TEST_F(Loop, TwoProcessesSavingOneFileLoseNoUpdate) {
     children[c] = fork();
     ASSERT_GE(children[c], 0);
     if (children[c] == 0) {
-      shared.RecordFolder = "c:\\pk";
-      main_state.CurrentCode = "TESTU";
-      shared.UserNumber = static_cast<int16_t>(c + 1);
-      record_state.KeptFontSize = 16;  // no status texts
-      for (int i = 1; i <= kRounds; ++i) {
-        read_unit_record();
-        main_state.ElapsedSeconds = 1;
-        save_unit_record();
+      // A workstation: nothing of the test framework runs on in this process.
+      try {
+        shared.RecordFolder = "c:\\pk";
+        main_state.CurrentCode = "TESTU";
+        shared.UserNumber = static_cast<int16_t>(c + 1);
+        record_state.KeptFontSize = 16;  // no status texts
+        for (int i = 1; i <= kRounds; ++i) {
+          read_unit_record();
+          main_state.ElapsedSeconds = 1;
+          save_unit_record();
+        }
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "workstation %d: %s\n", c + 1, e.what());
+        _exit(1);
       }
       _exit(0);
     }
