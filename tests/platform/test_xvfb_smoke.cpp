@@ -200,10 +200,15 @@ void type_into_dialog(int ime_mode, const std::string& keys, const std::string& 
   run_output({"xdotool", "mousemove", "--window", std::to_string(w), "20", "20"}, display);
   for (int i = 0; i < 5; ++i) run_output({"xdotool", "key", "BackSpace"}, display);
   run_output({"xdotool", "type", "--delay", "30", keys}, display);
+  // Wait until the typing has shown and the screen has then stayed still for half a second: on
+  // a loaded machine the window takes the characters over some time.
   Shot typed;
-  for (int i = 0; i < 100 && (typed.px.empty() || typed.px == before.px); ++i) {
+  int still = 0;
+  for (int i = 0; i < 150 && still < 5; ++i) {
     usleep(100000);
-    typed = screenshot(d, w);
+    Shot now = screenshot(d, w);
+    still = (!now.px.empty() && now.px != before.px && now.px == typed.px) ? still + 1 : 0;
+    typed = std::move(now);
   }
   save(typed, ::testing::TempDir() + "pk-smoke-screen.ppm");
   EXPECT_NE(typed.px, before.px) << "typing changed nothing on the screen";
