@@ -88,7 +88,7 @@ Next AskLearner() {
       return Next::kHead;
     }
     const double value = to_number(code);
-    shared.UserNumber = store_int16(value > 32767 ? 32767 : (value < -32768 ? -32768 : value));
+    shared.UserNumber = store_int16(value);
     m.BaseSeconds = 120;
     if (code == "0") {
       m.PersonalMode = false;
@@ -153,7 +153,7 @@ Next AskSet() {
       }
     }
     const double value = to_number(code);
-    shared.Selection = store_int16(value > 32767 ? 32767 : (value < -32768 ? -32768 : value));
+    shared.Selection = store_int16(value);
     if (code == "00") return Next::kContents;
     if (code == kEsc) {
       shared.UserNumber = 0;
@@ -239,7 +239,6 @@ void LearningLoop() {
   const bool kanji = to_number(m.LearningGrade) > 2;
   m.SecondsWord = kanji ? " 秒 " : " びょう ";
   m.NumberWord = kanji ? " 番 " : " ばん ";
-  m.SetWord = m.NumberWord;
   m.KanjiWording = kanji;
   for (;;) {
     shared.EndStatus.clear();

@@ -44,9 +44,8 @@ struct MainState {
   bool PersonalMode = false;  // code 66: personal learning, no learner prompt between runs
   int BaseSeconds = 120;
   bool KanjiWording = false;  // learning grade above 2
-  std::string SetWord;        // " 番 " or " ばん "
   std::string SecondsWord;    // " 秒 " or " びょう "
-  std::string NumberWord;     // the set word as the record screens print it after a number
+  std::string NumberWord;     // " 番 " or " ばん ", printed after a set or learner number
   int16_t RunSelection = 0;   // copy of Selection taken before the run
   float ElapsedSeconds = 0;   // seconds of the last run (60 when it crossed midnight)
 

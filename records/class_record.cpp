@@ -143,7 +143,7 @@ void show_class_record() {
 
   // Input: any entry ends the screen.
   set_colour(6);
-  m.FieldUnitWord = m.SetWord;
+  m.FieldUnitWord = m.NumberWord;
   IN0(34, 12, 2, "");
   append_learning_log(totals.runs, minutes);
   if (shared.TypedText == codes.AuxMenuEntry) {

@@ -130,7 +130,7 @@ void show_pass_message() {
   clear_screen();
   set_colour(5);
   locate_cursor(15, 3);
-  print_text(shared.Selection, m.SetWord);
+  print_text(shared.Selection, m.NumberWord);
   locate_cursor(14, 7);
   print_text(m.KanjiWording ? " 合格 " : "ごうかく", "です");
   print_display_name(19, 5);
@@ -146,7 +146,7 @@ void show_end_message() {
   clear_screen();
   draw_box(at(124, 50), at(428, 330), 11);
   locate_cursor(14, 2);
-  print_text(shared.Selection, m.SetWord);
+  print_text(shared.Selection, m.NumberWord);
   print_display_name(16, 6);
   locate_cursor(13, 8);
   print_using("###", m.ElapsedSeconds, kSemi);

@@ -31,7 +31,7 @@ class RecordsTest : public TempDriveTest {
     main_state.ClassGrade = "1";
     main_state.CurrentCode = "KA11";
     main_state.NameMode = "名前無";
-    main_state.SetWord = " 番 ";
+    main_state.NumberWord = " 番 ";
     main_state.SecondsWord = " 秒 ";
     main_state.KanjiWording = true;
   }

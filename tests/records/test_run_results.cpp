@@ -207,7 +207,7 @@ TEST_F(RunResults, PassMessage) {
   save_png("pass");
 
   main_state.KanjiWording = false;
-  main_state.SetWord = " ばん ";
+  main_state.NumberWord = " ばん ";
   main_state.SecondsWord = " びょう ";
   record_state.PassedSets = 5;
   show_pass_message();

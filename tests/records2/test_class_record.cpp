@@ -176,7 +176,7 @@ TEST_F(ClassRecord, EntryCodeLogsFirstThenOpensTheMenu) {
   set_auxiliary_menu(nullptr);
   visit("+-<Enter>");
   EXPECT_EQ(log().size(), 4 * 59u);
-  EXPECT_EQ(main_state.FieldUnitWord, main_state.SetWord);
+  EXPECT_EQ(main_state.FieldUnitWord, main_state.NumberWord);
 }
 
 TEST_F(ClassRecord, TheTeacherFileChangesTheEntryCode) {
