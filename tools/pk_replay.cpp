@@ -54,8 +54,9 @@ namespace pk {
 
 namespace {
 
-// A small program of its own, run while no program entry is registered: figures and text in both
-// font sizes, then a question through the input box, whose answer it prints, until Cancel.
+#ifdef PK_REPLAY_DEMO
+// pk-replay-demo's program, for the replay tool's own tests: figures and text in both font
+// sizes, then a question through the input box, whose answer it prints, until Cancel.
 int demo_entry() {
   on_key_trap(1, [] { show_help("\\help\\pk.hlp", 2, "DEMO"); });
   key_trap_switch(1, 1);
@@ -100,11 +101,12 @@ int demo_entry() {
     if (wait_key() == "\x1b") end_program();
   }
 }
+#endif
 
 // The program pk-replay runs: the real one, or (pk-replay-demo, for the replay tool's own tests)
 // the demo above.
 #ifdef PK_REPLAY_DEMO
-constexpr ProgramEntry kProgramEntry = nullptr;
+constexpr ProgramEntry kProgramEntry = &demo_entry;
 #else
 constexpr ProgramEntry kProgramEntry = &program_main;
 #endif
@@ -349,7 +351,7 @@ int replay_main(int argc, char** argv) {
 
   int status = 0;
   try {
-    const int code = (kProgramEntry ? kProgramEntry : demo_entry)();
+    const int code = kProgramEntry();
     if (code != 0) std::cerr << "pk-replay: the program ended with code " << code << "\n";
     write_shot(out_dir, "final");
   } catch (const ReplayDone&) {
