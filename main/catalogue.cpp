@@ -140,7 +140,8 @@ void LoadCatalogue() {
     size_t start = 0;
     for (int k = 0; k < 7; ++k) {
       const size_t comma = record.find(',', start);
-      fields[k] = record.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      fields[k] =
+          record.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
       start = comma == std::string::npos ? record.size() : comma + 1;
     }
     shared.CatalogueGrade[slot] = fields[0];

@@ -15,7 +15,7 @@ constexpr UnitEntry kUnits[] = {
 #define PK_UNIT(code) {#code, code##T, code##M},
     PK_UNITS(PK_UNIT)
 #undef PK_UNIT
-    {nullptr, nullptr, nullptr},
+        {nullptr, nullptr, nullptr},
 };
 
 std::vector<UnitEntry>& test_units() {

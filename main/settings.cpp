@@ -120,7 +120,8 @@ void WriteSettingsFile() {
   long grade = round_whole(to_number(m.BaseSettings[3]));
   if (grade < 0 || grade > 6) grade = 0;
   // A field list cut short by hand is padded so that the grade's field exists.
-  if (text_length(m.SlotFields) < 3 * grade + 3) m.SlotFields += spaces(static_cast<int>(3 * grade + 3) - text_length(m.SlotFields));
+  if (text_length(m.SlotFields) < 3 * grade + 3)
+    m.SlotFields += spaces(static_cast<int>(3 * grade + 3) - text_length(m.SlotFields));
   PutSlotField(m.SlotFields, 0, m.CurrentSlotText);
   PutSlotField(m.SlotFields, static_cast<int>(grade), m.CurrentSlotText);
   print_to_file(1, "03単元No=" + m.SlotFields);

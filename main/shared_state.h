@@ -9,15 +9,15 @@ namespace pk {
 
 struct SharedState {
   // Run control
-  int16_t Selection = 0;       // 1-32 a problem set, 33 the timed challenge
-  int16_t UserNumber = 0;      // 1-49 a learner, 77 everyone (never recorded), 0 none
-  int16_t BestScore = 0;       // best timed-challenge score in the unit
-  float RunStart = 0;          // timer_seconds at the start of the run
-  int16_t RunTimeLimit = 0;    // seconds
-  std::string RunResult;       // "合" passed, "不" failed, empty neither
-  std::string EndStatus;       // empty, "\x1b", "END9", "RF0S", "esc"
-  std::string SessionMode;     // "", "AT33", "CAR", "CAR1m", "M_4d", "終"
-  std::string ChallengeMark;   // "33", "33_1m" or empty
+  int16_t Selection = 0;      // 1-32 a problem set, 33 the timed challenge
+  int16_t UserNumber = 0;     // 1-49 a learner, 77 everyone (never recorded), 0 none
+  int16_t BestScore = 0;      // best timed-challenge score in the unit
+  float RunStart = 0;         // timer_seconds at the start of the run
+  int16_t RunTimeLimit = 0;   // seconds
+  std::string RunResult;      // "合" passed, "不" failed, empty neither
+  std::string EndStatus;      // empty, "\x1b", "END9", "RF0S", "esc"
+  std::string SessionMode;    // "", "AT33", "CAR", "CAR1m", "M_4d", "終"
+  std::string ChallengeMark;  // "33", "33_1m" or empty
   int16_t GridCorrectCount = 0;
 
   // Unit description, set by the prepare operation
@@ -39,7 +39,7 @@ struct SharedState {
   // Folders and records
   std::string ProgramFolder;
   std::string RecordFolder;
-  std::string TimesTableDiagnosis;            // 96 digits
+  std::string TimesTableDiagnosis;                // 96 digits
   std::array<std::string, 121> CatalogueGrade{};  // index 1 to 120
 
   // Unit families

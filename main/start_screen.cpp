@@ -53,7 +53,8 @@ void ShowStartScreen() {
   m.DisplayName = trim_text(m.DisplayName);
   if (m.DisplayName.empty()) {
     m.DisplayName = to_full_width(trim_text(to_text(shared.UserNumber))) + "ばんさん";
-    if (shared.UserNumber >= 0 && shared.UserNumber <= 100) m.LearnerNames[shared.UserNumber] = m.DisplayName;
+    if (shared.UserNumber >= 0 && shared.UserNumber <= 100)
+      m.LearnerNames[shared.UserNumber] = m.DisplayName;
   }
   set_colour(7);
   clear_screen();

@@ -1,8 +1,9 @@
 #include "platform/clock.h"
 
+#include <time.h>
+
 #include <cstdio>
 #include <ctime>
-#include <time.h>
 
 namespace pk {
 

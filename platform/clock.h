@@ -1,4 +1,5 @@
-// Time of day and pauses behind one interface: the real clock in the program, a virtual one in tests.
+// Time of day and pauses behind one interface: the real clock in the program, a virtual one in
+// tests.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,7 +9,8 @@ namespace pk {
 class Clock {
  public:
   virtual ~Clock() = default;
-  // Milliseconds since 1970-01-01 00:00 in local time (so the time of day is the value mod 86400000).
+  // Milliseconds since 1970-01-01 00:00 in local time (so the time of day is the value mod
+  // 86400000).
   virtual int64_t local_ms() = 0;
   // Let time pass; the virtual clock only advances.
   virtual void sleep_ms(int64_t ms) = 0;
@@ -27,7 +29,9 @@ class VirtualClock : public Clock {
   // A day (2026-04-10) at the given time of day.
   static VirtualClock at_time_of_day(int hours, int minutes, int seconds);
   int64_t local_ms() override { return now_; }
-  void sleep_ms(int64_t ms) override { if (ms > 0) now_ += ms; }
+  void sleep_ms(int64_t ms) override {
+    if (ms > 0) now_ += ms;
+  }
   void set_local_ms(int64_t v) { now_ = v; }
 
  private:

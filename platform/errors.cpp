@@ -11,23 +11,40 @@ void raise_error(int number, const std::string& detail) { throw PkError(number, 
 
 std::string error_message(int number) {
   switch (number) {
-    case kErrOutOfData: return "DATA ステートメントが足りません。";
-    case kErrIllegalCall: return "プロシージャの呼び出し、または引数が不正です。";
-    case kErrOverflow: return "オーバーフローしました。";
-    case kErrSubscript: return "インデックスが有効範囲にありません。";
-    case kErrDivisionByZero: return "0 で除算しました。";
-    case kErrBadFileNumber: return "ファイル名または番号が不正です。";
-    case kErrFileNotFound: return "ファイルが見つかりません。";
-    case kErrFileAlreadyOpen: return "ファイルは既に開かれています。";
-    case kErrDeviceIO: return "デバイス I/O エラーです。";
-    case kErrFileExists: return "既に同名のファイルが存在しています。";
-    case kErrInputPastEnd: return "ファイルにこれ以上データがありません。";
-    case kErrPathNotFound: return "ファイルまたはフォルダが見つかりません。";
-    case kErrFolderExists: return "フォルダは既に存在しています。";
-    case kErrPermission: return "書き込みできません。";
-    case kErrDriveNotReady: return "ドライブの準備ができていません。";
-    case kErrWriteProtected: return "書き込み禁止です。";
-    default: return "アプリケーション定義またはオブジェクト定義のエラーです。";
+    case kErrOutOfData:
+      return "DATA ステートメントが足りません。";
+    case kErrIllegalCall:
+      return "プロシージャの呼び出し、または引数が不正です。";
+    case kErrOverflow:
+      return "オーバーフローしました。";
+    case kErrSubscript:
+      return "インデックスが有効範囲にありません。";
+    case kErrDivisionByZero:
+      return "0 で除算しました。";
+    case kErrBadFileNumber:
+      return "ファイル名または番号が不正です。";
+    case kErrFileNotFound:
+      return "ファイルが見つかりません。";
+    case kErrFileAlreadyOpen:
+      return "ファイルは既に開かれています。";
+    case kErrDeviceIO:
+      return "デバイス I/O エラーです。";
+    case kErrFileExists:
+      return "既に同名のファイルが存在しています。";
+    case kErrInputPastEnd:
+      return "ファイルにこれ以上データがありません。";
+    case kErrPathNotFound:
+      return "ファイルまたはフォルダが見つかりません。";
+    case kErrFolderExists:
+      return "フォルダは既に存在しています。";
+    case kErrPermission:
+      return "書き込みできません。";
+    case kErrDriveNotReady:
+      return "ドライブの準備ができていません。";
+    case kErrWriteProtected:
+      return "書き込み禁止です。";
+    default:
+      return "アプリケーション定義またはオブジェクト定義のエラーです。";
   }
 }
 

@@ -7,22 +7,22 @@ namespace pk {
 
 // Error numbers the program relies on. Callers catch PkError and look at number().
 enum ErrorNumber : int {
-  kErrOutOfData = 4,          // read past the last row of a unit's table
-  kErrIllegalCall = 5,        // invalid argument
-  kErrOverflow = 6,           // value does not fit a 16-bit field
-  kErrSubscript = 9,          // index out of range
-  kErrDivisionByZero = 11,    // \ or MOD by 0
-  kErrBadFileNumber = 52,     // file number not open / out of 1-255
-  kErrFileNotFound = 53,      // file missing (accepted by the settings search)
+  kErrOutOfData = 4,        // read past the last row of a unit's table
+  kErrIllegalCall = 5,      // invalid argument
+  kErrOverflow = 6,         // value does not fit a 16-bit field
+  kErrSubscript = 9,        // index out of range
+  kErrDivisionByZero = 11,  // \ or MOD by 0
+  kErrBadFileNumber = 52,   // file number not open / out of 1-255
+  kErrFileNotFound = 53,    // file missing (accepted by the settings search)
   kErrFileAlreadyOpen = 55,
-  kErrInputPastEnd = 62,      // read past the end of a text file
-  kErrPathNotFound = 63,      // file or folder missing
-  kErrFolderExists = 64,      // make_folder on an existing folder
-  kErrFileExists = 58,        // mode 2 on an existing file
-  kErrPermission = 70,        // access refused (other than write protection)
-  kErrDriveNotReady = 72,     // drive not mapped or not ready
+  kErrInputPastEnd = 62,   // read past the end of a text file
+  kErrPathNotFound = 63,   // file or folder missing
+  kErrFolderExists = 64,   // make_folder on an existing folder
+  kErrFileExists = 58,     // mode 2 on an existing file
+  kErrPermission = 70,     // access refused (other than write protection)
+  kErrDriveNotReady = 72,  // drive not mapped or not ready
   kErrWriteProtected = 73,
-  kErrDeviceIO = 57,          // any other failure of the operating system
+  kErrDeviceIO = 57,  // any other failure of the operating system
 };
 
 class PkError : public std::runtime_error {

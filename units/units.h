@@ -21,7 +21,9 @@ namespace pk {
   /* end of the list */
 // clang-format on
 
-#define PK_DECLARE_UNIT(code) void code##T(); void code##M();
+#define PK_DECLARE_UNIT(code) \
+  void code##T();             \
+  void code##M();
 PK_UNITS(PK_DECLARE_UNIT)
 #undef PK_DECLARE_UNIT
 

@@ -12,8 +12,8 @@
 #include "main/dispatch.h"
 #include "main/learning_loop.h"
 #include "main/program.h"
-#include "records/record_screens.h"
 #include "platform/events.h"
+#include "records/record_screens.h"
 #include "tests/main/program_session.h"
 
 namespace pk {
@@ -74,7 +74,8 @@ class Loop : public ProgramTest {
       const int sum = QuestionOnScreen();
       if (sum >= 0) {
         if (++answers_ > 400) throw IdleStop{};
-        for (const InputEvent& e : script_keys(cp932_to_utf8(answer(sum)))) session_->backend.queue(e);
+        for (const InputEvent& e : script_keys(cp932_to_utf8(answer(sum))))
+          session_->backend.queue(e);
         return;
       }
       // The pupil types at a prompt (learner or set), and waits out the pauses in between.
@@ -115,10 +116,10 @@ TEST_F(Loop, APassIsRecordedAndStarredAtTheNextVisit) {
   EXPECT_EQ(U(window_text_cell(27, 3).text), U("★"));
   const std::string rec = Record(UnitFile(), 653);
   ASSERT_EQ(rec.size(), 10u);
-  EXPECT_EQ(Field(rec, 0), 0);                       // level 0, best 0
-  EXPECT_EQ(Field(rec, 1), 1000);                    // one pass, no failure
-  EXPECT_EQ(Field(rec, 4) & 0xFFFF, 0x0800);         // set 5: bit 11 of the low marks
-  EXPECT_EQ(UnitFile().size(), 700u * 10);           // grown to the end of the grade block
+  EXPECT_EQ(Field(rec, 0), 0);                // level 0, best 0
+  EXPECT_EQ(Field(rec, 1), 1000);             // one pass, no failure
+  EXPECT_EQ(Field(rec, 4) & 0xFFFF, 0x0800);  // set 5: bit 11 of the low marks
+  EXPECT_EQ(UnitFile().size(), 700u * 10);    // grown to the end of the grade block
 }
 
 TEST_F(Loop, AFailureRaisesTheLevelAndTheTimeLimit) {
@@ -162,8 +163,7 @@ TEST_F(Loop, SetCodesAtTheStartScreen) {
     int row;
   };
   const Case cases[] = {
-      {"40<Enter>", " えらべません", 11},
-      {"33<Enter>", "", 0},  // TESTU offers the challenge
+      {"40<Enter>", " えらべません", 11}, {"33<Enter>", "", 0},  // TESTU offers the challenge
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -229,8 +229,7 @@ TEST_F(Loop, HelpKeyOpensTheUnitsTopic) {
   keys("<F1>55<Enter>");
   EXPECT_EQ(RunLoop(), 0);
   ASSERT_EQ(requests().size(), 1u);
-  EXPECT_EQ(requests()[0],
-            "show_help \"c:\\pk\\help\\pk.hlp\" 2 \"" + U(shared.HelpKey) + "\"");
+  EXPECT_EQ(requests()[0], "show_help \"c:\\pk\\help\\pk.hlp\" 2 \"" + U(shared.HelpKey) + "\"");
 }
 
 // Two workstations save different learners of one record file at the same moment.

@@ -71,7 +71,8 @@ TEST_F(ProgramTest, BadSettingsFilesStartWithDefaults) {
       {"empty", ""},
       {"LF line ends", "[基本設定]\n01記録=c:\\pk\n03年=2\n04組=1\n05組mx=20\n"},
       {"garbage", "\x81\x81\x81\n==\n]]\n-9999=\n\xff\xfe\n"},
-      {"grade 7 and a short slot list", "[基本設定]\r\n03年=7\r\n04組=0\r\n[動作設定]\r\n03単元No=9\r\n"},
+      {"grade 7 and a short slot list",
+       "[基本設定]\r\n03年=7\r\n04組=0\r\n[動作設定]\r\n03単元No=9\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,7 +99,8 @@ TEST_F(ProgramTest, SoundFallsBackToTheRecordFolderAndCopiesTheWaves) {
   drive('e');
   mkdirs("/e/pk/box");
   const std::string wave = bytes_of("/../../" + std::string(PK_WAVE_DIR) + "/pi.wav");
-  for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) put(std::string("/e/pk/box/") + name, wave);
+  for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
+    put(std::string("/e/pk/box/") + name, wave);
   keys("0");
   EXPECT_EQ(run(), -1);
   EXPECT_EQ(shared.RecordFolder, "e:\\pk");

@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 class Settings : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("pk-settings-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("pk-settings-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "pk");
     clear_drive_map();
@@ -57,8 +58,8 @@ TEST_F(Settings, FirstStartValuesWriteTheTwentyTwoLines) {
   m.BaseSettings[3] = "1";
   m.BaseSettings[4] = "1";
   m.BaseSettings[5] = "20";
-  const char* defaults[] = {"るぴなさん", "1", "1  1  21 41 61 81 101", "", "", "", "目次有",
-                            "名前無", "", "", "年組有"};
+  const char* defaults[] = {
+      "るぴなさん", "1", "1  1  21 41 61 81 101", "", "", "", "目次有", "名前無", "", "", "年組有"};
   for (int k = 1; k <= 11; ++k) m.OperationSettings[k] = defaults[k - 1];
   ApplySettings();
   shared.ProgramFolder = "c:\\pk";
@@ -91,8 +92,9 @@ TEST_F(Settings, KeyLinesAndHeaders) {
 
 TEST_F(Settings, HandEditedFilesDoNotEndTheProgram) {
   // Unknown key numbers are dropped; a value ending in ゾ (second byte "]") is not a header.
-  Parse("[基本設定]\r\n99x=1\r\n-5=2\r\n03年=7\r\n[動作設定]\r\n01個人名=ゾ\r\n02=4\r\n"
-        "03単元No=1\r\n");
+  Parse(
+      "[基本設定]\r\n99x=1\r\n-5=2\r\n03年=7\r\n[動作設定]\r\n01個人名=ゾ\r\n02=4\r\n"
+      "03単元No=1\r\n");
   EXPECT_EQ(main_state.PersonalName, "ゾ");
   EXPECT_EQ(main_state.LearningGrade, "4");
   EXPECT_EQ(main_state.CurrentSlotText, "");

@@ -1,6 +1,6 @@
-#include "main/shared_state.h"
-
 #include <gtest/gtest.h>
+
+#include "main/shared_state.h"
 
 namespace pk {
 

@@ -1,6 +1,6 @@
-#include "platform/random.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/random.h"
 
 namespace pk {
 
