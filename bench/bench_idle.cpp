@@ -11,11 +11,11 @@
 #include <string>
 
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
+#include "state/shared_state.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // and giving a question up.
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
-#include "main/shared_state.h"
 #include "platform/events.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

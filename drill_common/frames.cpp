@@ -1,10 +1,10 @@
 // The question header, the rules around the question, the cell boxes and PT0.
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
-#include "main/shared_state.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

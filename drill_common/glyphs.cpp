@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
 #include "platform/bitmap.h"
 #include "platform/screen.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -1,11 +1,11 @@
 // RND0: three random orders of 1 to n from one swap sequence, so that Shuffle3(k) =
 // Shuffle2(Shuffle2(k)) for every k (a unit relies on it).
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -1,9 +1,9 @@
 // The run's time limit (T0LMT) and the once-a-second timer display of the timed modes (SEC0).
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

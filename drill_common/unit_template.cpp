@@ -2,13 +2,13 @@
 // tables, question blocks, the question head's time test, the challenge and the answer cycle.
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/tables.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "main/shared_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -1,12 +1,12 @@
 // The two-character code field of the learner and set prompts, with its pointer handlers.
 #include "drill_common/pkw.h"
 #include "main/learning_loop.h"
-#include "main/main_state.h"
-#include "main/shared_state.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -2,14 +2,14 @@
 #include "drill_common/pkw.h"
 #include "main/catalogue.h"
 #include "main/learning_loop.h"
-#include "main/main_state.h"
 #include "main/program.h"
 #include "main/settings.h"
-#include "main/shared_state.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

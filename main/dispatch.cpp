@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "main/main_state.h"
+#include "state/main_state.h"
 #include "units/units.h"
 
 namespace pk {

@@ -1,13 +1,13 @@
 // The F1 help key and the start-up sound check.
 #include "drill_common/pkw.h"
-#include "main/main_state.h"
 #include "main/program.h"
-#include "main/shared_state.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/help.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -3,9 +3,7 @@
 
 #include "drill_common/pkw.h"
 #include "main/dispatch.h"
-#include "main/main_state.h"
 #include "main/program.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -14,6 +12,8 @@
 #include "records/record_screens.h"
 #include "records/records.h"
 #include "records/teacher_settings.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -1,12 +1,12 @@
 #include "main/settings.h"
 
 #include "main/catalogue.h"
-#include "main/main_state.h"
-#include "main/shared_state.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

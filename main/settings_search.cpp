@@ -2,9 +2,7 @@
 #include <array>
 
 #include "drill_common/pkw.h"
-#include "main/main_state.h"
 #include "main/settings.h"
-#include "main/shared_state.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/files.h"
@@ -12,6 +10,8 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

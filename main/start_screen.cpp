@@ -1,13 +1,13 @@
 // The learner-number screen and a unit's start screen.
 #include "drill_common/pkw.h"
 #include "main/learning_loop.h"
-#include "main/main_state.h"
-#include "main/shared_state.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "records/record_screens.h"
 #include "records/records.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

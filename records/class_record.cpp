@@ -2,8 +2,6 @@
 #include <array>
 
 #include "drill_common/pkw.h"
-#include "main/main_state.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -12,6 +10,8 @@
 #include "records/record_screens.h"
 #include "records/records.h"
 #include "records/teacher_settings.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

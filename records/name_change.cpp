@@ -1,10 +1,10 @@
 // The learner's name change of code 88, typed through the input method.
-#include "main/shared_state.h"
 #include "platform/events.h"
 #include "platform/input_box.h"
 #include "platform/text.h"
 #include "records/record_screens.h"
 #include "records/records.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

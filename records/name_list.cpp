@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "drill_common/pkw.h"
-#include "main/main_state.h"
-#include "main/shared_state.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/files.h"
@@ -15,6 +13,8 @@
 #include "platform/text.h"
 #include "records/record_screens.h"
 #include "records/records.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

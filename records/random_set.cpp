@@ -1,7 +1,5 @@
 // The set roulette of code 44: a star steps through the open sets and stops on the chosen one.
 #include "drill_common/pkw.h"
-#include "main/main_state.h"
-#include "main/shared_state.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -9,6 +7,8 @@
 #include "platform/text.h"
 #include "records/record_screens.h"
 #include "records/records.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

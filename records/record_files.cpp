@@ -7,8 +7,6 @@
 #include <limits>
 
 #include "drill_common/pkw.h"
-#include "main/main_state.h"
-#include "main/shared_state.h"
 #include "platform/dos_path.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -16,6 +14,8 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "records/records.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "drill_common/pkw.h"
-#include "main/main_state.h"
-#include "main/shared_state.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "records/records.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

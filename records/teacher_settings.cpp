@@ -1,9 +1,9 @@
 // The teacher's codes from RecordFolder\teacher.ini.
 #include "records/teacher_settings.h"
 
-#include "main/shared_state.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

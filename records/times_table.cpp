@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "drill_common/pkw.h"
-#include "main/main_state.h"
-#include "main/shared_state.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
@@ -12,6 +10,8 @@
 #include "platform/text.h"
 #include "records/record_screens.h"
 #include "records/records.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -1,6 +1,6 @@
 # Test executables, grouped like the code.
 pk_test(test_core tests/platform/test_clock.cpp tests/platform/test_random.cpp LIBS pk_core)
-pk_test(test_shared_state tests/main/test_shared_state.cpp LIBS pk_shared)
+pk_test(test_shared_state tests/state/test_shared_state.cpp LIBS pk_state)
 # Each module's tests are listed in its own file.
 foreach(part text files gfx io resources drill sdl records records2 numbers1 numbers2)
   include(${CMAKE_CURRENT_LIST_DIR}/${part}.cmake OPTIONAL)

@@ -8,13 +8,13 @@
 //
 // Departures from the template: none.
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/tables.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
 #include "platform/dos_path.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 
 // Texts are cp932; a failure shows both sides as UTF-8.
 #define EXPECT_TEXT(actual, expected) \

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "main/dispatch.h"
-#include "main/main_state.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

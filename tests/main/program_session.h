@@ -10,9 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "main/main_state.h"
 #include "main/program.h"
-#include "main/shared_state.h"
 #include "platform/dos_path.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -21,6 +19,8 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "records/records.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 #include "tests/host_files.h"
 
 namespace pk {

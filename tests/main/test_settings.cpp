@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "main/catalogue.h"
-#include "main/main_state.h"
 #include "main/settings.h"
-#include "main/shared_state.h"
 #include "platform/dos_path.h"
 #include "platform/files.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 namespace {

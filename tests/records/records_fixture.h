@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "drill_common/pkw.h"
-#include "main/main_state.h"
-#include "main/shared_state.h"
 #include "platform/headless.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "records/records.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
 #include "tests/platform/temp_drive.h"
 
 namespace pk {

@@ -1,9 +1,9 @@
 // M_TESTG "ためしの マス": what the learning loop needs of a grid unit (the prepare operation's
 // texts, RunStart set at the run's start, GridCorrectCount at its end), and nothing else.
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/screen.h"
+#include "state/shared_state.h"
 #include "tests/records2/test_grid_unit.h"
 
 namespace pk {

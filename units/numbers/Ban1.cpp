@@ -20,12 +20,12 @@
 #include <algorithm>
 
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 #include "units/numbers/number_pictures.h"
 
 namespace pk {

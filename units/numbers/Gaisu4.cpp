@@ -22,13 +22,13 @@
 #include <functional>
 
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 #include "units/numbers/number_pictures2.h"
 
 namespace pk {

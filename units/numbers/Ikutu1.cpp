@@ -15,12 +15,12 @@
 // - the wholes of rows 2, 3, 6 and 7 are the ones their menu lines name (4 to 6, 7 to 9);
 //   taking Shuffle2 MOD 4 would also ask 3 and 6, which those lines do not offer.
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 #include "units/numbers/number_pictures.h"
 
 namespace pk {

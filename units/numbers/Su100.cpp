@@ -19,13 +19,13 @@
 // - row 6 draws its numbers with three places and widens the field to three characters when its
 //   numbers pass 99, so that a right answer of 100 or more can be typed.
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 #include "units/numbers/number_pictures.h"
 
 namespace pk {

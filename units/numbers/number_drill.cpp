@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 #include "units/numbers/number_pictures.h"
 
 namespace pk::numbers {

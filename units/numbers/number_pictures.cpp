@@ -1,11 +1,11 @@
 #include "units/numbers/number_pictures.h"
 
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 
 namespace pk::numbers {
 

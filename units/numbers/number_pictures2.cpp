@@ -3,11 +3,11 @@
 #include <array>
 
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "main/dispatch.h"
-#include "main/main_state.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
+#include "state/main_state.h"
 #include "tests/drill_common/drill_fixture.h"
 #include "tests/drill_common/unit_run.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "drill_common/pkw.h"
-#include "main/shared_state.h"
+#include "state/shared_state.h"
 #include "tests/units/numbers2/large_numbers.h"
 #include "tests/units/numbers2/screen_reading.h"
 #include "units/numbers/kanji_numerals.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "main/dispatch.h"
-#include "main/main_state.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
+#include "state/main_state.h"
 #include "tests/drill_common/drill_fixture.h"
 #include "tests/drill_common/unit_run.h"
 #include "tests/units/numbers2/screen_reading.h"

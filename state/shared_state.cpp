@@ -1,4 +1,4 @@
-#include "main/shared_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

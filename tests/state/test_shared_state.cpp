@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "main/shared_state.h"
+#include "state/shared_state.h"
 
 namespace pk {
 

@@ -1,4 +1,4 @@
-#include "main/main_state.h"
+#include "state/main_state.h"
 
 namespace pk {
 
