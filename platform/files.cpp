@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <exception>
+#include <functional>
 #include <limits>
 
 #include "platform/dos_path.h"
@@ -20,6 +21,33 @@ namespace {
 
 constexpr char kEndOfFileByte = 26;
 constexpr int kMaxRecordLength = 32767;
+
+// A descriptor this scope owns: closed when the scope ends, however it ends. close() closes it
+// earlier and gives the system's error of the close (0 when none), since a share may report a
+// failed write only there.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+  Descriptor& operator=(Descriptor&&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool is_open() const { return fd_ >= 0; }
+  int get() const { return fd_; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  int close() {
+    if (fd_ < 0) return 0;
+    return ::close(release()) == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
 
 struct OpenFile {
   int mode = 0;  // 0: the number is free
@@ -148,13 +176,13 @@ size_t read_at(int fd, char* out, size_t size, off_t offset, const std::string& 
 }
 
 // A new file beside target, to be renamed over it when complete.
-int make_temp(const HostPath& target, std::string& temp) {
+Descriptor make_temp(const HostPath& target, std::string& temp) {
   static unsigned counter = 0;
   for (;;) {
     temp = target.folder + "/." + target.leaf + "." + std::to_string(::getpid()) + "." +
            std::to_string(++counter) + ".pk-tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
+    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.is_open()) return fd;
     if (errno != EEXIST) {
       const int err = errno;
       temp.clear();
@@ -165,9 +193,11 @@ int make_temp(const HostPath& target, std::string& temp) {
 
 // Puts the finished temporary file in place of target; on any failure the temporary file goes
 // and target stays as it was. Closes fd either way.
-void commit_temp(int fd, std::string& temp, const std::string& target, const std::string& folder) {
-  int err = ::fsync(fd) == 0 ? 0 : errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
+void commit_temp(Descriptor fd, std::string& temp, const std::string& target,
+                 const std::string& folder) {
+  int err = ::fsync(fd.get()) == 0 ? 0 : errno;
+  const int close_err = fd.close();
+  if (err == 0) err = close_err;
   if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
   if (err != 0) {
     ::unlink(temp.c_str());
@@ -175,11 +205,9 @@ void commit_temp(int fd, std::string& temp, const std::string& target, const std
     raise_os_error(err, target);
   }
   temp.clear();
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);  // the rename itself survives a power cut; a failure here changes nothing
-    ::close(dir);
-  }
+  const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // The rename itself survives a power cut; a failure here changes nothing.
+  if (dir.is_open()) ::fsync(dir.get());
 }
 
 void close_slot(OpenFile& slot) {
@@ -190,15 +218,10 @@ void close_slot(OpenFile& slot) {
     return;
   }
   if (f.mode == kModeWrite) {
-    const int fd = f.fd;
+    Descriptor fd(f.fd);
     f.fd = -1;
     const std::string folder = f.path.substr(0, f.path.rfind('/'));
-    try {
-      commit_temp(fd, f.temp, f.path, folder);
-    } catch (...) {
-      abandon(f);
-      throw;
-    }
+    commit_temp(std::move(fd), f.temp, f.path, folder);  // a failure leaves no temporary file
     return;
   }
   if (f.fd >= 0 && ::close(f.fd) != 0 && f.mode != kModeRead) {
@@ -230,24 +253,17 @@ std::string take_record_length(const std::string& name, int& length) {
 void open_text_for_reading(OpenFile& f, const HostPath& p, const std::string& name) {
   if (!p.found || !is_regular(p.path))
     raise_error(kErrPathNotFound, "file missing: " + shown(name));
-  const int fd = ::open(p.path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) raise_os_error(errno, p.path);
+  const Descriptor fd(::open(p.path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.is_open()) raise_os_error(errno, p.path);
   struct stat st;
-  if (::fstat(fd, &st) == 0) remember_id(f, st);
+  if (::fstat(fd.get(), &st) == 0) remember_id(f, st);
   char chunk[65536];
   for (off_t at = 0;;) {
-    size_t n;
-    try {
-      n = read_at(fd, chunk, sizeof chunk, at, p.path);
-    } catch (...) {
-      ::close(fd);
-      throw;
-    }
+    const size_t n = read_at(fd.get(), chunk, sizeof chunk, at, p.path);
     f.text.append(chunk, n);
     at += static_cast<off_t>(n);
     if (n < sizeof chunk) break;
   }
-  ::close(fd);
   const size_t mark = f.text.find(kEndOfFileByte);
   if (mark != std::string::npos) f.text.resize(mark);
 }
@@ -349,7 +365,7 @@ void open_file(const std::string& name, int mode, int number) {
     case kModeWrite:
       if (p.found && is_folder(p.path)) raise_os_error(EISDIR, p.path);
       if (p.found && stat_path(p.path, st)) remember_id(f, st);
-      f.fd = make_temp(p, f.temp);
+      f.fd = make_temp(p, f.temp).release();  // the slot owns it from here
       break;
   }
   if (mode != kModeRead && f.fd < 0) raise_os_error(errno, p.path);
@@ -552,27 +568,35 @@ void append_to_text_file(const std::string& name, const std::string& text) {
   if (p.found && is_folder(p.path)) raise_os_error(EISDIR, p.path);
   if (is_open_in_program(p.path)) raise_error(kErrFileAlreadyOpen, "file is open: " + shown(name));
   // O_APPEND: each write goes to the end the file has at that moment, whoever wrote last.
-  const int fd = ::open(p.path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) raise_os_error(errno, p.path);
-  try {
-    struct stat st;
-    if (::fstat(fd, &st) != 0) raise_os_error(errno, p.path);
-    char last = 0;
-    if (st.st_size > 0) read_at(fd, &last, 1, st.st_size - 1, p.path);
-    if (last == kEndOfFileByte) {
-      // A mark left by an old editor goes once; the size is checked again so that a line
-      // another workstation appended meanwhile is not cut off with it.
-      struct stat now;
-      if (::fstat(fd, &now) != 0) raise_os_error(errno, p.path);
-      if (now.st_size == st.st_size && ::ftruncate(fd, st.st_size - 1) != 0)
-        raise_os_error(errno, p.path);
-    }
-    write_all(fd, text, -1, p.path);
-  } catch (...) {
-    ::close(fd);
-    throw;
+  Descriptor fd(::open(p.path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+  if (!fd.is_open()) raise_os_error(errno, p.path);
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) raise_os_error(errno, p.path);
+  char last = 0;
+  if (st.st_size > 0) read_at(fd.get(), &last, 1, st.st_size - 1, p.path);
+  if (last == kEndOfFileByte) {
+    // A mark left by an old editor goes once; the size is checked again so that a line
+    // another workstation appended meanwhile is not cut off with it.
+    struct stat now;
+    if (::fstat(fd.get(), &now) != 0) raise_os_error(errno, p.path);
+    if (now.st_size == st.st_size && ::ftruncate(fd.get(), st.st_size - 1) != 0)
+      raise_os_error(errno, p.path);
   }
-  if (::close(fd) != 0) raise_os_error(errno, p.path);
+  write_all(fd.get(), text, -1, p.path);
+  if (const int err = fd.close()) raise_os_error(err, p.path);
+}
+
+void append_to_file(const std::string& name, const std::function<std::string(long)>& tail) {
+  const HostPath p = resolve_file(name);
+  // O_APPEND puts the write at the end the file has at that moment, whoever made it: what is
+  // appended never lands on bytes another workstation wrote after the size was measured.
+  Descriptor fd(::open(p.path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  if (!fd.is_open()) raise_os_error(errno, p.path);
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) raise_os_error(errno, p.path);
+  const std::string data = tail(static_cast<long>(st.st_size));
+  if (!data.empty()) write_all(fd.get(), data, -1, p.path);
+  if (const int err = fd.close()) raise_os_error(err, p.path);
 }
 
 void copy_file(const std::string& source, const std::string& destination) {
@@ -583,27 +607,22 @@ void copy_file(const std::string& source, const std::string& destination) {
   if (to.found && is_folder(to.path)) raise_os_error(EISDIR, to.path);
   if (is_open_in_program(from.path) || is_open_in_program(to.path))
     raise_error(kErrFileAlreadyOpen, shown(source) + " -> " + shown(destination));
-  int in = ::open(from.path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) raise_os_error(errno, from.path);
+  Descriptor in(::open(from.path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in.is_open()) raise_os_error(errno, from.path);
   std::string temp;
-  int out = -1;
+  Descriptor out = make_temp(to, temp);
   try {
-    out = make_temp(to, temp);
     char chunk[65536];
     for (off_t at = 0;;) {
-      const size_t n = read_at(in, chunk, sizeof chunk, at, from.path);
-      write_all(out, std::string(chunk, n), -1, to.path);
+      const size_t n = read_at(in.get(), chunk, sizeof chunk, at, from.path);
+      write_all(out.get(), std::string(chunk, n), -1, to.path);
       at += static_cast<off_t>(n);
       if (n < sizeof chunk) break;
     }
-    ::close(in);
-    in = -1;
-    const int fd = out;
-    out = -1;
-    commit_temp(fd, temp, to.path, to.folder);
+    in.close();
+    commit_temp(std::move(out), temp, to.path, to.folder);
   } catch (...) {
-    if (in >= 0) ::close(in);
-    if (out >= 0) ::close(out);
+    // A copy cut short leaves no temporary file behind (commit_temp removes its own).
     if (!temp.empty()) ::unlink(temp.c_str());
     throw;
   }

@@ -3,6 +3,7 @@
 // (platform/dos_path.h); every failure raises PkError with the system's error number.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,13 @@ int16_t unpack_int16(const std::string& field);
 // at once each land whole after what the file holds. A trailing end-of-file byte 26 is written
 // over, as in mode 3. Not for a file the program has open (error 55).
 void append_to_text_file(const std::string& name, const std::string& text);
+
+// Grows an existing file in one write through a descriptor opened for appending: `tail` is given
+// the file's size in bytes at that moment and returns what goes after it ("" writes nothing). The
+// write lands past whatever the file then holds, so bytes another workstation appended after the
+// size was measured are never written over. Also for a file the program has open (a record file
+// it grows); error 63 when the file is missing.
+void append_to_file(const std::string& name, const std::function<std::string(long size)>& tail);
 
 bool file_exists(const std::string& name);   // never true for a folder
 int folder_exists(const std::string& name);  // -1 yes, 0 no

@@ -1,11 +1,9 @@
 // The name list: the whole name record file to RecordFolder\name.txt and back, and the teacher's
 // number entry that confirms it.
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "drill_common/pkw.h"
-#include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -30,19 +28,6 @@ constexpr int kLastRefusedRow = 34;
 
 std::string name_list_path() { return shared.RecordFolder + "\\name.txt"; }
 
-// The value of digits typed by hand, as a 16-bit field holds it.
-int16_t seconds_value(const std::string& text) {
-  double v = 0;
-  try {
-    v = to_number(text);
-  } catch (const PkError&) {
-    v = std::numeric_limits<double>::max();  // more digits than any number: capped below
-  }
-  if (v > 32767) v = 32767;
-  if (v < -32768) v = -32768;
-  return store_int16(v);
-}
-
 // A whole number in [low, high].
 bool in_range(double v, int low, int high) { return v == std::floor(v) && v >= low && v <= high; }
 
@@ -65,8 +50,7 @@ int find_equals(const std::string& item, int& length) {
 
 // The blank records a key beyond the end of the file needs: up to the end of its grade block.
 void extend_name_records_for_key(long r, long block_end) {
-  grow_record_file_to(kNameRecordFile, shared.RecordFolder + "\\name.RF",
-                      std::string(2, '\0') + spaces(18), r, block_end);
+  grow_record_file_to(kNameRecordFile, name_record_path(), empty_name_record(), r, block_end);
 }
 
 // The import's refusals, listed on the screen for the teacher.
@@ -116,7 +100,7 @@ void import_item(const std::string& item, Refusals& refused) {
   int16_t extra = 0;
   const int q = find_text(kFirstSecondsByte, rest, "+");
   if (q > 0) {
-    extra = seconds_value(substring(rest, q + 1));
+    extra = typed_extra_seconds(substring(rest, q + 1));
     name = left_text(rest, q - 1);
   }
   NameRecordFields& f = record_state.name_fields;

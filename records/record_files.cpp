@@ -1,13 +1,7 @@
 // Record numbers, the growth of record files, the unit record and the name record.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <limits>
 
 #include "drill_common/pkw.h"
-#include "platform/dos_path.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -37,19 +31,6 @@ std::string unit_record_path() {
   return shared.RecordFolder + "\\Rfn\\" + main_state.CurrentCode + ".RF";
 }
 
-std::string name_record_path() { return shared.RecordFolder + "\\name.RF"; }
-
-// Appends all of data through a descriptor opened for appending.
-void append_all(int fd, const std::string& data, const std::string& what) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) raise_os_error(errno, what);
-    done += static_cast<size_t>(n);
-  }
-}
-
 // Where read_unit_record and read_name_record start: colour and cursor in any case, the text
 // only outside the teacher's screens.
 void show_reading_status() {
@@ -76,35 +57,19 @@ void grow_record_file(int number, const std::string& dos_path, const std::string
 void grow_record_file_to(int number, const std::string& dos_path, const std::string& empty_record,
                          long needed, long block_end) {
   if (record_count(number) > needed) return;
-  const long end = block_end;
   const long length = static_cast<long>(empty_record.size());
-  const HostPath host = resolve_dos_path(dos_path);
-  // O_APPEND puts each write at the end the file has at that moment, whoever made it: growth
-  // never lands on a record another workstation wrote after we measured the file.
-  const int fd = ::open(host.path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) raise_os_error(errno, host.path);
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    const int err = errno;
-    ::close(fd);
-    raise_os_error(err, host.path);
-  }
-  const long size = static_cast<long>(st.st_size);
-  const long present = (size + length - 1) / length;
-  if (present < end) {
+  // The records missing at the moment of the write, measured by the file layer's append: growth
+  // never lands on a record another workstation wrote after this workstation counted.
+  append_to_file(dos_path, [&](long size) {
+    const long present = (size + length - 1) / length;
+    if (present >= block_end) return std::string();
     // A partial last record (a file some other program cut short) is completed with zeros, so
     // that the empty records start at their own offsets.
     std::string data(static_cast<size_t>(present * length - size), '\0');
-    data.reserve(data.size() + static_cast<size_t>((end - present) * length));
-    for (long k = present; k < end; ++k) data += empty_record;
-    try {
-      append_all(fd, data, host.path);
-    } catch (...) {
-      ::close(fd);
-      throw;
-    }
-  }
-  if (::close(fd) != 0) raise_os_error(errno, host.path);
+    data.reserve(data.size() + static_cast<size_t>((block_end - present) * length));
+    for (long k = present; k < block_end; ++k) data += empty_record;
+    return data;
+  });
 }
 
 void show_record_status(const std::string& text) {
@@ -192,7 +157,24 @@ void open_name_record_file() {
   open_file(record_file_name(path, kNameRecordLength), kModeRandom, kNameRecordFile);
   NameRecordFields& f = record_state.name_fields;
   field_record(kNameRecordFile, {{&f.ExtraSeconds, 2}, {&f.LearnerName, kLearnerNameWidth}});
-  grow_record_file(kNameRecordFile, path, std::string(2, '\0') + spaces(kLearnerNameWidth));
+  grow_record_file(kNameRecordFile, path, empty_name_record());
+}
+
+std::string name_record_path() { return shared.RecordFolder + "\\name.RF"; }
+
+std::string empty_name_record() { return std::string(2, '\0') + spaces(kLearnerNameWidth); }
+
+int16_t typed_extra_seconds(const std::string& text) {
+  double v = 0;
+  try {
+    v = to_number(text);
+  } catch (const PkError&) {
+    v = std::numeric_limits<double>::max();  // digits beyond any number: capped below
+  }
+  // Stored in 16 bits: a larger number typed is kept as the largest the record holds.
+  if (v > 32767) v = 32767;
+  if (v < -32768) v = -32768;
+  return store_int16(v);
 }
 
 void read_name_record() {
@@ -210,19 +192,12 @@ void save_name_record(const std::string& typed) {
   // 77 (everyone) and other numbers that are no learner's would land on another learner's slot.
   if (shared.UserNumber < 1 || shared.UserNumber > 49) return;
   std::string name = typed;
-  double extra = 0;
+  int16_t extra = 0;
   const int plus = find_text(5, typed, "+");  // a "+" in the first four bytes is part of the name
   if (plus > 0) {
     name = left_text(typed, plus - 1);
-    try {
-      extra = to_number(substring(typed, plus));
-    } catch (const PkError&) {
-      extra = std::numeric_limits<double>::max();  // digits beyond any number: capped below
-    }
+    extra = typed_extra_seconds(substring(typed, plus));
   }
-  // Stored in 16 bits: a larger number typed is kept as the largest the record holds.
-  if (extra > 32767) extra = 32767;
-  if (extra < -32768) extra = -32768;
   open_name_record_file();
   RecordState& r = record_state;
   set_field(r.name_fields.LearnerName, name);

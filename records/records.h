@@ -122,6 +122,12 @@ std::string decode_pass_marks(int16_t marks_low, int16_t marks_high);
 
 // --- Name records --------------------------------------------------------------------------------
 
+// RecordFolder\name.RF, and one record of it with no name and no extra seconds.
+std::string name_record_path();
+std::string empty_name_record();
+// The extra seconds typed after a name ("+120"), as the 16-bit field holds them: a number beyond
+// the field is kept as its largest (or smallest) value, digits beyond any number as the largest.
+int16_t typed_extra_seconds(const std::string& text);
 // Shows "nRF open", opens RecordFolder\name.RF (file 2; no folder is made), declares name_fields
 // and grows the file. The file stays open for the caller.
 void open_name_record_file();

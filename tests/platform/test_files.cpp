@@ -177,6 +177,25 @@ TEST_F(Files, AppendGoesAfterTheLastByteOverATrailingByte26) {
   EXPECT_EQ(bytes_of("/pk/1N4.txt"), "new\r\n");
 }
 
+TEST_F(Files, AppendToFileGrowsFromTheSizeItMeasuresInOneWrite) {
+  put("/pk/grow.RF", "abc");
+  std::vector<long> sizes;
+  const auto tail = [&sizes](long size) {
+    sizes.push_back(size);
+    return size < 6 ? std::string(6 - static_cast<size_t>(size), '.') : std::string();
+  };
+  // Open as a record file meanwhile, as a record file is when it grows.
+  open_file("c:(3)\\pk\\grow.RF", kModeRandom, 1);
+  append_to_file("c:\\pk\\GROW.rf", tail);
+  append_to_file("c:\\pk\\grow.RF", tail);  // nothing more to add: nothing written
+  EXPECT_EQ(record_count(1), 2);
+  close_file(1);
+  EXPECT_EQ(sizes, (std::vector<long>{3, 6}));
+  EXPECT_EQ(bytes_of("/pk/grow.RF"), "abc...");
+  EXPECT_EQ(error_of([&] { append_to_file("c:\\pk\\none.RF", tail); }), kErrPathNotFound);
+  EXPECT_FALSE(file_exists("c:\\pk\\none.RF"));
+}
+
 TEST_F(Files, RewriteReplacesTheOldFileOnlyAtClose) {
   put("/pk/MENU.INI", "old\r\n");
   open_file("c:\\pk\\menu.ini", kModeWrite, 1);
