@@ -1,4 +1,8 @@
 # Test executables, grouped like the code.
+# The layering test: every #include line of the program against its layers (tools/check_layers.py).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME Layers.IncludesFollowTheLayers
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check_layers.py ${CMAKE_SOURCE_DIR})
 pk_test(test_core tests/platform/test_clock.cpp tests/platform/test_random.cpp LIBS pk_core)
 pk_test(test_shared_state tests/state/test_shared_state.cpp LIBS pk_state)
 # Each module's tests are listed in its own file.

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""The layering test: reads the #include lines of the program's sources and fails on any that
+runs against the layers (docs/architecture.md, "Layers").
+
+  platform/         includes nothing of the tree outside platform/
+  state/            includes nothing of the tree outside state/
+  drill_common/     no main/, records/ or units/
+  units/<subject>/  state/shared_state.h, drill_common/, platform/ and its own folder only
+  records/          no main/ or units/
+  main/             anything (it calls units only through the dispatch)
+
+and outside platform/ (tools/, bench/ and tests/ are not program code) no system or library
+header: <fcntl.h>, <unistd.h>, <sys/...>, <dirent.h>, <spawn.h>, <poll.h>, SDL, FreeType, cairo,
+fontconfig, libpng, iconv.
+
+usage: check_layers.py SOURCE_DIR      exit status 1 and one line per include that breaks a rule
+"""
+import os
+import re
+import sys
+
+PROGRAM_FOLDERS = ["platform", "state", "drill_common", "main", "records", "units"]
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>|(\w+))')
+SYSTEM = re.compile(
+    r"^(fcntl\.h|unistd\.h|sys/.*|dirent\.h|spawn\.h|poll\.h|SDL.*|ft2build\.h|freetype.*|"
+    r"cairo.*|fontconfig/.*|png\.h|iconv\.h)$"
+)
+
+
+def allowed(folder, subject, path):
+    """Whether a file of `folder` (and of units/`subject`/) may include the tree file `path`."""
+    top = path.split("/")[0]
+    if folder == "platform":
+        return top == "platform"
+    if folder == "state":
+        return top == "state"
+    if folder == "drill_common":
+        return top in ("platform", "state", "drill_common")
+    if folder == "records":
+        return top in ("platform", "state", "drill_common", "records")
+    if folder == "units":
+        if path == "state/shared_state.h" or top in ("platform", "drill_common"):
+            return True
+        return subject is not None and path.startswith("units/" + subject + "/")
+    return True  # main/
+
+
+def check(root):
+    faults = []
+    for folder in PROGRAM_FOLDERS:
+        for base, _, names in sorted(os.walk(os.path.join(root, folder))):
+            for name in sorted(names):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.join(base, name)
+                rel = os.path.relpath(path, root).replace(os.sep, "/")
+                parts = rel.split("/")
+                subject = parts[1] if folder == "units" and len(parts) > 2 else None
+                with open(path, encoding="utf-8") as source:
+                    for number, line in enumerate(source, 1):
+                        m = INCLUDE.match(line)
+                        if not m:
+                            continue
+                        quoted, angled, macro = m.groups()
+                        where = "%s:%d: " % (rel, number)
+                        if quoted and not allowed(folder, subject, quoted):
+                            faults.append(where + "%s/ may not include %s" % (folder, quoted))
+                        if folder != "platform" and (
+                            (angled and SYSTEM.match(angled)) or (macro and macro.startswith("FT_"))
+                        ):
+                            faults.append(where + "only platform/ calls the system: <%s>"
+                                          % (angled or macro))
+    return faults
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: check_layers.py SOURCE_DIR", file=sys.stderr)
+        return 2
+    faults = check(sys.argv[1])
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
