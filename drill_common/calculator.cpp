@@ -1,5 +1,6 @@
 // IN0C: the on-screen calculator of the upper grades. It works left to right in single precision
 // and hands the displayed value back as text.
+#include "drill_common/keys.h"
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
 #include "platform/events.h"
@@ -10,8 +11,6 @@
 namespace pk {
 
 namespace {
-
-using pkw_detail::key_code;
 
 constexpr int kRight = 28;
 

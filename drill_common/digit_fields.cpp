@@ -1,5 +1,7 @@
 // The place-order digit fields IN0G, IN0GZ and IN0GM: right-aligned on their last cell, digits
 // pushed in from the right ("押上") or typed ones first ("下位").
+#include "drill_common/cells.h"
+#include "drill_common/keys.h"
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
 #include "platform/events.h"
@@ -10,8 +12,6 @@
 namespace pk {
 
 namespace {
-
-using pkw_detail::key_code;
 
 struct DigitField {
   bool full_width;   // two columns a character, "." taken too (IN0GZ)
@@ -40,14 +40,14 @@ void digit_field(const DigitField& f, double column, double row, double length,
   };
 
   set_ime_mode(2);
-  if (ones_first) pkw_detail::print_at(20, 0, "下の位から");
+  if (ones_first) print_at(20, 0, "下の位から");
   for (;;) {  // (re)start the field
     std::string entry;
     if (f.full_width) {
       pkw_detail::fill_pixels(first_column(n) * pkw_detail::kCellWidth,
                               round_whole(row) * pkw_detail::kCellHeight,
                               2 * n * pkw_detail::kCellWidth, 30, 0);
-      pkw_detail::print_at(first_column(n), row, spaces(2 * (n - 1)) + "＿");
+      print_at(first_column(n), row, spaces(2 * (n - 1)) + "＿");
     } else {
       locate_cursor(first_column(n), row);
       box(n, 0);
@@ -67,7 +67,7 @@ void digit_field(const DigitField& f, double column, double row, double length,
       if (code == 13) {
         if (entry.empty()) continue;
         shared.TypedText = entry;
-        pkw_detail::print_at(c + width, row, unit);
+        print_at(c + width, row, unit);
         return;
       }
       if (text_length(entry) >= n) break;  // a full field drops the entry

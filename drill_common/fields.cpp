@@ -1,6 +1,8 @@
 // The general answer fields IN0 and IN0Z, and the one-key fields IN0S, IN0SZ and IN0SM.
 #include <algorithm>
 
+#include "drill_common/cells.h"
+#include "drill_common/keys.h"
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
 #include "platform/events.h"
@@ -28,8 +30,6 @@ namespace {
 using pkw_detail::fill_pixels;
 using pkw_detail::kCellHeight;
 using pkw_detail::kCellWidth;
-using pkw_detail::key_code;
-using pkw_detail::print_at;
 
 constexpr int kEnter = 13;
 constexpr int kEsc = 27;

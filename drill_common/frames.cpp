@@ -19,16 +19,7 @@ void blank_cursor_mark(int x, int cell_top, int top, int width) {
   fill_pixels(x, cell_top + top, width, kCellHeight - top, 0);
 }
 
-void print_at(double column, double row, const std::string& text) {
-  locate_cursor(column, row);
-  print_text(text, kSemi);
-}
-
 std::string plain_number(double v) { return trim_text(to_text(v)); }
-
-int key_code(const std::string& key) {
-  return key.empty() ? 0 : static_cast<unsigned char>(key[0]);
-}
 
 }  // namespace pkw_detail
 

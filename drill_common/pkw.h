@@ -1,6 +1,8 @@
 // The shared drill routines every unit calls: answer fields, feedback and sounds, the time limit
 // and timer display, the question header, frames and boxes, drawn glyphs, shuffled orders, and the
-// few helpers of the unit template (set place, count tables, question blocks, the answer cycle).
+// few helpers of the unit template (set place, count tables, question blocks, the answer cycle,
+// the start of a run and the close of a question). The rest of the unit kit: drill_common/shapes.h
+// (boxes, triangles, the attempt colours), cells.h (printing at a cell) and keys.h (key codes).
 //
 // The routines keep no state of their own beyond the shared state block (pk::shared), apart from
 // the second SEC0 last acted in. Arguments are taken as the system passes them, by reference:
@@ -211,5 +213,34 @@ Answer answer_cycle(int limit, const std::string& answer_text, const std::functi
                     const std::function<Judgement()>& judge, Praise praise = Praise::OK0);
 // The usual judgement: the numeric value of TypedText against the right value.
 Judgement judge_number(double right);
+
+// The answer tries of the units whose miss routine is their own (no NG0): while MissCount is
+// within `limit`, CLE0, the text colour (`colour`, or AnswerColour when it is -1), the field, Esc
+// (EndStatus), the typed answer drawn back, then OK0 for a right one; a miss plays BU0, counts,
+// and shows miss_word() in the message area, yellow at the first miss and red after. Past the
+// limit X0LMT(answer_text) gives the question up.
+struct Tries {
+  int limit = 2;
+  std::string answer_text;
+  int colour = -1;
+  std::function<void()> field;
+  std::function<void()> after_input = [] {};
+  std::function<bool()> right;
+  std::function<std::string()> miss_word;
+};
+Answer answer_tries(const Tries& t);
+
+// The start of a run of a unit without a challenge set: SessionMode "", the set passed until a
+// question fails, a cleared screen, the start time, and RND0's orders of 1 to `order_size`.
+void start_run(int order_size);
+// The close of a question: the message cells from (30, 0) blanked (what NG0 and X0LMT showed) and
+// the count q moved on. False when that was the set's last question, after a 30-tick pause where
+// `pause`.
+bool next_question(int& q, int n, bool pause = true);
+// A question's answer cycle (X0LMT shows answer_text), two misses allowed and a right answer
+// praised with PIPO0, then its close as next_question closes it. False: the set is over (broken
+// off, or its last question done).
+bool answer_then_next(const std::string& answer_text, const std::function<void()>& field,
+                      const std::function<Judgement()>& judge, int& q, int n);
 
 }  // namespace pk

@@ -15,11 +15,7 @@ void fill_pixels(int x, int y, int width, int height, int colour);
 // to its last pixel row. The system's font drew "_" on rows 29 and 30 of a cell; ours draws it on
 // the last row, so the mark's line alone would leave it under the first typed character.
 void blank_cursor_mark(int x, int cell_top, int top, int width);
-// locate_cursor(column, row) and print_text(text) keeping the cursor after the text.
-void print_at(double column, double row, const std::string& text);
 // A number as text without its sign blank.
 std::string plain_number(double v);
-// The code of a key's first byte (0 for an empty key).
-int key_code(const std::string& key);
 
 }  // namespace pk::pkw_detail

@@ -1,9 +1,11 @@
 // The pieces of the drill unit template that every unit shares: where a set stands, count
 // tables, question blocks, the question head's time test, the challenge and the answer cycle.
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/tables.h"
@@ -119,6 +121,53 @@ Answer answer_cycle(int limit, const std::string& answer_text, const std::functi
     }
     NG0(j.given, j.expected);
   }
+}
+
+Answer answer_tries(const Tries& t) {
+  for (;;) {
+    if (shared.MissCount > t.limit) {
+      X0LMT(t.answer_text);
+      return Answer::GivenUp;
+    }
+    CLE0();
+    set_colour(t.colour < 0 ? shared.AnswerColour : t.colour);
+    t.field();
+    if (shared.TypedText == kEscText) {
+      shared.EndStatus = kEscText;
+      return Answer::Escaped;
+    }
+    t.after_input();
+    if (t.right()) {
+      OK0();
+      return Answer::Right;
+    }
+    BU0();
+    shared.MissCount = shared.MissCount + 1;
+    blank_cells(30, 0, 10);
+    set_colour(shared.MissCount == 1 ? 6 : 2);
+    print_text(t.miss_word(), kSemi);
+  }
+}
+
+void start_run(int order_size) {
+  shared.SessionMode = "";
+  shared.RunResult = "合";
+  clear_screen();
+  shared.RunStart = timer_seconds();
+  RND0(order_size);
+}
+
+bool next_question(int& q, int n, bool pause) {
+  blank_cells(30, 0, 16);
+  if (++q <= n) return true;
+  if (pause) wait_ticks(30);
+  return false;
+}
+
+bool answer_then_next(const std::string& answer_text, const std::function<void()>& field,
+                      const std::function<Judgement()>& judge, int& q, int n) {
+  if (answer_cycle(2, answer_text, field, judge, Praise::PIPO0) == Answer::Escaped) return false;
+  return next_question(q, n);
 }
 
 }  // namespace pk

@@ -19,7 +19,10 @@
 //   the position typed, or the typed number's bars in the try's colour.
 #include <algorithm>
 
+#include "drill_common/cells.h"
+#include "drill_common/keys.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"

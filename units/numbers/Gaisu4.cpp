@@ -21,7 +21,9 @@
 #include <cmath>
 #include <functional>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -29,11 +31,13 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
-#include "units/numbers/number_pictures2.h"
+#include "units/numbers/large_numbers.h"
 
 namespace pk {
 
 namespace {
+
+using namespace numbers;
 
 const std::string kCounts = " 3 4 5 6 5 5 6 6 4 5 4 5 4 4 5 5 3 3 4 5 3 3 4 5 2 3 4 5 2 3 4 5";
 

@@ -14,7 +14,10 @@
 //   try's colour, and the lines of earlier tries stay;
 // - the wholes of rows 2, 3, 6 and 7 are the ones their menu lines name (4 to 6, 7 to 9);
 //   taking Shuffle2 MOD 4 would also ask 3 and 6, which those lines do not offer.
+#include "drill_common/cells.h"
+#include "drill_common/keys.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"

@@ -18,7 +18,9 @@
 // - RetryPrompt 0 at every question (row 5 sets 1 at its first wrong digit); no closing pause;
 // - row 6 draws its numbers with three places and widens the field to three characters when its
 //   numbers pass 99, so that a right answer of 100 or more can be typed.
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"

@@ -16,7 +16,9 @@
 #include <array>
 #include <functional>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -25,20 +27,19 @@
 #include "platform/text.h"
 #include "state/shared_state.h"
 #include "units/numbers/kanji_numerals.h"
-#include "units/numbers/number_drill.h"
-#include "units/numbers/number_pictures2.h"
+#include "units/numbers/place_drill.h"
 
 namespace pk {
 
 namespace {
+
+using namespace numbers;
 
 const std::string kCounts = " 7 7 6 7 5 5 5 5 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 6 5 6 7 8 7 8";
 // Steps per question; 0 is one answer.
 const std::string kSteps = " 0 0 0 0 4 4 4 4 4 4 4 4 0 0 0 0 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0";
 
 const NumberLine kLine{14, 0.6, 374, 0, "1000", 390, 8, 20, 3, 370, 6, 16};
-
-using numbers::draw;
 
 // --- The block picture ---------------------------------------------------------------------
 
@@ -122,7 +123,7 @@ Step read_number(Question& qn) {
   WAKU0(34);
   int v = 0, length = 3;
   do {
-    const int r = draw(999) + 1;
+    const int r = random_below(999) + 1;
     if (qn.place.level == 1) {
       v = r % 9 + 1;
       length = 1;
@@ -150,7 +151,7 @@ Step place_step(Question& qn, int k) {
   if (k == 1) {
     seed_random(timer_seconds());
     blank_corners(0, 35, 639, 479);
-    qn.v = draw(900) + 100;
+    qn.v = random_below(900) + 100;
     qn.h = qn.v / 100;
     qn.t = qn.v / 10 % 10;
     qn.u = qn.v % 10;
@@ -203,7 +204,7 @@ Step place_step(Question& qn, int k) {
 
 Step kanji_to_digits(Question& qn) {
   WAKU0(34);
-  const int v = draw(900) + 100;
+  const int v = random_below(900) + 100;
   set_colour(6);
   print_at(7, 2, kanji_numeral(std::to_string(v)));
   if (qn.q <= 2) block_picture(v, Style::Grid);
@@ -219,7 +220,7 @@ Step gap_in_run(Question& qn) {
   const int level = qn.place.level;
   const int steps[5] = {0, 100, 10, 1, -5};
   const int s = steps[level];
-  const int a = (draw(level == 1 ? 40 : 80) + 10) * 10;
+  const int a = (random_below(level == 1 ? 40 : 80) + 10) * 10;
   WAKU0(34);
   set_colour(3);
   print_at(10, 2, "□は いくつ");
@@ -255,9 +256,9 @@ Step largest_smallest(Question& qn, int k) {
     return {true, static_cast<double>(qn.low), 30, 7, 3, false, marker};
   }
   WAKU0(34);
-  const int a = draw(500) + 100;
-  const int b = a + draw(200) + 1;
-  const int c = b + draw(200) + 1;
+  const int a = random_below(500) + 100;
+  const int b = a + random_below(200) + 1;
+  const int c = b + random_below(200) + 1;
   numbers::three_on_the_line(kLine, a, b, c);
   qn.low = a;
   qn.high = c;

@@ -17,7 +17,9 @@
 #include <array>
 #include <functional>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -26,12 +28,13 @@
 #include "platform/text.h"
 #include "state/shared_state.h"
 #include "units/numbers/kanji_numerals.h"
-#include "units/numbers/number_drill.h"
-#include "units/numbers/number_pictures2.h"
+#include "units/numbers/place_drill.h"
 
 namespace pk {
 
 namespace {
+
+using namespace numbers;
 
 const std::string kCounts = " 7 7 6 7 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 6 7 8 5 6 5 6 7 8 7 8";
 // Steps per question; 0 is one answer.
@@ -41,8 +44,6 @@ constexpr std::array<int, 9> kRunSteps = {0, 500, 100, 100, 50, 10, 10, 5, 1};
 constexpr int kSilver = 14;
 
 const NumberLine kLine{28, 0.06, 384, 1, "10000", 398, 12, 24, 5, 378, 10, 20};
-
-using numbers::draw;
 
 // --- The block picture ---------------------------------------------------------------------
 
@@ -152,7 +153,7 @@ struct Question {
 Step read_number(Question& qn) {
   int v = 0, length = 4;
   do {
-    const int r = draw(5999) + 1000;
+    const int r = random_below(5999) + 1000;
     if (qn.place.level == 1) {
       v = r % 89 + 11;
       length = 2;
@@ -180,7 +181,7 @@ Step place_step(Question& qn, int k) {
   if (k == 1) {
     seed_random(timer_seconds());
     blank_corners(0, 33, 639, 479);
-    qn.v = draw(5000) + 1000;
+    qn.v = random_below(5000) + 1000;
     set_colour(6);
     print_at(22, 1, kPrompts[1]);
     block_picture(qn.v, Style::Grid, qn.borders_drawn);
@@ -208,7 +209,7 @@ Step place_step(Question& qn, int k) {
 }
 
 Step kanji_to_digits(Question& qn) {
-  const int v = draw(5000) + 1000;
+  const int v = random_below(5000) + 1000;
   if (qn.q <= 2) block_picture(v, Style::Grid, qn.borders_drawn);
   set_colour(7);
   print_at(20, 1, kanji_numeral(std::to_string(v)) + "を");
@@ -217,7 +218,7 @@ Step kanji_to_digits(Question& qn) {
 }
 
 Step gap_in_run(Question& qn) {
-  const int a = (draw(450) + 300) * 10;
+  const int a = (random_below(450) + 300) * 10;
   const int s = kRunSteps[qn.place.sel - 12];
   const int d = shared.Shuffle3[qn.q] % 2 == 0 ? 1 : -1;
   WAKU0(34);
@@ -253,9 +254,9 @@ Step largest_smallest(Question& qn, int k) {
     return {true, static_cast<double>(qn.low), 30, 7, 4, false, marker};
   }
   WAKU0(34);
-  const int a = draw(5000) + 1000;
-  const int b = a + draw(2000) + 1;
-  const int c = b + draw(2000) + 1;
+  const int a = random_below(5000) + 1000;
+  const int b = a + random_below(2000) + 1;
+  const int c = b + random_below(2000) + 1;
   numbers::three_on_the_line(kLine, a, b, c);
   qn.low = a;
   return {true, static_cast<double>(c), 30, 5, 4, false, marker};

@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -27,11 +29,13 @@
 #include "platform/text.h"
 #include "state/shared_state.h"
 #include "units/numbers/kanji_numerals.h"
-#include "units/numbers/number_pictures2.h"
+#include "units/numbers/large_numbers.h"
 
 namespace pk {
 
 namespace {
+
+using namespace numbers;
 
 const std::string kCounts = " 4 6 8 9 1 2 3 4 3 4 5 6 2 3 4 5 3 5 7 9 3 5 7 9 4 6 7 9 5 6 7 8";
 const std::string kMan = "万";

@@ -22,7 +22,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -30,11 +32,13 @@
 #include "platform/text.h"
 #include "state/shared_state.h"
 #include "units/numbers/kanji_numerals.h"
-#include "units/numbers/number_pictures2.h"
+#include "units/numbers/large_numbers.h"
 
 namespace pk {
 
 namespace {
+
+using namespace numbers;
 
 const std::string kCounts = " 4 6 8 9 1 2 3 4 1 2 3 4 2 3 4 5 3 5 7 9 3 5 7 9 3 5 7 9 2 4 6 8";
 const std::string kRule = std::string(38, '=');

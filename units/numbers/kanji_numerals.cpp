@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace pk {
+namespace pk::numbers {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::string kanji_numeral(const std::string& digits) {
   return out;
 }
 
-}  // namespace pk
+}  // namespace pk::numbers

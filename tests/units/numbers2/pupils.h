@@ -14,9 +14,12 @@
 #include "tests/units/numbers2/large_numbers.h"
 #include "tests/units/numbers2/screen_reading.h"
 #include "units/numbers/kanji_numerals.h"
-#include "units/numbers/number_pictures2.h"
+#include "units/numbers/large_numbers.h"
 
 namespace pk {
+
+using numbers::kanji_numeral;
+using numbers::zeros;
 
 // The answers both number-line units share.
 // Row 6: the largest of the three numbers on row 2 (the field on row 5), else the smallest.

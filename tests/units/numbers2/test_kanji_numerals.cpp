@@ -6,9 +6,12 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "units/numbers/kanji_numerals.h"
-#include "units/numbers/number_pictures2.h"
+#include "units/numbers/large_numbers.h"
 
 namespace pk {
+
+using numbers::digit_string;
+using numbers::kanji_numeral;
 namespace {
 
 TEST(KanjiNumerals, ReadPlacesAndGroups) {

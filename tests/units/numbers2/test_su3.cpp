@@ -5,9 +5,11 @@
 #include "tests/units/numbers2/large_numbers.h"
 #include "tests/units/numbers2/pupils.h"
 #include "tests/units/numbers2/unit_fixture.h"
-#include "units/numbers/number_pictures2.h"
+#include "units/numbers/large_numbers.h"
 
 namespace pk {
+
+using numbers::first_digits;
 namespace {
 
 using namespace su3;

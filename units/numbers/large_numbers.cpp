@@ -1,7 +1,8 @@
-#include "units/numbers/number_pictures2.h"
+#include "units/numbers/large_numbers.h"
 
 #include <array>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -9,7 +10,7 @@
 #include "platform/text.h"
 #include "state/shared_state.h"
 
-namespace pk {
+namespace pk::numbers {
 
 std::string digit_string() {
   std::array<char, 10> list{};
@@ -17,10 +18,6 @@ std::string digit_string() {
   swap_pass(list, 9, to_text(random_number(1)));
   if (list[1] == '0') list[1] = '9';
   return std::string(list.begin() + 1, list.end());
-}
-
-void edged_box(double x, double y, double w, double h, int outline, int fill) {
-  fill_box(at(x, y), at(x + w, y + h), outline, fill);
 }
 
 std::string digits_of(double v) {
@@ -31,32 +28,6 @@ std::string digits_of(double v) {
 std::string first_digits(int d, double x) {
   const std::string text = digits_of(floor(x * 1e9 + 1));
   return static_cast<int>(text.size()) >= d ? text.substr(0, d) : "";
-}
-
-Answer answer_tries(const Tries& t) {
-  for (;;) {
-    if (shared.MissCount > t.limit) {
-      X0LMT(t.answer_text);
-      return Answer::GivenUp;
-    }
-    CLE0();
-    set_colour(t.colour < 0 ? shared.AnswerColour : t.colour);
-    t.field();
-    if (shared.TypedText == kEscText) {
-      shared.EndStatus = kEscText;
-      return Answer::Escaped;
-    }
-    t.after_input();
-    if (t.right()) {
-      OK0();
-      return Answer::Right;
-    }
-    BU0();
-    shared.MissCount = shared.MissCount + 1;
-    blank_cells(30, 0, 10);
-    set_colour(shared.MissCount == 1 ? 6 : 2);
-    print_text(t.miss_word(), kSemi);
-  }
 }
 
 Answer ask_large(const LargeAnswer& a, int limit, const std::function<bool()>& right,
@@ -122,27 +93,4 @@ void right_aligned(int end, int field_bytes, const std::string& full_width) {
   print_using(field, full_width, kSemi);
 }
 
-void NumberLine::draw(bool labels) const {
-  for (int i = 0; i <= 50; ++i) draw_line(at(x0 + 12 * i, small_y), step(0, 8), 15);
-  for (int i = 0; i <= 10; ++i) draw_line(at(x0 + 60 * i, small_y - 4), step(0, 12), 13);
-  if (labels) {
-    print_at(zero_column, 10, "0");
-    print_at(35, 10, end_label);
-  }
-}
-
-void NumberLine::value_marker(double v) const {
-  const double x = x_of(v);
-  const double base = value_tip_y + value_height;
-  filled_triangle(at(x, value_tip_y), at(x - value_half_width, base),
-                  at(x + value_half_width, base), value_colour, value_colour);
-}
-
-void NumberLine::answer_marker(double w) const {
-  const double x = x_of(w);
-  const double top = answer_tip_y - answer_height;
-  triangle(at(x, answer_tip_y), at(x - answer_half_width, top), at(x + answer_half_width, top),
-           attempt_colour());
-}
-
-}  // namespace pk
+}  // namespace pk::numbers

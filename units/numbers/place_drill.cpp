@@ -1,8 +1,10 @@
-#include "units/numbers/number_drill.h"
+#include "units/numbers/place_drill.h"
 
 #include <algorithm>
 #include <array>
 
+#include "drill_common/cells.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -10,7 +12,6 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
-#include "units/numbers/number_pictures.h"
 
 namespace pk::numbers {
 
@@ -26,14 +27,16 @@ void blank_message_strip() { print_over(20, 0, 20, spaces(20)); }
 
 }  // namespace
 
-int draw(int k) { return static_cast<int>(floor(static_cast<double>(random_number()) * k)); }
+int random_below(int k) {
+  return static_cast<int>(floor(static_cast<double>(random_number()) * k));
+}
 
 void three_on_the_line(const NumberLine& line, int a, int b, int c) {
   std::array<int, 4> order{};  // positions 1 to 3; 0 is free
   for (int x : {a, b, c}) {
     int p = 0;
     do {
-      p = draw(3) + 1;
+      p = random_below(3) + 1;
     } while (order[p] != 0);
     order[p] = x;
   }
@@ -52,7 +55,8 @@ PlaceStep number_line_step(const SetPlace& place, const NumberLine& line, int sc
   const bool reading = row == 7 && level <= 2;
   const bool marked = row == 8 && level >= 3;
   const bool by_hundreds = level % 2 == 1;  // multiples of 10 x scale, and 100 more or less
-  const int v = by_hundreds ? (draw(80) + 10) * 10 * scale : (draw(800) + 100) * scale;
+  const int v =
+      by_hundreds ? (random_below(80) + 10) * 10 * scale : (random_below(800) + 100) * scale;
   const auto marker = [l = &line](double w) { l->answer_marker(w); };
   WAKU0(34);
   if (colour >= 0) set_colour(colour);
@@ -63,7 +67,7 @@ PlaceStep number_line_step(const SetPlace& place, const NumberLine& line, int sc
     return {true, static_cast<double>(v), 25, 2, length, false, marker};
   }
   const int d = by_hundreds ? 100 : 10;
-  const bool more = draw(4) + 1 >= 3;
+  const bool more = random_below(4) + 1 >= 3;
   locate_cursor(4, 2);
   print_text(marked ? std::string("□") : to_text(v), "より", d,
              more ? "大きい数は →" : "小さい数は →", kSemi);

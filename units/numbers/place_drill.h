@@ -1,12 +1,14 @@
-// The run of the place-value drills SU1000 and SU10000: questions of one or more steps, each step
-// a field answered as a number (or nothing to answer), misses counted over all the steps of a
-// question. The units give their questions; what tells the two runs apart is a PlaceDrill.
+// The place-value drills SU1000 "1000までのすう" and SU10000 "10000までの数", grade 2: twins by
+// design, one run of questions of one or more steps, each step a field answered as a number (or
+// nothing to answer), misses counted over all the steps of a question. The units give their
+// questions; what tells the two runs apart is a PlaceDrill. Their number-line questions (rows 6
+// to 8) are here too.
 #pragma once
 #include <functional>
 #include <string>
 
 #include "drill_common/pkw.h"
-#include "units/numbers/number_pictures2.h"
+#include "units/numbers/number_line.h"
 
 namespace pk::numbers {
 
@@ -33,7 +35,7 @@ struct PlaceDrill {
 };
 
 // floor(random x k): 0 to k - 1.
-int draw(int k);
+int random_below(int k);
 
 // Row 6's question: a < b < c printed from (10, 2) in an order drawn at random, marked on the
 // number line, and the prompt for the largest.

@@ -1,0 +1,30 @@
+// Printing at a text cell: blanking cells first (text is drawn without its cell background, so
+// what stood there has to go before), printing items from a cell, and one value through a
+// print_using template. Positions (column, row) are cells of the drill font (16 x 33 pixels).
+#pragma once
+#include <string>
+
+#include "platform/screen.h"
+
+namespace pk {
+
+// Blanks `cells` cells from (column, row) with BOX0; the cursor is left at (column, row), so what
+// is printed next stands in the blanked cells.
+void blank_cells(int column, int row, int cells);
+// Prints the items (texts, and numbers with their sign blank and one trailing blank) from
+// (column, row); the cursor stays after them.
+template <class... A>
+void print_at(double column, double row, const A&... items) {
+  locate_cursor(column, row);
+  print_text(items..., kSemi);
+}
+// Blanks `cells` cells from (column, row), then prints the items there.
+template <class... A>
+void print_over(int column, int row, int cells, const A&... items) {
+  blank_cells(column, row, cells);
+  print_text(items..., kSemi);
+}
+// One value through a print_using template from (column, row) ("##" two right-aligned places).
+void print_using_at(double column, double row, const std::string& tmpl, double value);
+
+}  // namespace pk

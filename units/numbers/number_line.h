@@ -1,0 +1,23 @@
+// The number line of SU1000 and SU10000: 51 small ticks 12 pixels apart (graphics colour 15, 8
+// long) and 11 long ticks every fifth (colour 13, 12 long), with value markers (filled, pointing
+// up from below) and answer markers (outlined, pointing down onto the line).
+#pragma once
+
+namespace pk::numbers {
+
+struct NumberLine {
+  int x0;           // x of 0
+  double per_unit;  // pixels per unit
+  int small_y;      // top of the small ticks; the long ticks start 4 pixels higher
+  int zero_column;  // "0" at (zero_column, 10) and the end label at (35, 10)
+  const char* end_label;
+  int value_tip_y, value_half_width, value_height, value_colour;
+  int answer_tip_y, answer_half_width, answer_height;
+
+  double x_of(double v) const { return x0 + per_unit * v; }
+  void draw(bool labels) const;
+  void value_marker(double v) const;
+  void answer_marker(double w) const;  // in the attempt colour
+};
+
+}  // namespace pk::numbers
