@@ -35,7 +35,7 @@ class Calculator {
     set_ime_mode(2);
     reset();
     for (;;) {
-      const std::string key = pkw_detail::wait_for_key(false);
+      const std::string key = pkw_detail::wait_for_key({});
       const int code = key_code(key);
       if (code == 27) {
         shared.TypedText = kEscText;

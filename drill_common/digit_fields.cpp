@@ -54,7 +54,7 @@ void digit_field(const DigitField& f, double column, double row, double length,
       print_text(spaces(n - 1) + "_", kSemi);
     }
     for (;;) {
-      const std::string key = pkw_detail::wait_for_key(f.run_sec0);
+      const std::string key = pkw_detail::wait_for_key({.run_sec0 = f.run_sec0});
       if (f.full_width) {
         pkw_detail::blank_cursor_mark(c * pkw_detail::kCellWidth,
                                       round_whole(row) * pkw_detail::kCellHeight, 30, 31);

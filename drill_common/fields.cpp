@@ -14,11 +14,11 @@ namespace pk {
 
 namespace pkw_detail {
 
-std::string wait_for_key(bool run_sec0, bool drop_double_byte) {
+std::string wait_for_key(const KeyWait& how) {
   for (;;) {
     std::string key = read_key();
-    if (drop_double_byte) key = single_byte_only(key);
-    if (run_sec0) SEC0();
+    if (how.drop_double_byte) key = single_byte_only(key);
+    if (how.run_sec0) SEC0();
     if (!key.empty()) return key;
   }
 }
@@ -73,7 +73,8 @@ void IN0(double column, double row, double length, const std::string& unit) {
     fill_pixels(x, y, cells * kCellWidth, kCellHeight, 0);
     print_at(column, row, "_");
     for (;;) {
-      const std::string key = pkw_detail::wait_for_key(true, true);
+      const std::string key =
+          pkw_detail::wait_for_key({.run_sec0 = true, .drop_double_byte = true});
       const int code = key_code(key);
       if (code == kEsc) {
         text = kEscText;
@@ -113,7 +114,7 @@ void IN0Z(double column, double row, double length, const std::string& unit) {
     fill_pixels(x, y, 2 * n * kCellWidth, 32, 0);
     print_at(column, row, "＿");
     for (;;) {
-      const std::string key = pkw_detail::wait_for_key(false);
+      const std::string key = pkw_detail::wait_for_key({});
       const int code = key_code(key);
       if (code == kEsc) {
         text = kEscText;
@@ -165,7 +166,7 @@ void one_key_field(const OneKeyField& f, double column, double row, const std::s
   }
   print_text(f.mark, kSemi);
   for (;;) {
-    const std::string key = pkw_detail::wait_for_key(f.run_sec0);
+    const std::string key = pkw_detail::wait_for_key({.run_sec0 = f.run_sec0});
     const int x = round_whole(column) * kCellWidth;
     const int y = round_whole(row) * kCellHeight;
     if (f.mark_to_cell_bottom) {

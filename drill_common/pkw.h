@@ -181,9 +181,14 @@ struct QuestionBlock {
 };
 QuestionBlock read_question_block(UnitTable& table, int fields_per_row);
 
-// The question head's time test: T0LMT, then whether the run ends here: the time limit, in timed
-// modes SessionMode "終", and a failed question unless the unit goes on after one (the challenge).
-bool run_ends_at_head(bool timed, bool failure_ends = true);
+// What ends a run at a question head besides the time limit.
+struct HeadRule {
+  bool timed = false;        // a timed mode: SessionMode "終" ends it (the challenge)
+  bool failure_ends = true;  // a failed question ends it (false: the challenge goes on)
+};
+// The question head's time test: T0LMT, then whether the run ends here: the time limit, and what
+// `rule` adds. `run_ends_at_head()` for a unit without a challenge.
+bool run_ends_at_head(const HeadRule& rule = {});
 
 // The challenge (set 33).
 // The record line "［あなたのきろくは ## →    ］" at column 4 of row 1 in yellow with BestScore,
@@ -234,9 +239,9 @@ Answer answer_tries(const Tries& t);
 // question fails, a cleared screen, the start time, and RND0's orders of 1 to `order_size`.
 void start_run(int order_size);
 // The close of a question: the message cells from (30, 0) blanked (what NG0 and X0LMT showed) and
-// the count q moved on. False when that was the set's last question, after a 30-tick pause where
-// `pause`.
-bool next_question(int& q, int n, bool pause = true);
+// the count q moved on. False when that was the set's last question, after the pause `last`.
+enum class LastPause { Ticks30, None };
+bool next_question(int& q, int n, LastPause last = LastPause::Ticks30);
 // A question's answer cycle (X0LMT shows answer_text), two misses allowed and a right answer
 // praised with PIPO0, then its close as next_question closes it. False: the set is over (broken
 // off, or its last question done).

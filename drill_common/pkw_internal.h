@@ -1,4 +1,4 @@
-// Helpers the shared drill routines share among their files; units use pkw.h only.
+// Helpers the shared drill routines share among their files; units use pkw.h and the kit.
 #pragma once
 #include <string>
 
@@ -7,8 +7,13 @@ namespace pk::pkw_detail {
 constexpr int kCellWidth = 16;  // pixels of a text cell at the drill font
 constexpr int kCellHeight = 33;
 
-// Polls read_key until a key arrives, running SEC0 after every poll when asked.
-std::string wait_for_key(bool run_sec0, bool drop_double_byte = false);
+// How wait_for_key waits.
+struct KeyWait {
+  bool run_sec0 = false;          // SEC0 after every poll
+  bool drop_double_byte = false;  // a double-byte key counts as none
+};
+// Polls read_key until a key arrives.
+std::string wait_for_key(const KeyWait& how);
 // A filled box of width x height pixels with its top-left corner at (x, y).
 void fill_pixels(int x, int y, int width, int height, int colour);
 // Blanks the cursor mark: `width` pixels from x, from `top` pixels below the cell's top edge down

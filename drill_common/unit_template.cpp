@@ -57,10 +57,10 @@ QuestionBlock read_question_block(UnitTable& table, int fields_per_row) {
   raise_error(kErrSubscript, "question block without its end row");
 }
 
-bool run_ends_at_head(bool timed, bool failure_ends) {
+bool run_ends_at_head(const HeadRule& rule) {
   T0LMT();
-  return (failure_ends && shared.RunResult == "不") || shared.EndStatus == "END9" ||
-         (timed && shared.SessionMode == "終");
+  return (rule.failure_ends && shared.RunResult == "不") || shared.EndStatus == "END9" ||
+         (rule.timed && shared.SessionMode == "終");
 }
 
 void show_challenge_line(int score, int blank_cells) {
@@ -157,10 +157,10 @@ void start_run(int order_size) {
   RND0(order_size);
 }
 
-bool next_question(int& q, int n, bool pause) {
+bool next_question(int& q, int n, LastPause last) {
   blank_cells(30, 0, 16);
   if (++q <= n) return true;
-  if (pause) wait_ticks(30);
+  if (last == LastPause::Ticks30) wait_ticks(30);
   return false;
 }
 

@@ -111,7 +111,7 @@ void TESTUM() {
   for (;;) {
     // 6. The question head.
     if (challenge && challenge_over(score)) break;
-    if (run_ends_at_head(challenge, !challenge)) break;  // the challenge goes on after a miss
+    if (run_ends_at_head({.timed = challenge, .failure_ends = !challenge})) break;
     NO0(place.r, place.level, q, n);
     shared.MissCount = 0;
     shared.RetryPrompt = 0;

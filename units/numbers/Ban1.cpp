@@ -352,7 +352,7 @@ void OrdinalRun::run() {
   start_run(10);
 
   for (;;) {
-    if (run_ends_at_head(false)) break;
+    if (run_ends_at_head()) break;
     NO0(place_.r, place_.level, q, n);
     shared.MissCount = 0;
     blank_cells(20, 0, 20);

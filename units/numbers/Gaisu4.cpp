@@ -65,7 +65,9 @@ std::string fresh_digits(int d) {
 
 struct Step {
   double x = 0;  // the expected answer
-  int column = 0, row = 0, length = 0;
+  int column = 0;
+  int row = 0;
+  int length = 0;
   bool full_width = false;  // IN0Z
   std::string unit;
   std::function<void(double)> mark = [](double) {};  // draws the typed value
@@ -105,7 +107,7 @@ Step round_half_up(Question& qn) {
   set_colour(6);
   print_at(3, 3, to_full_width(digits));
   frames();
-  return {half_up(qn.N, qn.at.u), 3, 5, 7, true, ""};
+  return {.x = half_up(qn.N, qn.at.u), .column = 3, .row = 5, .length = 7, .full_width = true};
 }
 
 // Rows 2, 5 and 6: the same screen, another rule.
@@ -127,7 +129,7 @@ Step round_at(Question& qn) {
   frames();
   const double u = qn.at.u;
   const double x = row == 2 ? nearest(qn.N, u) : row == 5 ? cut_off(qn.N, u) : raised(qn.N, u);
-  return {x, 3, 5, 7, true, ""};
+  return {.x = x, .column = 3, .row = 5, .length = 7, .full_width = true};
 }
 
 // Row 3: the bounds of the range, marked with an arrow under the number line.
@@ -148,7 +150,7 @@ Step range_bounds(Question& qn, int part) {
   if (part == 2) {
     set_colour(7);
     print_at(25, 10, "まで");
-    return {R + U / 2 - 1, 20, 10, 5, false, "", marker};
+    return {.x = R + U / 2 - 1, .column = 20, .row = 10, .length = 5, .mark = marker};
   }
   blank_corners(0, 0, 639, 479);
   qn.N = to_number(fresh_digits(4));
@@ -169,7 +171,7 @@ Step range_bounds(Question& qn, int part) {
   print_text(qn.R, kSemi);
   set_colour(7);
   print_at(13, 10, "から");
-  return {qn.R - U / 2, 8, 10, 5, false, "", marker};
+  return {.x = qn.R - U / 2, .column = 8, .row = 10, .length = 5, .mark = marker};
 }
 
 // Row 4: one bar of the graph per question.
@@ -193,11 +195,12 @@ Step bar_graph(Question& qn) {
   outline_box(22, 19 + 66 * q, 144, 60, 14);
   outline_box(160, 19 + 66 * q, 144, 60, 14);
   const double u = qn.at.u;
-  return {nearest(qn.N, u), 12, 1 + 2 * q, 6, false, "", [q, u](double v) {
-            const int colour = shared.MissCount == 0 ? 11 : shared.MissCount == 1 ? 13 : 5;
-            fill_box(at(328 + 48 * q + 6 * shared.MissCount, 380),
-                     at(360 + 48 * q, 380 - 3 * v / u), 0, colour);
-          }};
+  return {
+      .x = nearest(qn.N, u), .column = 12, .row = 1 + 2 * q, .length = 6, .mark = [q, u](double v) {
+        const int colour = shared.MissCount == 0 ? 11 : shared.MissCount == 1 ? 13 : 5;
+        fill_box(at(328 + 48 * q + 6 * shared.MissCount, 380), at(360 + 48 * q, 380 - 3 * v / u), 0,
+                 colour);
+      }};
 }
 
 // Rows 7 and 8: round each amount, then add them or take the difference.
@@ -235,18 +238,22 @@ Step estimate(Question& qn, int part) {
     set_colour(6);
     print_at(1, 4, qn.a_text + "は約何" + qn.at.word + yen);
     qn.a1 = nearest(to_number(qn.a_text), qn.at.u);
-    return {qn.a1, 22, 4, length, false, unit};
+    return {.x = qn.a1, .column = 22, .row = 4, .length = length, .unit = unit};
   }
   if (part == 2) {
     set_colour(6);
     print_at(1, 6, qn.b_text + "は約何" + qn.at.word + yen);
     qn.b1 = nearest(to_number(qn.b_text), qn.at.u);
-    return {qn.b1, 22, 6, length, false, unit};
+    return {.x = qn.b1, .column = 22, .row = 6, .length = length, .unit = unit};
   }
   set_colour(6);
   print_at(4, 8, sum ? "合わせると   →" : "ちがいは    →");
   draw_line(at(20, 250), step(440, 0), 14);
-  return {sum ? qn.a1 + qn.b1 : absolute(qn.a1 - qn.b1), 22, 8, length, false, unit};
+  return {.x = sum ? qn.a1 + qn.b1 : absolute(qn.a1 - qn.b1),
+          .column = 22,
+          .row = 8,
+          .length = length,
+          .unit = unit};
 }
 
 Step draw_step(Question& qn, int part) {

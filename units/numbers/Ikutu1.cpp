@@ -232,7 +232,7 @@ void SplittingRun::run() {
   start_run(10);
 
   for (;;) {
-    if (run_ends_at_head(false)) break;
+    if (run_ends_at_head()) break;
     NO0(place_.r, place_.level, q, n);
     shared.RetryPrompt = 0;
     shared.MissCount = 0;

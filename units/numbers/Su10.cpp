@@ -12,8 +12,12 @@ namespace pk {
 namespace {
 
 const numbers::CountingUnit kSu10{
-    "     10までのすう", "10までのすう",
-    " 5 7 7 7 6 7 8 9 5 7 7 7 6 7 8 9 4 5 6 7 6 7 8 9 5 7 7 7 6 7 8 9", 10, false};
+    .title = "     10までのすう",
+    .help_key = "10までのすう",
+    .counts = " 5 7 7 7 6 7 8 9 5 7 7 7 6 7 8 9 4 5 6 7 6 7 8 9 5 7 7 7 6 7 8 9",
+    .order_size = 10,
+    .one_digit = false,
+};
 
 }  // namespace
 

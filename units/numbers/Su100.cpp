@@ -450,7 +450,7 @@ void HundredRun::run() {
   RND0(10);
 
   for (;;) {
-    if (run_ends_at_head(false)) break;
+    if (run_ends_at_head()) break;
     NO0(place_.r, place_.level, q, n);
     shared.RetryPrompt = 0;
     shared.MissCount = 0;
@@ -479,7 +479,7 @@ void HundredRun::run() {
         answer = number_line_question(q);
     }
     if (answer == Answer::Escaped) break;
-    if (!next_question(q, n, false)) break;
+    if (!next_question(q, n, LastPause::None)) break;
   }
 }
 

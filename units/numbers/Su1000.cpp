@@ -39,7 +39,33 @@ const std::string kCounts = " 7 7 6 7 5 5 5 5 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 
 // Steps per question; 0 is one answer.
 const std::string kSteps = " 0 0 0 0 4 4 4 4 4 4 4 4 0 0 0 0 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0";
 
-const NumberLine kLine{14, 0.6, 374, 0, "1000", 390, 8, 20, 3, 370, 6, 16};
+const NumberLine kLine{
+    .x0 = 14,
+    .per_unit = 0.6,
+    .small_y = 374,
+    .zero_column = 0,
+    .end_label = "1000",
+    .value_tip_y = 390,
+    .value_half_width = 8,
+    .value_height = 20,
+    .value_colour = 3,
+    .answer_tip_y = 370,
+    .answer_half_width = 6,
+    .answer_height = 16,
+};
+
+// The run, as SU10000's twin: no challenge set; rows 7 and 8 go on after a failed question.
+const numbers::PlaceDrill kDrill{
+    .counts = kCounts,
+    .steps = kSteps,
+    .order_size = 9,
+    .order_first = true,
+    .last_failing_row = 6,
+    .head_once = false,
+    .pause_after_nothing = false,
+    .praise = Praise::OK0,
+    .pause_between = true,
+};
 
 // --- The block picture ---------------------------------------------------------------------
 
@@ -139,9 +165,11 @@ Step read_number(Question& qn) {
   set_colour(7);
   print_at(10, 2, "いくつかな → ");
   value_bar(64, 130, 5, v);
-  return {true, static_cast<double>(v), 24, 2, length, false, [](double w) {
-            outline_box(64, 138, w * 5 / 10, 12, attempt_outline_colour());
-          }};
+  return {.right = static_cast<double>(v),
+          .column = 24,
+          .row = 2,
+          .length = length,
+          .mark = [](double w) { outline_box(64, 138, w * 5 / 10, 12, attempt_outline_colour()); }};
 }
 
 // Rows 2 and 3: the digit of each place, step k (1 hundreds, 2 tens, 3 ones, 4 show).
@@ -191,11 +219,15 @@ Step place_step(Question& qn, int k) {
       block_picture(qn.u, Style::Labelled);
       wait_ticks(30);
     }
-    return {false};
+    return {.answer = false};
   }
   const int h = qn.h, t = qn.t;
   const int right[4] = {0, qn.h, qn.t, qn.u};
-  return {true, static_cast<double>(right[k]), 26 + 3 * k, 4, 1, false, [k, h, t](double d) {
+  return {.right = static_cast<double>(right[k]),
+          .column = 26 + 3 * k,
+          .row = 4,
+          .length = 1,
+          .mark = [k, h, t](double d) {
             const double x[4] = {0, 64, 64.0 + 30 * h, 64.0 + 30 * h + 3 * t};
             const double per[4] = {0, 30, 3, 0.3};
             outline_box(x[k], 148, per[k] * d, 12, attempt_outline_colour());
@@ -211,9 +243,10 @@ Step kanji_to_digits(Question& qn) {
   set_colour(7);
   print_at(17, 2, "を数字では→");
   value_bar(100, 130, 5, v);
-  return {true, static_cast<double>(v), 30, 2, 3, false, [](double w) {
-            outline_box(100, 138, w * 5 / 10, 12, attempt_outline_colour());
-          }};
+  return {
+      .right = static_cast<double>(v), .column = 30, .row = 2, .length = 3, .mark = [](double w) {
+        outline_box(100, 138, w * 5 / 10, 12, attempt_outline_colour());
+      }};
 }
 
 Step gap_in_run(Question& qn) {
@@ -242,8 +275,12 @@ Step gap_in_run(Question& qn) {
     outline_box(52 + 96 * i, 160, 72, 48, 1);
     draw_line(at(124 + 96 * i, 190), step(24, 0), 1, kStyleDotted);
   }
-  kLine.draw(false);
-  return {true, static_cast<double>(a + s * p), 6 * p + 4, 5, 3, false, [p](double w) {
+  kLine.draw();
+  return {.right = static_cast<double>(a + s * p),
+          .column = 6 * p + 4,
+          .row = 5,
+          .length = 3,
+          .mark = [p](double w) {
             outline_box(14, 227 + 24 * p, 0.6 * w, 7, attempt_outline_colour());
           }};
 }
@@ -253,7 +290,8 @@ Step largest_smallest(Question& qn, int k) {
   if (k == 2) {
     set_colour(7);
     print_at(7, 7, "一ばん 小さいのは →");
-    return {true, static_cast<double>(qn.low), 30, 7, 3, false, marker};
+    return {
+        .right = static_cast<double>(qn.low), .column = 30, .row = 7, .length = 3, .mark = marker};
   }
   WAKU0(34);
   const int a = random_below(500) + 100;
@@ -262,16 +300,16 @@ Step largest_smallest(Question& qn, int k) {
   numbers::three_on_the_line(kLine, a, b, c);
   qn.low = a;
   qn.high = c;
-  return {true, static_cast<double>(c), 30, 5, 3, false, marker};
+  return {.right = static_cast<double>(c), .column = 30, .row = 5, .length = 3, .mark = marker};
 }
 
 // The number line with a zoomed scale over it; odd levels zoom by 100s, even ones by 10s.
-void zoom_picture(int v, int level, bool boxed) {
+void zoom_picture(int v, int level, numbers::AnswerBox box) {
   set_colour(7);
   blank_corners(0, 140, 639, 479);
   for (int i = 0; i <= 40; ++i) outline_box(14 + 16 * i, 214, 1, 8, 15);
   for (int i = 0; i <= 4; ++i) outline_box(46 + 160 * i, 210, 1, 12, 13);
-  kLine.draw(true);
+  kLine.draw_labelled();
   const bool hundreds = level % 2 == 1;
   const int D = hundreds ? 100 : 10;
   const int T = v / D;
@@ -288,9 +326,19 @@ void zoom_picture(int v, int level, bool boxed) {
   }
   const int m = (hundreds ? v / 10 : v) - 10 * (T - 1);
   filled_triangle(at(47 + 16 * m, 230), at(35 + 16 * m, 262), at(59 + 16 * m, 262), 3, 3);
-  if (boxed) outline_box(34 + 16 * m, 270, 28, 28, 15);
+  if (box == numbers::AnswerBox::Shown) outline_box(34 + 16 * m, 270, 28, 28, 15);
   kLine.value_marker(v);
 }
+
+// Rows 7 and 8: whole numbers to 1000, three-digit answers, the reading prompt in white.
+const numbers::LineQuestions kLineQuestions{
+    .line = kLine,
+    .scale = 1,
+    .length = 3,
+    .reading_colour = 7,
+    .colour = -1,
+    .zoom = zoom_picture,
+};
 
 Step build_step(Question& qn, int k) {
   switch (qn.place.row) {
@@ -306,7 +354,7 @@ Step build_step(Question& qn, int k) {
     case 6:
       return largest_smallest(qn, k);
     default:
-      return numbers::number_line_step(qn.place, kLine, 1, 3, 7, -1, zoom_picture);
+      return numbers::number_line_step(qn.place, kLineQuestions);
   }
 }
 
@@ -327,11 +375,9 @@ void SU1000T() {
 }
 
 void SU1000M() {
-  // No challenge set; rows 7 and 8 go on after a failed question.
-  const numbers::PlaceDrill drill{kCounts, kSteps, 9, true, 6, false, false, Praise::OK0, true};
   Question qn;
   numbers::place_drill(
-      drill,
+      kDrill,
       [&qn](const SetPlace& place, int q) {
         qn.place = place;
         qn.q = q;

@@ -43,7 +43,34 @@ const std::string kSteps = " 0 0 0 0 5 5 5 5 0 0 0 0 0 0 0 0 0 0 0 0 2 2 2 2 0 0
 constexpr std::array<int, 9> kRunSteps = {0, 500, 100, 100, 50, 10, 10, 5, 1};
 constexpr int kSilver = 14;
 
-const NumberLine kLine{28, 0.06, 384, 1, "10000", 398, 12, 24, 5, 378, 10, 20};
+const NumberLine kLine{
+    .x0 = 28,
+    .per_unit = 0.06,
+    .small_y = 384,
+    .zero_column = 1,
+    .end_label = "10000",
+    .value_tip_y = 398,
+    .value_half_width = 12,
+    .value_height = 24,
+    .value_colour = 5,
+    .answer_tip_y = 378,
+    .answer_half_width = 10,
+    .answer_height = 20,
+};
+
+// The run, as SU1000's twin: a failed question ends the set in every row; the step word "JUMP"
+// counts as an answered step.
+const numbers::PlaceDrill kDrill{
+    .counts = kCounts,
+    .steps = kSteps,
+    .order_size = 10,
+    .order_first = false,
+    .last_failing_row = 8,
+    .head_once = true,
+    .pause_after_nothing = true,
+    .praise = Praise::PIPO0,
+    .pause_between = false,
+};
 
 // --- The block picture ---------------------------------------------------------------------
 
@@ -169,7 +196,7 @@ Step read_number(Question& qn) {
   set_colour(7);
   print_at(26, 1, "いくつかな");
   print_at(28, 2, "→");
-  return {true, static_cast<double>(v), 32, 2, length};
+  return {.right = static_cast<double>(v), .column = 32, .row = 2, .length = length};
 }
 
 // Row 2, step k: 1 to 4 the thousands to the ones, 5 the last picture.
@@ -199,13 +226,17 @@ Step place_step(Question& qn, int k) {
     block_picture(answered, Style::Labelled, qn.borders_drawn);
     if (k == 5) {
       wait_ticks(30);
-      return {false};
+      return {.answer = false};
     }
     blank_cells(22, 1, 12);
     set_colour(kColours[k]);
     print_text(kPrompts[k], kSemi);
   }
-  return {true, static_cast<double>(qn.v / places[k] % 10), 19 + 3 * k, 4, 1, true};
+  return {.right = static_cast<double>(qn.v / places[k] % 10),
+          .column = 19 + 3 * k,
+          .row = 4,
+          .length = 1,
+          .full_width = true};
 }
 
 Step kanji_to_digits(Question& qn) {
@@ -214,7 +245,7 @@ Step kanji_to_digits(Question& qn) {
   set_colour(7);
   print_at(20, 1, kanji_numeral(std::to_string(v)) + "を");
   print_at(20, 3, "数字では →");
-  return {true, static_cast<double>(v), 32, 3, 4};
+  return {.right = static_cast<double>(v), .column = 32, .row = 3, .length = 4};
 }
 
 Step gap_in_run(Question& qn) {
@@ -240,8 +271,12 @@ Step gap_in_run(Question& qn) {
     outline_box(44 + 96 * i, 160, 72, 48, 3);
     draw_line(at(116 + 96 * i, 188), step(24, 0), 3, kStyleDotted);
   }
-  kLine.draw(false);
-  return {true, static_cast<double>(a + s * p * d), 6 * p + 3, 5, 4, false, [p](double w) {
+  kLine.draw();
+  return {.right = static_cast<double>(a + s * p * d),
+          .column = 6 * p + 3,
+          .row = 5,
+          .length = 4,
+          .mark = [p](double w) {
             draw_box(at(28, 238 + 24 * p), step(0.06 * w, 10), attempt_colour(), kStyleDotted);
           }};
 }
@@ -251,7 +286,8 @@ Step largest_smallest(Question& qn, int k) {
   if (k == 2) {
     set_colour(7);
     print_at(7, 7, "一ばん 小さいのは →");
-    return {true, static_cast<double>(qn.low), 30, 7, 4, false, marker};
+    return {
+        .right = static_cast<double>(qn.low), .column = 30, .row = 7, .length = 4, .mark = marker};
   }
   WAKU0(34);
   const int a = random_below(5000) + 1000;
@@ -259,16 +295,16 @@ Step largest_smallest(Question& qn, int k) {
   const int c = b + random_below(2000) + 1;
   numbers::three_on_the_line(kLine, a, b, c);
   qn.low = a;
-  return {true, static_cast<double>(c), 30, 5, 4, false, marker};
+  return {.right = static_cast<double>(c), .column = 30, .row = 5, .length = 4, .mark = marker};
 }
 
 // The number line with a zoomed scale over it; odd levels zoom by 1000s, even ones by 100s.
-void zoom_picture(int v, int level, bool boxed) {
+void zoom_picture(int v, int level, numbers::AnswerBox box) {
   set_colour(7);
   blank_corners(0, 140, 639, 479);
   for (int i = 0; i <= 40; ++i) draw_line(at(28 + 16 * i, 244), step(0, 8), 15);
   for (int i = 0; i <= 4; ++i) draw_line(at(60 + 160 * i, 240), step(0, 12), 13);
-  kLine.draw(true);
+  kLine.draw_labelled();
   const bool thousands = level % 2 == 1;
   const int D = thousands ? 1000 : 100;
   const int T = v / D;
@@ -281,9 +317,19 @@ void zoom_picture(int v, int level, bool boxed) {
   draw_line(at(540, 256), at(28 + per * (T + 2), 380), 3, kStyleDotted);
   const int m = v / (thousands ? 100 : 10) - 10 * (T - 1);
   filled_triangle(at(60 + 16 * m, 260), at(48 + 16 * m, 292), at(72 + 16 * m, 292), 5, 5);
-  if (boxed) outline_box(46 + 16 * m, 300, 28, 28, 15);
+  if (box == numbers::AnswerBox::Shown) outline_box(46 + 16 * m, 300, 28, 28, 15);
   kLine.value_marker(v);
 }
+
+// Rows 7 and 8: multiples of 10 to 10000, four-digit answers, every prompt in yellow.
+const numbers::LineQuestions kLineQuestions{
+    .line = kLine,
+    .scale = 10,
+    .length = 4,
+    .reading_colour = 6,
+    .colour = 6,
+    .zoom = zoom_picture,
+};
 
 Step build_step(Question& qn, int k) {
   switch (qn.place.row) {
@@ -299,7 +345,7 @@ Step build_step(Question& qn, int k) {
     case 6:
       return largest_smallest(qn, k);
     default:
-      return numbers::number_line_step(qn.place, kLine, 10, 4, 6, 6, zoom_picture);
+      return numbers::number_line_step(qn.place, kLineQuestions);
   }
 }
 
@@ -320,12 +366,9 @@ void SU10000T() {
 }
 
 void SU10000M() {
-  // A failed question ends the set in every row; the step word "JUMP" counts as an answered
-  // step.
-  const numbers::PlaceDrill drill{kCounts, kSteps, 10, false, 8, true, true, Praise::PIPO0, false};
   Question qn;
   numbers::place_drill(
-      drill,
+      kDrill,
       [&qn](const SetPlace& place, int q) {
         qn.place = place;
         qn.q = q;

@@ -107,7 +107,11 @@ Setup digit_in_place(Question& qn) {
   set_colour(7);
   print_at(18, 3, place_name(p, kMan) + "のくらいの数は");
   for (int i = 1; i <= 8; ++i) digit_stack(40 + 60 * i, qn.digits[i - 1] - '0', i <= 4 ? 9 : 3);
-  return {qn.digits.substr(p - 1, 1), 36, 3, 2, false, 1, [p] {
+  return {.answer = qn.digits.substr(p - 1, 1),
+          .column = 36,
+          .row = 3,
+          .length = 2,
+          .after_input = [p] {
             const double v = to_number(shared.TypedText);
             const int c = attempt_colour();
             draw_box(at(40 + 60 * p, 412), step(40, -28 * v), c);
@@ -117,7 +121,8 @@ Setup digit_in_place(Question& qn) {
 
 Setup man_and_ones(Question& qn, int part) {
   if (part == 2) {
-    return {digits_of(to_number(qn.digits.substr(4))), 8, 9, 7};
+    return {
+        .answer = digits_of(to_number(qn.digits.substr(4))), .column = 8, .row = 9, .length = 7};
   }
   blank_corners(0, 0, 319, 460);
   group_boxes(qn, 0, 66, 2);
@@ -134,7 +139,7 @@ Setup man_and_ones(Question& qn, int part) {
   set_colour(7);
   print_at(1, 7, "一万が　　    こ と");
   print_at(1, 9, "一が　　  　  こ を合わせた数");
-  return {qn.digits.substr(0, 4), 8, 7, 7, false, 2};
+  return {.answer = qn.digits.substr(0, 4), .column = 8, .row = 7, .length = 7, .steps = 2};
 }
 
 Setup kanji_to_digits(Question& qn) {
@@ -166,7 +171,7 @@ Setup kanji_to_digits(Question& qn) {
       }
     }
   }
-  return {number, 26, 2, 9, true};
+  return {.answer = number, .column = 26, .row = 2, .length = 9, .digit_field = true};
 }
 
 Setup times_man(Question& qn) {
@@ -184,7 +189,11 @@ Setup times_man(Question& qn) {
   print_at(1, 3,
            to_full_width(to_text(qn.s1) + kMan + "の" + to_text(power10(k)) +
                          (divide ? "でわると" : "倍は")));
-  return {std::to_string(qn.s1) + zeros(divide ? 4 - k : k + 4), 26, 7, 9, true};
+  return {.answer = std::to_string(qn.s1) + zeros(divide ? 4 - k : k + 4),
+          .column = 26,
+          .row = 7,
+          .length = 9,
+          .digit_field = true};
 }
 
 Setup read_line(Question& qn) {
@@ -200,7 +209,11 @@ Setup read_line(Question& qn) {
   locate_cursor(8, 5);
   print_text("(小さい１目もり", power10(e), kMan, ")", kSemi);
   print_at(2, 10, "0");
-  return {std::to_string(m) + zeros(e), 19, 2, 6, false, 1, [e] {
+  return {.answer = std::to_string(m) + zeros(e),
+          .column = 19,
+          .row = 2,
+          .length = 6,
+          .after_input = [e] {
             const double v = std::min(to_number(shared.TypedText) / power(10, e), 500.0);
             marker(v, attempt_colour());
             if (shared.MissCount == 1) {
@@ -233,7 +246,11 @@ Setup missing_number(Question& qn) {
   set_colour(7);
   locate_cursor(2, 8);
   print_text("(１目もり", power10(e), kMan, ")", kSemi);
-  return {std::to_string(m + b) + zeros(e), 15 + 2 * b, b + 1, 5, false, 1, [b, e] {
+  return {.answer = std::to_string(m + b) + zeros(e),
+          .column = 15 + 2 * b,
+          .row = b + 1,
+          .length = 5,
+          .after_input = [b, e] {
             const double v = std::min(to_number(shared.TypedText) / power(10, e), 100.0);
             draw_box(at(60, 360 + 8 * b), step(10 * v, 2), attempt_colour());
           }};
@@ -260,7 +277,8 @@ Setup compare(Question& qn) {
   locate_cursor(10, 7);
   print_text("(１目もり", power10(e), kMan, ")", kSemi);
   print_at(2, 9, "0");
-  return {std::to_string(t), 34, 4, 1, false, 1, show_choice};
+  return {
+      .answer = std::to_string(t), .column = 34, .row = 4, .length = 1, .after_input = show_choice};
 }
 
 Setup times_and_divide(Question& qn) {
@@ -273,7 +291,11 @@ Setup times_and_divide(Question& qn) {
   Setup s;
   if (qn.place.level <= 2) {
     const int e = qn.s1 % 3 + 1;
-    s = {std::to_string(m * power10(e)) + "0000", 25, 9, 9, true};
+    s = {.answer = std::to_string(m * power10(e)) + "0000",
+         .column = 25,
+         .row = 9,
+         .length = 9,
+         .digit_field = true};
     set_colour(6);
     locate_cursor(8, 2);
     print_using("###万の #### 倍は", m, power10(e), kSemi);
@@ -282,7 +304,11 @@ Setup times_and_divide(Question& qn) {
     right_aligned(27, 14, to_full_width(to_text(m) + "0000"));
   } else {
     const int e = qn.s1 % 4 + 1;
-    s = {std::to_string(m) + zeros(10 - e), 33, 9, 16, true};
+    s = {.answer = std::to_string(m) + zeros(10 - e),
+         .column = 33,
+         .row = 9,
+         .length = 16,
+         .digit_field = true};
     set_colour(6);
     locate_cursor(2, 2);
     print_using("##00億を #####で割ると", m, power10(e), kSemi);

@@ -167,7 +167,7 @@ Setup digit_in_place(Question& qn) {
   set_colour(7);
   print_at(1, 6, place_name(p, "兆") + (p < 5 ? "" : "億") + "のくらいの数は");
   if (qn.q == 1) cube_picture();
-  return {to_text(qn.digits[p - 1] - '0'), 22, 6, 2};
+  return {.answer = to_text(qn.digits[p - 1] - '0'), .column = 22, .row = 6, .length = 2};
 }
 
 Setup three_parts(Question& qn, int part) {
@@ -190,7 +190,11 @@ Setup three_parts(Question& qn, int part) {
     print_at(15, 11, "こ を合わせた数");
   }
   const std::string digits = qn.digits.substr(4 * (part - 1), 4);
-  return {to_text(to_number(digits)) + "    ", 8, 5 + 2 * part, 7, false, 3};
+  return {.answer = to_text(to_number(digits)) + "    ",
+          .column = 8,
+          .row = 5 + 2 * part,
+          .length = 7,
+          .steps = 3};
 }
 
 Setup kanji_to_digits(Question& qn) {
@@ -214,7 +218,7 @@ Setup kanji_to_digits(Question& qn) {
     for (int i = 1; i <= d; ++i)
       digit_stack(560 - 32 * i, number[d - i] - '0', kColours[(i - 1) / 4]);
   }
-  return {number, 33, 5, 17, true};
+  return {.answer = number, .column = 33, .row = 5, .length = 17, .digit_field = true};
 }
 
 Setup times_oku(Question& qn) {
@@ -230,7 +234,11 @@ Setup times_oku(Question& qn) {
                            (divide ? "でわると" : "倍すると")),
              kSemi);
   fix_hint(3, 3, "　なおしは「BS」か ");
-  return {std::to_string(qn.s1) + zeros(divide ? 8 - k : k + 8), 33, 7, 17, true};
+  return {.answer = std::to_string(qn.s1) + zeros(divide ? 8 - k : k + 8),
+          .column = 33,
+          .row = 7,
+          .length = 17,
+          .digit_field = true};
 }
 
 Setup read_line(Question& qn) {
@@ -248,7 +256,11 @@ Setup read_line(Question& qn) {
   locate_cursor(7, 5);
   print_text("(小さい １目もり", power10(e), u, ")", kSemi);
   print_at(2, 10, "0");
-  return {to_text(m * power10(e)) + u + "    ", 19, 2, 6, false, 1, [e, u] {
+  return {.answer = to_text(m * power10(e)) + u + "    ",
+          .column = 19,
+          .row = 2,
+          .length = 6,
+          .after_input = [e, u] {
             const double v = std::min(to_number(shared.TypedText) / power(10, e), 500.0);
             marker(v, 340, attempt_colour());
             if (shared.MissCount == 1) {
@@ -282,7 +294,11 @@ Setup missing_number(Question& qn) {
   set_colour(7);
   locate_cursor(2, 8);
   print_text("(１目もり", power10(e), u, ")", kSemi);
-  return {to_text((m + b) * power10(e)) + u + "    ", 2 * b + 17 - e, b + 1, 4, false, 1, [b, e] {
+  return {.answer = to_text((m + b) * power10(e)) + u + "    ",
+          .column = 2 * b + 17 - e,
+          .row = b + 1,
+          .length = 4,
+          .after_input = [b, e] {
             filled_box(50, 330 + 10 * b, 12 * to_number(shared.TypedText) / power(10, e), 4,
                        attempt_colour());
           }};
@@ -309,7 +325,8 @@ Setup compare(Question& qn) {
   locate_cursor(10, 7);
   print_text("(１目もり", 1, u, ")", kSemi);
   print_at(1, 9, "0");
-  return {std::to_string(t), 34, 4, 1, false, 1, show_choice};
+  return {
+      .answer = std::to_string(t), .column = 34, .row = 4, .length = 1, .after_input = show_choice};
 }
 
 Setup times_and_divide(Question& qn) {
@@ -326,7 +343,11 @@ Setup times_and_divide(Question& qn) {
     group_boxes(qn, 32, 230);
     set_colour(7);
     right_aligned(35, 22, to_full_width(to_text(m) + "00000000"));
-    return {std::to_string(m * power10(e)) + "00000000", 33, 9, 16, true};
+    return {.answer = std::to_string(m * power10(e)) + "00000000",
+            .column = 33,
+            .row = 9,
+            .length = 16,
+            .digit_field = true};
   }
   blank_corners(0, 0, 319, 239);
   rules(3);
@@ -338,7 +359,11 @@ Setup times_and_divide(Question& qn) {
   group_boxes(qn, 32, 230);
   set_colour(7);
   right_aligned(35, 26, to_full_width(to_text(m) + "0000000000"));
-  return {std::to_string(m) + zeros(10 - e), 33, 9, 16, true};
+  return {.answer = std::to_string(m) + zeros(10 - e),
+          .column = 33,
+          .row = 9,
+          .length = 16,
+          .digit_field = true};
 }
 
 Setup set_up(Question& qn, int part) {

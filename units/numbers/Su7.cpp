@@ -12,9 +12,13 @@ namespace pk {
 
 namespace {
 
-const numbers::CountingUnit kSu7{"     い  く  つ", "いくつ？",
-                                 " 5 5 6 7 5 5 6 7 5 6 7 7 5 6 7 7 4 5 6 7 5 6 7 7 5 7 7 7 6 7 7 7",
-                                 7, true};
+const numbers::CountingUnit kSu7{
+    .title = "     い  く  つ",
+    .help_key = "いくつ？",
+    .counts = " 5 5 6 7 5 5 6 7 5 6 7 7 5 6 7 7 4 5 6 7 5 6 7 7 5 7 7 7 6 7 7 7",
+    .order_size = 7,
+    .one_digit = true,
+};
 
 }  // namespace
 

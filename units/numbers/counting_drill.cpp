@@ -223,7 +223,7 @@ void CountingRun::run() {
   start_run(unit_.order_size);
 
   for (;;) {
-    if (run_ends_at_head(false)) break;
+    if (run_ends_at_head()) break;
     NO0(place_.r, place_.level, q, n);
     shared.MissCount = 0;
     blank_cells(30, 0, 10);

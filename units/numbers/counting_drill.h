@@ -17,7 +17,8 @@
 
 namespace pk::numbers {
 
-// What tells SU7 from SU10.
+// What tells SU7 from SU10, one field a difference; each unit fills it with designated
+// initialisers.
 struct CountingUnit {
   const char* title;     // UnitTitle
   const char* help_key;  // HelpKey

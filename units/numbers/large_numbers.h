@@ -21,10 +21,12 @@ std::string first_digits(int d, double x);
 std::string digits_of(double v);
 
 // One answer of the large-number units: the answer text, its field, and what the typed answer
-// draws back into the picture.
+// draws back into the picture (`{.answer = "7", .column = 36, .row = 3, .length = 2}`).
 struct LargeAnswer {
   std::string answer;
-  int column = 0, row = 0, length = 0;
+  int column = 0;
+  int row = 0;
+  int length = 0;
   bool digit_field = false;  // IN0GZ (mode "押上"), its column that of the last digit
   int steps = 1;             // answers to the question; the row sets up each in turn
   std::function<void()> after_input = [] {};

@@ -6,13 +6,15 @@
 
 namespace pk::numbers {
 
-void NumberLine::draw(bool labels) const {
+void NumberLine::draw() const {
   for (int i = 0; i <= 50; ++i) draw_line(at(x0 + 12 * i, small_y), step(0, 8), 15);
   for (int i = 0; i <= 10; ++i) draw_line(at(x0 + 60 * i, small_y - 4), step(0, 12), 13);
-  if (labels) {
-    print_at(zero_column, 10, "0");
-    print_at(35, 10, end_label);
-  }
+}
+
+void NumberLine::draw_labelled() const {
+  draw();
+  print_at(zero_column, 10, "0");
+  print_at(35, 10, end_label);
 }
 
 void NumberLine::value_marker(double v) const {

@@ -5,17 +5,24 @@
 
 namespace pk::numbers {
 
+// What tells the two lines apart; each unit fills it with designated initialisers.
 struct NumberLine {
-  int x0;           // x of 0
-  double per_unit;  // pixels per unit
-  int small_y;      // top of the small ticks; the long ticks start 4 pixels higher
-  int zero_column;  // "0" at (zero_column, 10) and the end label at (35, 10)
-  const char* end_label;
-  int value_tip_y, value_half_width, value_height, value_colour;
-  int answer_tip_y, answer_half_width, answer_height;
+  int x0;                 // x of 0
+  double per_unit;        // pixels per unit
+  int small_y;            // top of the small ticks; the long ticks start 4 pixels higher
+  int zero_column;        // "0" at (zero_column, 10) and the end label at (35, 10)
+  const char* end_label;  // the number at the line's end
+  int value_tip_y;        // the value marker: its tip, half its width, its height, its colour
+  int value_half_width;
+  int value_height;
+  int value_colour;
+  int answer_tip_y;  // the answer marker: its tip, half its width, its height
+  int answer_half_width;
+  int answer_height;
 
   double x_of(double v) const { return x0 + per_unit * v; }
-  void draw(bool labels) const;
+  void draw() const;           // the ticks
+  void draw_labelled() const;  // the ticks, "0" and the end label
   void value_marker(double v) const;
   void answer_marker(double w) const;  // in the attempt colour
 };

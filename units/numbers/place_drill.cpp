@@ -43,36 +43,44 @@ void three_on_the_line(const NumberLine& line, int a, int b, int c) {
   set_colour(6);
   locate_cursor(10, 2);
   print_text(order[1], "  ", order[2], "  ", order[3], kSemi);
-  line.draw(true);
+  line.draw_labelled();
   for (int x : {a, b, c}) line.value_marker(x);
   set_colour(7);
   print_at(7, 5, "一ばん 大きいのは →");
 }
 
-PlaceStep number_line_step(const SetPlace& place, const NumberLine& line, int scale, int length,
-                           int reading_colour, int colour, void (*zoom)(int, int, bool)) {
+PlaceStep number_line_step(const SetPlace& place, const LineQuestions& questions) {
   const int row = place.row, level = place.level;
+  const int scale = questions.scale;
   const bool reading = row == 7 && level <= 2;
   const bool marked = row == 8 && level >= 3;
   const bool by_hundreds = level % 2 == 1;  // multiples of 10 x scale, and 100 more or less
   const int v =
       by_hundreds ? (random_below(80) + 10) * 10 * scale : (random_below(800) + 100) * scale;
-  const auto marker = [l = &line](double w) { l->answer_marker(w); };
+  const auto marker = [l = &questions.line](double w) { l->answer_marker(w); };
   WAKU0(34);
-  if (colour >= 0) set_colour(colour);
+  if (questions.colour >= 0) set_colour(questions.colour);
   if (reading) {
-    set_colour(reading_colour);
+    set_colour(questions.reading_colour);
     print_at(10, 2, "□は いくつ");
-    zoom(v, level, true);
-    return {true, static_cast<double>(v), 25, 2, length, false, marker};
+    questions.zoom(v, level, AnswerBox::Shown);
+    return {.right = static_cast<double>(v),
+            .column = 25,
+            .row = 2,
+            .length = questions.length,
+            .mark = marker};
   }
   const int d = by_hundreds ? 100 : 10;
   const bool more = random_below(4) + 1 >= 3;
   locate_cursor(4, 2);
   print_text(marked ? std::string("□") : to_text(v), "より", d,
              more ? "大きい数は →" : "小さい数は →", kSemi);
-  zoom(v, level, marked);
-  return {true, static_cast<double>(more ? v + d : v - d), 31, 2, length, false, marker};
+  questions.zoom(v, level, marked ? AnswerBox::Shown : AnswerBox::Hidden);
+  return {.right = static_cast<double>(more ? v + d : v - d),
+          .column = 31,
+          .row = 2,
+          .length = questions.length,
+          .mark = marker};
 }
 
 void place_drill(const PlaceDrill& drill, const std::function<void(const SetPlace&, int)>& start,

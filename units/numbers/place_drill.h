@@ -12,15 +12,19 @@
 
 namespace pk::numbers {
 
-// One step of a question.
+// One step of a question, as the unit builds it: `{.right = v, .column = 24, .row = 2, ...}`.
 struct PlaceStep {
   bool answer = true;  // false: nothing to answer (the unit's step word)
   double right = 0;
-  int column = 0, row = 0, length = 0;
+  int column = 0;
+  int row = 0;
+  int length = 0;
   bool full_width = false;                           // IN0Z instead of IN0
   std::function<void(double)> mark = [](double) {};  // draws the typed value
 };
 
+// What tells the two runs apart, one field a difference; each unit fills it with designated
+// initialisers.
 struct PlaceDrill {
   const std::string& counts;  // questions per set
   const std::string& steps;   // steps per question; 0 is one answer
@@ -30,8 +34,8 @@ struct PlaceDrill {
   bool head_once;             // NO0 once a question, the message strip printed blank at every step
                               // (otherwise NO0 and the strip blanked at every step)
   bool pause_after_nothing;   // a last step with nothing to answer still takes the 30-tick pause
-  Praise praise;
-  bool pause_between;  // TIMER0(3) between questions
+  Praise praise;              // how a right answer is acknowledged
+  bool pause_between;         // TIMER0(3) between questions
 };
 
 // floor(random x k): 0 to k - 1.
@@ -41,14 +45,24 @@ int random_below(int k);
 // number line, and the prompt for the largest.
 void three_on_the_line(const NumberLine& line, int a, int b, int c);
 
+// Whether the zoomed picture of rows 7 and 8 boxes the place of the number asked for.
+enum class AnswerBox { Hidden, Shown };
+
+// What tells the number-line questions of rows 7 and 8 apart.
+struct LineQuestions {
+  const NumberLine& line;
+  int scale;           // the numbers are multiples of it
+  int length;          // the answer field's width
+  int reading_colour;  // text colour of the reading prompt
+  int colour;          // text colour of the other prompts (-1 leaves it)
+  void (*zoom)(int value, int level, AnswerBox box);  // draws the zoomed picture
+};
+
 // Rows 7 and 8: reading the zoomed number line (rows 7 at levels 1 and 2), or the number 100 or 10
 // more or less than a given number or, in row 8 at levels 3 and 4, a marked one. Odd levels draw a
 // multiple of 10 x scale from 100 x scale to 890 x scale, even ones a multiple of scale from 100 x
-// scale to 899 x scale. The prompt is in text colour `reading_colour` when reading, else as
-// `colour` (-1 leaves it) sets it; zoom(v, level, boxed) draws the picture; answers are `length`
-// wide.
-PlaceStep number_line_step(const SetPlace& place, const NumberLine& line, int scale, int length,
-                           int reading_colour, int colour, void (*zoom)(int, int, bool));
+// scale to 899 x scale.
+PlaceStep number_line_step(const SetPlace& place, const LineQuestions& questions);
 
 // Runs the set Selection: start(place, q) at every question head, then step(k) builds step k.
 void place_drill(const PlaceDrill& drill, const std::function<void(const SetPlace&, int)>& start,
