@@ -1,0 +1,236 @@
+// The grid times (.RF3), their graph, the grid record erase and the set roulette.
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "tests/records/record_screens_fixture.h"
+
+namespace pk {
+namespace {
+
+class GridRecords : public RecordScreensTest {
+ protected:
+  void SetUp() override {
+    RecordScreensTest::SetUp();
+    main_state.CurrentCode = "M_KA1";
+    main_state.GridMode = true;
+    mkdir((root_ + "/pk/RFn").c_str(), 0777);
+  }
+  std::string grid_file() { return bytes_of("/pk/RFn/M_KA1.RF3"); }
+  std::string grid_unit_file() { return bytes_of("/pk/RFn/M_KA1.RF"); }
+  void enter(int learner) {
+    shared.UserNumber = static_cast<int16_t>(learner);
+    read_unit_record();
+    read_grid_times();
+  }
+};
+
+TEST(GridTime, HundredCellTimesInUnitsOfTwoAndAHalfSeconds) {
+  struct Case {
+    float seconds;
+    int right;
+    float value;
+  };
+  const Case cases[] = {
+      {150, 40, 150},  {100, 30, 133.333f}, {61, 16, 152.5f}, {240, 10, 240},
+      {6.01f, 1, 240}, {5, 0, 240},         {-30, 40, 60},    {0, 12, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(grid_time(c.seconds, c.right), c.value, 0.001) << c.seconds;
+}
+
+TEST_F(GridRecords, ALearnerWithoutARecordGrowsTheFileAndHasNoTimes) {
+  main_state.GridTimes.fill(7);
+  enter(3);
+  EXPECT_EQ(grid_file(), std::string(50 * 32, '\0'));
+  for (int k = 1; k <= 32; ++k) EXPECT_EQ(main_state.GridTimes[k], 0) << k;
+  // A damaged byte above 240 is loaded as it stands.
+  std::string file = grid_file();
+  file[2 * 32 + 4] = static_cast<char>(250);
+  put("/pk/RFn/M_KA1.RF3", file);
+  enter(3);
+  EXPECT_EQ(main_state.GridTimes[5], 250);
+}
+
+TEST_F(GridRecords, APassedRunStoresItsTimeRoundedHalvesAway) {
+  struct Case {
+    int set;
+    int seconds;
+    int right;
+    int stored;
+  };
+  const Case cases[] = {
+      {1, 150, 40, 150}, {2, 100, 30, 133}, {3, 61, 16, 153}, {4, 240, 10, 240},
+      {5, 30, 0, 240},   {3, 10, 40, 10},  // a set run again gets the new time, even a longer one
+  };
+  enter(12);
+  for (const Case& c : cases) {
+    shared.Selection = static_cast<int16_t>(c.set);
+    main_state.RunSelection = shared.Selection;
+    shared.GridCorrectCount = static_cast<int16_t>(c.right);
+    shared.RunStart = static_cast<float>(timer_seconds() - c.seconds);
+    save_grid_time();
+    EXPECT_EQ(static_cast<unsigned char>(record(grid_file(), 12, 32)[c.set - 1]), c.stored)
+        << c.set;
+  }
+  // Every loaded value is rounded as it is written: 239.5 up, 239.49 down.
+  main_state.GridTimes[6] = 239.5f;
+  main_state.GridTimes[7] = 239.49f;
+  write_grid_time_record();
+  const std::string rec = record(grid_file(), 12, 32);
+  EXPECT_EQ(static_cast<unsigned char>(rec[5]), 240);
+  EXPECT_EQ(static_cast<unsigned char>(rec[6]), 239);
+  EXPECT_EQ(static_cast<unsigned char>(rec[2]), 10);
+  EXPECT_EQ(rec.substr(7), std::string(25, '\0'));
+}
+
+TEST_F(GridRecords, EveryoneKeepsNoGridRecord) {
+  shared.UserNumber = 77;
+  shared.Selection = 1;
+  shared.GridCorrectCount = 20;
+  save_grid_time();
+  read_grid_times();
+  EXPECT_EQ(grid_file(), "(missing)");
+}
+
+TEST_F(GridRecords, TheGraphStandsOnTheGridsBottomLine) {
+  main_state.GridTimes.fill(0);
+  main_state.GridTimes[1] = 240;
+  main_state.GridTimes[2] = 60;
+  draw_grid_time_graph();
+  save_png("grid-graph");
+  EXPECT_EQ(pixel(30, 80), 11);  // 240: up to the grid's top line
+  EXPECT_EQ(pixel(35, 80), 11);
+  EXPECT_EQ(pixel(37, 200), 1);   // a grid line between two bars
+  EXPECT_EQ(pixel(42, 260), 11);  // set 2: 60 pixels
+  EXPECT_NE(pixel(42, 259), 11);
+  EXPECT_EQ(pixel(54, 320), 11);  // no time: a one-pixel line on the bottom line
+  EXPECT_NE(pixel(54, 319), 11);
+  EXPECT_EQ(pixel(122, 100), 1);  // grid: cells of 96 x 60
+  EXPECT_EQ(pixel(200, 140), 1);
+  EXPECT_EQ(pixel(27, 70), 0);  // the black panel above the grid
+}
+
+TEST_F(GridRecords, EraseNeedsEveryKeyInTurn) {
+  struct Case {
+    const char* keys;
+    const char* last;  // TypedText on return
+    bool erased;
+  };
+  const Case cases[] = {
+      {"x", "x", false},                             // a wrong first entry key returns at once
+      {"*x", "x", false},    {"*/0", "0", false},    // "0" at the password prompt
+      {"*/9x", "x", false},  {"*/970", "0", false},  // "0" at the last prompt
+      {"*/974", "4", false},  // any other key there: no change, the run follows
+      {"*/975", "5", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    std::string unit(600, '\0');
+    unit.replace(11 * 10, 10, passed_record(3, 3, 4, 500, 10087));  // learner 12, level 10
+    put("/pk/RFn/M_KA1.RF", unit);
+    std::string times(50 * 32, '\0');
+    times[11 * 32] = 100;
+    put("/pk/RFn/M_KA1.RF3", times);
+    enter(12);
+    type(c.keys);
+    erase_grid_records();
+    EXPECT_EQ(shared.TypedText, c.last);
+    EXPECT_EQ(pixel(5, 470), 1);  // the grey screen stays for the caller to draw over
+    const std::string rec = record(grid_unit_file(), 12);
+    if (c.erased) {
+      save_png("grid-erase");
+      EXPECT_EQ(record(grid_file(), 12, 32), std::string(32, '\0'));
+      EXPECT_EQ(rec, unit_record(10000, 3004, 500, 0, 0));
+      EXPECT_EQ(record_state.PassMarks, std::string(32, '0'));
+      EXPECT_EQ(shared.BestScore, 0);
+      EXPECT_EQ(main_state.GridTimes[1], 0);
+      EXPECT_EQ(row_text(3), utf8("       記録を消します"));
+    } else {
+      EXPECT_EQ(rec, passed_record(3, 3, 4, 500, 10087));
+      EXPECT_EQ(static_cast<unsigned char>(record(grid_file(), 12, 32)[0]), 100);
+      EXPECT_EQ(shared.BestScore, 87);
+    }
+  }
+}
+
+TEST_F(GridRecords, EraseForEveryoneResetsOnlyWhatIsInMemory) {
+  shared.UserNumber = 77;
+  main_state.GridTimes[1] = 50;
+  type("*/975");
+  erase_grid_records();
+  EXPECT_EQ(main_state.GridTimes[1], 0);
+  EXPECT_EQ(grid_file(), "(missing)");
+  EXPECT_EQ(grid_unit_file(), "(missing)");
+}
+
+TEST_F(GridRecords, TheTeacherFileSetsTheEraseKeys) {
+  put("/pk/teacher.ini", "grid_erase_keys=ab\r\ngrid_erase_code=cd\r\n");
+  enter(12);
+  type("*");
+  erase_grid_records();
+  EXPECT_EQ(shared.TypedText, "*");
+  type("abcd5");
+  erase_grid_records();
+  EXPECT_EQ(shared.TypedText, "5");
+  EXPECT_EQ(record(grid_unit_file(), 12), std::string(10, '\0'));
+}
+
+class Roulette : public RecordScreensTest {
+ protected:
+  // A random state whose next draw makes the roulette take `steps` steps.
+  static uint32_t state_for(int steps) {
+    for (uint32_t s = 1;; ++s) {
+      reset_random(s);
+      if (static_cast<int>(floor(random_number(1) * 32)) + 1 == steps) return s;
+    }
+  }
+  void spin(const std::string& marks, int passed_on_screen, int steps) {
+    record_state.PassMarks = marks;
+    main_state.PassedSetCount = passed_on_screen;
+    reset_random(state_for(steps));
+    choose_random_set();
+  }
+  static std::string cell(int set) {
+    return utf8(window_text_cell(27 + 3 * ((set - 1) % 4), 2 + (set - 1) / 4).text);
+  }
+};
+
+TEST_F(Roulette, StepsThroughTheOpenSetsOnly) {
+  struct Case {
+    std::string marks;
+    int passed;  // as the start screen counted them
+    int steps;
+    int chosen;
+  };
+  std::string all_but_7(32, '1');
+  all_but_7[6] = '0';
+  const Case cases[] = {
+      {all_but_7, 31, 20, 7},                  // 31 passed: one step, whatever the draw
+      {"1" + std::string(31, '0'), 1, 32, 2},  // set 1 passed, 32 steps: round to set 2
+      {std::string(32, '0'), 0, 5, 5},         // nothing passed: the fifth set, no wrapping
+      {"0101" + std::string(28, '1'), 30, 3, 1},
+  };
+  shared.UserNumber = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    clear_screen();
+    spin(c.marks, c.passed, c.steps);
+    EXPECT_EQ(shared.Selection, c.chosen);
+    EXPECT_EQ(cell(c.chosen), utf8("★"));
+    EXPECT_EQ(window_text_cell(27 + 3 * ((c.chosen - 1) % 4), 2 + (c.chosen - 1) / 4).colour, 6);
+    EXPECT_EQ(utf8(window_text_row(11)).substr(31),
+              c.chosen < 10 ? " " + std::to_string(c.chosen) : std::to_string(c.chosen));
+  }
+  // A set the star passed over shows its number again, in magenta.
+  EXPECT_EQ(window_text_cell(34, 2).text, "3");
+  EXPECT_EQ(window_text_cell(34, 2).colour, 3);
+}
+
+TEST_F(Roulette, EveryoneMayLandOnAnySet) {
+  shared.UserNumber = 77;
+  spin(std::string(32, '1'), 0, 9);
+  EXPECT_EQ(shared.Selection, 9);
+  save_png("roulette");
+}
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,180 @@
+// The name list "name.txt": import, export, the round trip, refused keys and the teacher's
+// confirmation field.
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "tests/records/record_screens_fixture.h"
+
+namespace pk {
+namespace {
+
+class NameList : public RecordScreensTest {
+ protected:
+  void SetUp() override {
+    RecordScreensTest::SetUp();
+    // The teacher's screen, as the auxiliary menu leaves it.
+    set_window_size(800, 600);
+    set_font_size(16);
+    record_state.KeptFontSize = 32;
+    shared.UserNumber = 1;
+  }
+  // A name record: extra seconds, then the name blank-padded to 18 bytes.
+  static std::string name_record(const std::string& name, int seconds) {
+    std::string r = be({(seconds >> 8) & 0xFF, seconds & 0xFF}) + name;
+    r.resize(20, ' ');
+    return r;
+  }
+  std::string list() { return bytes_of("/pk/name.txt"); }
+  static std::string header() { return "年組番 名前(８字)+延長時間(半角)\r\n"; }
+  void import(const std::string& text) {
+    put("/pk/name.txt", text);
+    import_name_list();
+  }
+};
+
+TEST_F(NameList, ImportedEntriesAsTheListReadsThem) {
+  struct Case {
+    const char* line;
+    long record;
+    const char* name;
+    int seconds;
+  };
+  const Case cases[] = {
+      {"10101=", 1, "", 0},
+      {"30207=はなこ+45", 407, "はなこ", 45},
+      {"10101=はなこ,さん", 1, "はなこ", 0},  // the item after the comma has no "="
+      {"10101=ab+5", 1, "ab+5", 0},           // a "+" before byte 7 belongs to the name
+      {"10102=たろうくん+-5", 2, "たろうくん", -5},
+      {"10103=じろう   +99999", 3, "じろう", 32767},                   // more than 16 bits hold
+      {"10104=ながいながいながいなまえ", 4, "ながいながいながい", 0},  // cut at 18 bytes
+      {"１０１０５＝ゆき", 5, "ゆき", 0},  // a full-width key and "＝" move no byte of the name
+      {"\"10106=a,b+7\"", 6, "a,b+7", 0},  // quoted: the comma stays
+      {"10107=last", 7, "last", 0},        // the last line, without a line end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    import(header() + c.line);
+    EXPECT_EQ(record(name_file(), c.record, 20), name_record(c.name, c.seconds));
+  }
+  // The key's record beyond the end of the file: grown to the end of that grade block first.
+  EXPECT_EQ(name_file().size(), (300u + 100 + 50) * 20);
+  EXPECT_EQ(record(name_file(), 450, 20), name_record("", 0));
+}
+
+TEST_F(NameList, KeysOutsideTheLearnerSlotsAreRefusedWithAMessage) {
+  type("<Enter>");  // the teacher has read the refusals
+  import(header() +
+         "10101=あいう+10\r\n10150=ごじゅう\r\n70101=ななねん\r\n10001=ぜろくみ\r\n"
+         "00101=ぜろねん\r\n1=みじかい\r\n10102=うえお\r\n");
+  save_png("name-import-refused");
+  const std::string file = name_file();
+  EXPECT_EQ(file.size(), 50u * 20);  // nothing beyond the first block was grown or written
+  EXPECT_EQ(record(file, 1, 20), name_record("あいう", 10));
+  EXPECT_EQ(record(file, 2, 20), name_record("うえお", 0));
+  for (long k = 3; k <= 50; ++k) EXPECT_EQ(record(file, k, 20), name_record("", 0)) << k;
+  EXPECT_NE(row_text(7).find(utf8("読み込みません")), std::string::npos) << row_text(7);
+  EXPECT_EQ(row_text(8), utf8("    10150=ごじゅう"));
+  EXPECT_EQ(row_text(12), utf8("    1=みじかい"));
+  EXPECT_NE(row_text(35).find(utf8(" 5 行を読み込みませんでした")), std::string::npos)
+      << row_text(35);
+}
+
+TEST_F(NameList, ExportWritesEveryLearnerButSlotFifty) {
+  std::string file;
+  for (int k = 1; k <= 50; ++k) file += name_record(k == 50 ? "ごじゅう" : "", 0);
+  file.replace(0, 20, name_record("  はなこ  ", 30));
+  file.replace(20, 20, name_record("たろうくん", 0));
+  put("/pk/name.RF", file + name_record("にねん", 0));  // record 51: grade 2, learner 1
+  export_name_list();
+  const std::string text = list();
+  EXPECT_EQ(text.substr(0, header().size()), header());
+  EXPECT_NE(text.find("\r\n10101=はなこ+30\r\n10102=たろうくん\r\n10103=\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("10150"), std::string::npos);
+  EXPECT_NE(text.find("\r\n10149=\r\n20101=にねん\r\n"), std::string::npos);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 49 + 1);
+}
+
+// What an export writes, an import gives back: names and extra seconds, byte for byte.
+TEST_F(NameList, ExportThenImportRoundTrips) {
+  std::string file;
+  for (int k = 1; k <= 50; ++k) file += name_record("", 0);
+  const struct {
+    long k;
+    const char* name;
+    int seconds;
+  } names[] = {
+      {1, "はなこ", 30},    {2, "ab", 5},     {3, "", 45},
+      {4, "たろうくん", 0}, {5, "花子", -20}, {6, "a,b", 7},
+      {7, "ｶﾀｶﾅ", 12},      {8, "ab+c", 9},   {9, "ながいなまえです", 32767},
+      {10, "x", -32768},
+  };
+  for (const auto& n : names) file.replace((n.k - 1) * 20, 20, name_record(n.name, n.seconds));
+  put("/pk/name.RF", file);
+  export_name_list();
+  const std::string exported = list();
+  EXPECT_NE(exported.find("10102=ab    +5\r\n"), std::string::npos) << exported;
+  EXPECT_NE(exported.find("\"10106=a,b   +7\"\r\n"), std::string::npos) << exported;
+  unlink((root_ + "/pk/name.RF").c_str());
+  import_name_list();
+  EXPECT_EQ(name_file(), file);
+  export_name_list();
+  EXPECT_EQ(list(), exported);
+}
+
+TEST_F(NameList, TheMenuRunsOnlyOnFive) {
+  struct Case {
+    const char* direction;
+    const char* keys;
+    bool exported;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"-", "5<Enter>", true, "  名前記録をテキストname.txtに出力"},
+      {"-", "0<Enter>", false, "  名前記録をテキストname.txtに出力"},
+      {"-", "<Esc>", false, "  名前記録をテキストname.txtに出力"},
+      {"+", "55<Enter>", false, "  名前記録をテキストname.txtから入力"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    unlink((root_ + "/pk/name.txt").c_str());
+    record_state.NameListDirection = c.direction;
+    type(c.keys);
+    name_list_menu();
+    if (std::string(c.keys) == "0<Enter>") save_png("name-list-menu");
+    EXPECT_EQ(list() != "(missing)", c.exported);
+    if (!c.exported) {
+      EXPECT_EQ(row_text(1), utf8(c.title));
+    }
+  }
+}
+
+TEST_F(NameList, TheTeachersNumberField) {
+  struct Case {
+    const char* keys;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"5<Enter>", "5"},
+      {"1234567<Enter>", "7"},   // a sixth key drops the entry and is dropped itself
+      {"<Enter>7<Enter>", "7"},  // Enter on an empty field starts it afresh
+      {"12<BS>3<Enter>", "13"},  // any key outside "*" to ":" deletes
+      {"1a<Enter>", "<Esc>"},    // deleting the only character starts afresh; then Esc
+      {"*/,<Enter>", "*/,"},     // kept as typed
+      {"<Esc>", "<Esc>"},
+  };
+  main_state.FieldUnitWord = "番";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    type(c.keys);
+    if (std::string(c.keys) == "1a<Enter>") type("<Esc>");
+    teacher_number_field(24, 10, 5);
+    EXPECT_EQ(shared.TypedText, std::string(c.typed) == "<Esc>" ? "\x1b" : c.typed);
+  }
+  type("42<Enter>");
+  teacher_number_field(24, 10, 5);
+  EXPECT_EQ(row_text(10).substr(24), utf8("42番"));
+}
+
+}  // namespace
+}  // namespace pk

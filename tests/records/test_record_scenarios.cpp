@@ -1,0 +1,288 @@
+// The record screens as a pupil and a teacher reach them from the learning loop: the whole
+// program headless, keys typed at its prompts (pk-replay itself for the class record screen).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "main/catalogue.h"
+#include "main/dispatch.h"
+#include "main/learning_loop.h"
+#include "platform/events.h"
+#include "platform/printer.h"
+#include "records/record_screens.h"
+#include "tests/main/program_session.h"
+#include "tests/records/test_grid_unit.h"
+
+extern char** environ;
+
+namespace pk {
+
+void TESTUT();
+void TESTUM();
+
+namespace {
+
+std::string U(const std::string& cp932) { return cp932_to_utf8(cp932); }
+
+// A unit record with these pass marks (character k "1": set k passed) and nothing else.
+std::string passed_sets_record(const std::string& marks) {
+  uint16_t low = 0, high = 0;
+  for (int i = 0; i < 16; ++i) {
+    if (marks[i] == '1') low |= static_cast<uint16_t>(1u << (15 - i));
+    if (marks[16 + i] == '1') high |= static_cast<uint16_t>(1u << (15 - i));
+  }
+  std::string r(10, '\0');
+  r[6] = static_cast<char>(high >> 8);
+  r[7] = static_cast<char>(high & 0xFF);
+  r[8] = static_cast<char>(low >> 8);
+  r[9] = static_cast<char>(low & 0xFF);
+  return r;
+}
+
+class Scenario : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ClearTestUnits();
+    AddTestUnit({"TESTU", TESTUT, TESTUM});
+    AddTestUnit({"M_TESTG", M_TESTGT, M_TESTGM});
+    test_grid_run = TestGridRun{};
+    mkdirs("/c/pk/RFn");
+    main_state.ClassGrade = "1";
+    main_state.ClassNumber = "1";
+    main_state.LearningGrade = "3";
+    main_state.NameMode = "名前無";
+    set_print_notice([this](const std::string& pdf) { kept_pdf_ = pdf; });
+  }
+  void TearDown() override {
+    set_print_notice(nullptr);
+    ClearTestUnits();
+    ProgramTest::TearDown();
+  }
+  // The loop as start-up and the contents leave it, in unit `code`.
+  int RunLoop(const std::string& code) {
+    code_ = code;
+    session_->backend.on_idle = [this] { Idle(); };
+    try {
+      return run_program([] {
+        LoadCatalogue();
+        set_window_size(639, 479);
+        set_font_size(32);
+        shared.RecordFolder = "c:\\pk";
+        shared.ProgramFolder = "c:\\pk";
+        main_state.CurrentCode = code_;
+        main_state.CurrentTitle = "ためしのたんげん";
+        set_colour(7, 0, 7, 4);
+        PrepareUnit();
+        LearningLoop();
+        return 0;
+      });
+    } catch (const IdleStop&) {
+      return -1;
+    }
+  }
+  // TESTU's questions are answered right; at a prompt, or in the name dialog, the next batch is
+  // typed; pauses are waited out.
+  void Idle() {
+    HeadlessBackend& b = session_->backend;
+    if (b.has_scripted_input()) return;
+    const std::string q = window_text_row(2);
+    const size_t plus = q.find("＋");
+    if (plus != std::string::npos && q.find("＝") != std::string::npos) {
+      const int sum = std::atoi(q.substr(0, plus).c_str()) + std::atoi(q.substr(plus + 2).c_str());
+      for (const InputEvent& e : script_keys(std::to_string(sum) + "<Enter>")) b.queue(e);
+      return;
+    }
+    const bool at_prompt = window_text_cell(31, 10).text == "_" ||
+                           window_text_cell(31, 11).text == "_" || ime_mode() == 4 ||
+                           window_text_cell(30, 10).text == "_";
+    if (!at_prompt) {
+      if (++idles_ > 100000) throw IdleStop{};
+      return;
+    }
+    if (batches_.empty()) throw IdleStop{};
+    for (const InputEvent& e : batches_.front()) b.queue(e);
+    batches_.pop_front();
+  }
+  void png(const std::string& name) {
+    const char* dir = std::getenv("PK_TEST_PNG_DIR");
+    if (!dir) return;
+    EXPECT_TRUE(write_window_png(std::string(dir) + "/records-scenario-" + name + ".png"));
+  }
+  static inline std::string code_;
+  std::string kept_pdf_;
+  int idles_ = 0;
+};
+
+TEST_F(Scenario, CodeEightyEightRenamesThroughTheInputMethodAndPlusThirtyRaisesTheLimit) {
+  keys("4<Enter>");
+  keys("88<Enter>");
+  events({text_event(U("たろうくん＋３０")), key_event("\r")});  // full-width, as the IME gives it
+  EXPECT_EQ(RunLoop("TESTU"), -1);
+  png("renamed");
+  // The start screen is drawn anew: the new name, and (120 + 30) x 1 seconds.
+  EXPECT_NE(row(0).find(U("[ たろうくん ]")), std::string::npos) << row(0);
+  EXPECT_NE(row(0).find(U("150 秒")), std::string::npos) << row(0);
+  std::string want = std::string("\0\x1e", 2) + "たろうくん";
+  want.resize(20, ' ');
+  EXPECT_EQ(bytes_of("/c/pk/name.RF").substr(3 * 20, 20), want);
+}
+
+TEST_F(Scenario, CodeFortyFourPicksOnlyAnUnpassedSet) {
+  std::string marks(32, '1');
+  marks[2] = '0';   // set 3
+  marks[29] = '0';  // set 30
+  std::string file(50 * 10, '\0');
+  file.replace(5 * 10, 10, passed_sets_record(marks));  // learner 6
+  put("/c/pk/RFn/TESTU.RF", file);
+  for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(seed);
+    put("/c/pk/RFn/TESTU.RF", file);
+    reset_random(seed);
+    keys("6<Enter>");
+    keys("44<Enter>");
+    EXPECT_EQ(RunLoop("TESTU"), -1);
+    EXPECT_TRUE(shared.Selection == 3 || shared.Selection == 30) << shared.Selection;
+    batches_.clear();
+    // The run passed the chosen set: now only the other one is open.
+    std::string rec = bytes_of("/c/pk/RFn/TESTU.RF").substr(5 * 10, 10);
+    std::string now = marks;
+    now[shared.Selection - 1] = '1';
+    EXPECT_EQ(rec.substr(6), passed_sets_record(now).substr(6));
+  }
+}
+
+TEST_F(Scenario, AGridUnitsTimesAreSavedAndGraphedAndTheEraseStartsAgain) {
+  keys("5<Enter>");  // learner 5
+  keys("<Enter>");   // any key: the first set not passed, set 1
+  keys("5<Enter>");  // learner 5 again: the graph shows set 1's time
+  EXPECT_EQ(RunLoop("M_TESTG"), -1);
+  png("grid-graph");
+  // 16 right cells in 61 s: 40 x 61 / 16 = 152.5, stored as 153.
+  const std::string times = bytes_of("/c/pk/RFn/M_TESTG.RF3");
+  ASSERT_EQ(times.size(), 50u * 32);
+  EXPECT_EQ(static_cast<unsigned char>(times[4 * 32]), 153);
+  EXPECT_EQ(main_state.GridTimes[1], 153);
+  const Canvas& c = window().canvas;
+  EXPECT_EQ(c.get(30, 320 - 153), 11);
+  EXPECT_NE(c.get(30, 320 - 154), 11);
+  EXPECT_EQ(c.get(42, 320), 11);  // set 2: no time yet
+
+  // The erase code at the set prompt, the keys, the password and "5": the run of set 1 follows,
+  // and its time is the only one.
+  batches_.clear();
+  test_grid_run = TestGridRun{150, 40};
+  keys("5<Enter>");
+  keys("<Enter>");  // set 2 this time
+  keys("5<Enter>");
+  keys("+<Enter>*/975");  // the erase reads its keys straight after the code
+  keys("5<Enter>");
+  EXPECT_EQ(RunLoop("M_TESTG"), -1);
+  EXPECT_EQ(test_grid_run.runs, 2);
+  EXPECT_EQ(test_grid_run.last_set, 1);
+  const std::string after = bytes_of("/c/pk/RFn/M_TESTG.RF3").substr(4 * 32, 32);
+  EXPECT_EQ(static_cast<unsigned char>(after[0]), 150);
+  EXPECT_EQ(after.substr(1), std::string(31, '\0'));
+  EXPECT_EQ(record_state.PassMarks, "1" + std::string(31, '0'));
+}
+
+TEST_F(Scenario, CodeNinetyEightShowsTheDiagnosisAndPrintsOnePage) {
+  std::string file;
+  for (int k = 1; k <= 50; ++k) file += std::string(4, '\0') + std::string(96, '0');
+  file.replace(8 * 100, 100, std::string("\0\0\0\x0c", 4) + std::string(96, '0'));
+  file[8 * 100 + 4 + 22] = '7';  // learner 9, 4 x 3 wrong seven times
+  put("/c/pk/RFn/JYOU31.RF2", file);
+  keys("98<Enter>");
+  keys("9<Enter>");
+  keys("+<Enter>");
+  keys("0<Enter>");
+  EXPECT_EQ(RunLoop("JYOU31"), -1);
+  png("after-98");
+  // Back at the learner prompt, with the unit's hint.
+  EXPECT_EQ(row(11), U("       (きろく じぶん:98 みんな:99)"));
+  EXPECT_EQ(shared.TimesTableDiagnosis.substr(22, 1), "7");
+  EXPECT_EQ(record_state.TimesTablePasses, 12);
+  ASSERT_FALSE(kept_pdf_.empty());
+  const std::string out = root_ + "/pdfinfo.txt";
+  ASSERT_EQ(std::system(("pdfinfo '" + kept_pdf_ + "' > '" + out + "'").c_str()), 0);
+  std::ifstream in(out);
+  std::string pages;
+  for (std::string l; std::getline(in, l);)
+    if (l.rfind("Pages:", 0) == 0) pages = l.substr(l.find_last_of(' ') + 1);
+  EXPECT_EQ(pages, "1");
+}
+
+TEST_F(Scenario, ARunOfTheTimesTableUnitSavesItsDiagnosis) {
+  // The after-run step of JYOU31 as the loop reaches it, without the unit itself.
+  main_state.CurrentCode = "JYOU31";
+  shared.RecordFolder = "c:\\pk";
+  shared.UserNumber = 9;
+  read_unit_record();
+  load_times_table_record();
+  shared.TimesTableDiagnosis[0] = '3';
+  shared.EndStatus.clear();
+  shared.RunResult = "不";
+  shared.Selection = main_state.RunSelection = 4;
+  HandleRunResult();
+  EXPECT_EQ(bytes_of("/c/pk/RFn/JYOU31.RF2").substr(8 * 100 + 4, 2), "30");
+  // Broken off with Esc: nothing is saved.
+  shared.UserNumber = 9;
+  shared.TimesTableDiagnosis[0] = '9';
+  shared.EndStatus = "\x1b";
+  HandleRunResult();
+  EXPECT_EQ(bytes_of("/c/pk/RFn/JYOU31.RF2").substr(8 * 100 + 4, 1), "3");
+}
+
+// pk-replay as a teacher uses it: code 99 in the first unit of the contents shows the class
+// table of a record file and writes the learning log line.
+TEST(ClassRecordReplay, CodeNinetyNineShowsTheClassAndLogsTheVisit) {
+  const std::string root = make_temp_folder("pk-replay-99");
+  ASSERT_FALSE(root.empty());
+  const std::string c = root + "/c";
+  mkdir(c.c_str(), 0777);
+  mkdir((c + "/pk").c_str(), 0777);
+  mkdir((c + "/pk/RFn").c_str(), 0777);
+  write_host_file(
+      c + "/pk/menu.ini",
+      "[基本設定]\r\n01記録=c:\\pk\r\n02問題=c:\\pk\r\n03年=1\r\n04組=2\r\n05組mx=20\r\n"
+      "06番=\r\n[動作設定]\r\n01個人名=\r\n02[学習年]=1\r\n03単元No=1  1  21 41 61 81 101"
+      "\r\n07目次[有,無,選]=目次有\r\n");
+  // Class 2, grade 1 of SU7 (slot 1): learner 3 passed 2 sets in 4 runs and 130 seconds.
+  std::string file(350 * 10, '\0');
+  file.replace((300 + 2) * 10, 10, std::string("\0\0\x07\xd2\0\x82\0\0\xc0\0", 10));
+  write_host_file(c + "/pk/RFn/SU7.RF", file);
+  write_host_file(root + "/script.txt",
+                  "type 0\ntype <Enter>\ntype 99<Enter>\nshot class\ntype 0<Enter>\n");
+  std::vector<std::string> args = {
+      PK_REPLAY, "--drive",     "c=" + c,  "--script", root + "/script.txt",
+      "--out",   root + "/out", "--clock", "10:15:00"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, PK_REPLAY, nullptr, nullptr, argv.data(), environ), 0);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string shot = read_host_file(root + "/out/class.txt");
+  EXPECT_NE(shot.find(U("    4回   2分 (0:おわり 補:+-)")), std::string::npos) << shot;
+  const std::string log = read_host_file(c + "/pk/REC/1N2.txt");
+  ASSERT_EQ(log.size(), 59u) << log;
+  EXPECT_EQ(log.substr(8, 31), " 10:15 1年  2組    4回   2分 / ");
+  EXPECT_EQ(log.substr(39, 4), "1年 ");
+  if (const char* dir = std::getenv("PK_TEST_PNG_DIR"))
+    std::system(
+        ("cp '" + root + "/out/class.png' '" + dir + "/records-replay-class.png'").c_str());
+  remove_tree(root);
+}
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,241 @@
+// IKUTU1, splitting numbers: every row played to a pass by a pupil who reads the sentence, the
+// wholes the menu lines promise, the divider's keys and limits, and the lines and numbers an
+// answer draws.
+#include <algorithm>
+#include <cctype>
+
+#include "tests/units/numbers/numbers_fixture.h"
+
+namespace pk {
+
+void IKUTU1T();
+void IKUTU1M();
+
+namespace {
+
+class Splitting : public NumbersTest {
+ protected:
+  void SetUp() override {
+    NumbersTest::SetUp();
+    use_unit("IKUTU1", IKUTU1T, IKUTU1M);
+  }
+
+  // The numbers of the sentence on row 2 ("5 は 2 と 3", "10 は    と 4"), in order.
+  static std::vector<int> sentence() { return numbers_in(2, 6, 16); }
+  static int whole() { return sentence().at(0); }
+  static int given() { return sentence().at(1); }
+  // The right answer: the given part for the picture rows, the other part for the number rows.
+  static int answer(int sel) {
+    const std::vector<int> s = sentence();
+    return sel <= 16 ? s.at(1) : s.front() - s.back();
+  }
+  static std::string divider_keys(int k) {
+    std::string keys;
+    for (int i = 0; i < k; ++i) keys += "<Right>";
+    return keys + "<Enter>";
+  }
+  static std::string keys_for(int sel, int a) { return sel <= 16 ? divider_keys(a) : digits(a); }
+  Pupil right_pupil(int sel) {
+    return [this, sel] {
+      wholes.push_back(whole());
+      return keys_for(sel, answer(sel));
+    };
+  }
+  // The column of the triangles of the pointers ("   ▼   " from column 3k + 1), -1 if none.
+  static int pointer_column(int row) {
+    for (int c = 0; c < 40; ++c)
+      if (window_text_cell(c, row).text == "▼" || window_text_cell(c, row).text == "▲") {
+        if (!cell_blank(c, row)) return c;
+      }
+    return -1;
+  }
+  // Whether a dividing line stands at x between y and y + length.
+  static bool line_at(int x, int y, int length) {
+    for (int py = y; py < y + length; ++py)
+      if (window().canvas.get(x, py) != 0) return true;
+    return false;
+  }
+
+  std::vector<int> wholes;
+};
+
+TEST_F(Splitting, PrepareDescribesTheUnit) {
+  EXPECT_TEXT(shared.UnitTitle, "    いくつといくつ");
+  EXPECT_TEXT(shared.HelpKey, "いくつと いくつ");
+  EXPECT_TEXT(shared.MenuLines[2], "[2] 4,5,6は (図)  ------");
+  EXPECT_TEXT(shared.MenuLines[8], "[8] １０ は (数)  ------");
+  EXPECT_EQ(shared.ChallengeMark, "");
+}
+
+TEST_F(Splitting, EveryRowPlaysToAPass) {
+  for (int sel = 2; sel <= 32; sel += 4) {  // level 2 of every row
+    SCOPED_TRACE(sel);
+    run_set(sel, right_pupil(sel));
+    EXPECT_TEXT(shared.RunResult, "合");
+    EXPECT_EQ(shared.EndStatus, "");
+    EXPECT_EQ(questions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+  }
+  for (int sel : {4, 16, 28, 32}) {  // level 4: nine questions, the number rows in two forms
+    SCOPED_TRACE(sel);
+    run_set(sel, right_pupil(sel));
+    EXPECT_TEXT(shared.RunResult, "合");
+    EXPECT_EQ(questions.size(), 9u);
+  }
+}
+
+TEST_F(Splitting, WholesAreTheOnesTheMenuLinesName) {
+  struct Case {
+    int first_set;
+    int lowest, highest;
+  };
+  for (const Case& c : {Case{1, 5, 5}, Case{5, 4, 6}, Case{9, 7, 9}, Case{13, 10, 10},
+                        Case{21, 4, 6}, Case{25, 7, 9}}) {
+    SCOPED_TRACE(c.first_set);
+    std::set<int> seen_wholes;
+    for (int sel = c.first_set; sel < c.first_set + 4; ++sel) {
+      wholes.clear();
+      run_set(sel, right_pupil(sel));
+      seen_wholes.insert(wholes.begin(), wholes.end());
+    }
+    EXPECT_EQ(*seen_wholes.begin(), c.lowest);
+    EXPECT_EQ(*seen_wholes.rbegin(), c.highest);
+    EXPECT_EQ(static_cast<int>(seen_wholes.size()), c.highest - c.lowest + 1);
+  }
+}
+
+TEST_F(Splitting, DividerCountsLiveAndDrawsTheAnswer) {
+  int wait = 0;
+  int a = 0;
+  run_set(1, [&]() -> std::string {
+    ++wait;
+    if (wait % 2 == 1) {
+      a = given();
+      EXPECT_EQ(whole(), 5);
+      EXPECT_EQ(sentence(), (std::vector<int>{5, a, 5 - a}));
+      EXPECT_TEXT(seen(4, 6, 13), " 5 は  0 と 5");
+      EXPECT_EQ(pointer_column(6), 4);  // before the first picture
+      std::string keys;
+      for (int i = 0; i < a; ++i) keys += "<Right>";
+      return keys;
+    }
+    EXPECT_EQ(pointer_column(6), 3 * a + 4);
+    EXPECT_EQ(pointer_column(9), 3 * a + 4);
+    EXPECT_TEXT(seen(4, 6, 13), " 5 は  " + std::to_string(a) + " と " + std::to_string(5 - a));
+    if (wait == 2) save_png("ikutu1_divider");
+    return "<Enter>";
+  });
+  EXPECT_EQ(wait, 10);
+  EXPECT_TEXT(shared.RunResult, "合");
+  // The last answer's dividing line after its a-th apple stays on the screen the run ends with.
+  EXPECT_TRUE(line_at(81 + 48 * a, 240, 48));
+  EXPECT_FALSE(line_at(81 + 48 * (a + 1), 240, 48));
+  EXPECT_EQ(5, std::count_if(sounds().begin(), sounds().end(), [](const std::string& s) {
+              return s.find("play") != std::string::npos && s.find("400") != std::string::npos;
+            }));  // a chime for each of the five
+}
+
+TEST_F(Splitting, DividerKeys) {
+  struct Case {
+    const char* keys;
+    int pointer;       // column of the triangles after the keys
+    const char* hint;  // "" when nothing was confirmed
+  };
+  const Case cases[] = {
+      {"<Enter>", 4, "小さい"},  // k = 0 is never right
+      {"<Up>", 4, "小さい"},     // Up and Down confirm like Enter
+      {"<Down>", 4, "小さい"},
+      {"<Left>", 4, ""},  // at 0 Left does nothing
+      {"7xa ", 4, ""},    // digits, letters and blanks do nothing
+      {"<Right><Right><Right><Right><Right><Right><Right>", 19, ""},  // stops at N = 5
+      {"<Right><Right><Left>", 7, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    int wait = 0;
+    run_set(1, [&]() -> std::string {
+      if (++wait == 1) return c.keys;
+      EXPECT_EQ(pointer_column(6), c.pointer);
+      EXPECT_TEXT(seen(0, 30), c.hint);
+      if (*c.hint) {
+        EXPECT_EQ(shared.MissCount, 1);
+        EXPECT_TRUE(line_at(81, 240, 48));  // the line of k = 0
+      }
+      return "<Esc>";
+    });
+  }
+}
+
+TEST_F(Splitting, TheSecondPartFollowsEveryTryAtLevelsThreeAndFour) {
+  int wait = 0;
+  run_set(3, [&]() -> std::string {
+    const int n = whole();
+    if (++wait == 1) {
+      const int wrong = given() == 1 ? 2 : 1;
+      return divider_keys(wrong);
+    }
+    // After a miss the sentence and the second box show N - k of the divider's place.
+    const int k = given() == 1 ? 2 : 1;
+    EXPECT_EQ(number_seen(2, 18, 2), n - k);
+    EXPECT_EQ(number_seen(4, 33, 2), n - k);
+    EXPECT_TEXT(seen(4, 27, 2), " " + std::to_string(k));  // the live first part
+    return "<Esc>";
+  });
+}
+
+TEST_F(Splitting, NumberRows) {
+  // A number above ten draws no line and is a miss with "大きい".
+  int wait = 0;
+  run_set(17, [&]() -> std::string {
+    if (++wait == 1) return digits(12);
+    EXPECT_TEXT(seen(0, 30), "大きい");
+    for (int m = 0; m <= 10; ++m) EXPECT_FALSE(line_at(80 + 48 * m, 212, 94)) << m;
+    return "<Esc>";
+  });
+  // Row 8, level 4: the first part asked (Shuffle1 odd) has its field in the sentence's gap; an
+  // answer w draws its line after w pictures from the left and stands in the first box.
+  int form_3_wait = 0;
+  int typed = 0;
+  wait = 0;
+  run_set(32, [&]() -> std::string {
+    ++wait;
+    const std::vector<int> s = sentence();
+    const int w = s.front() - s.back();
+    if (form_3_wait == 0 && shared.Shuffle1[header_question()] % 2 == 1) {
+      form_3_wait = wait;
+      EXPECT_TEXT(seen(2, 6, 12), " 10 は _  と");
+      EXPECT_TEXT(seen(2, 13, 1), "_");
+      EXPECT_TEXT(seen(4, 28, 1), "?");
+      typed = w + 1;  // a miss, so that its marks stay
+      return digits(typed);
+    }
+    if (form_3_wait == 0) return digits(w);
+    EXPECT_TRUE(line_at(80 + 48 * typed, 212, 94));
+    EXPECT_EQ(number_seen(4, 27, 3), typed);
+    save_png("ikutu1_row8_form3");
+    return "<Esc>";
+  });
+  EXPECT_GT(form_3_wait, 0);
+  EXPECT_EQ(wait, form_3_wait + 1);
+}
+
+TEST_F(Splitting, ThirdMissFailsTheSet) {
+  run_set(21, [&] { return digits(answer(21) + 1); });
+  EXPECT_EQ(questions, (std::vector<int>{1}));
+  EXPECT_TEXT(shared.RunResult, "不");
+  EXPECT_EQ(shared.EndStatus, "");
+}
+
+TEST_F(Splitting, ScreensOfEveryRow) {
+  for (int row = 1; row <= 8; ++row) {
+    const int sel = 4 * (row - 1) + (row % 4 == 0 ? 4 : row % 4);  // every level once
+    int wait = 0;
+    run_set(sel, [&]() -> std::string {
+      if (++wait == 1) return row <= 4 ? "<Right><Enter>" : digits(answer(sel) + 1);
+      save_png("ikutu1_row" + std::to_string(row));
+      return "<Esc>";
+    });
+  }
+}
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,283 @@
+// SU10 and SU7, the counting units: every row played to a pass, the orders of the numbers, the
+// picture-count entry and its limits, the marks of an answer, and the ends of a run.
+#include <map>
+
+#include "tests/units/numbers/numbers_fixture.h"
+
+namespace pk {
+
+void SU10T();
+void SU10M();
+void SU7T();
+void SU7M();
+
+namespace {
+
+class Counting : public NumbersTest {
+ protected:
+  void SetUp() override {
+    NumbersTest::SetUp();
+    use_unit("SU10", SU10T, SU10M);
+  }
+  void use_su7() { use_unit("SU7", SU7T, SU7M); }
+
+  static int row_of(int selection) { return (selection - 1) / 4 + 1; }
+  // Pictures in the row at (30 + 48i, 150).
+  static int pictures() { return pictures_from(30, 48, 150); }
+
+  // The number the question asks for, as the pupil reads it.
+  static int asked(int row) {
+    if (row <= 2) return number_seen(2, 8, 6);  // "　５を おして"
+    if (row <= 4) return pictures();
+    if (row <= 7) return number_seen(2, 14, 3);  // "＋ を 3 かいおして", "＋ で 7 にして"
+    return number_seen(2, 9, 3);                 // " 8 にして"
+  }
+  // Keys that give `answer` in the row: typed digits, or "+" and "-" from the pictures shown.
+  std::string keys_for(int row, int answer) const {
+    if (row <= 4) return su7 ? std::to_string(answer) : digits(answer);
+    const int have = pictures();
+    const std::string key = answer >= have ? "+" : "-";
+    std::string keys;
+    for (int i = 0; i < std::abs(answer - have); ++i) keys += key;
+    return keys + "<Enter>";
+  }
+  // The pupil who answers every question right, remembering each number asked.
+  Pupil right_pupil(int row) {
+    return [this, row] {
+      const int a = asked(row);
+      asked_numbers.push_back(a);
+      return keys_for(row, a);
+    };
+  }
+
+  bool su7 = false;
+  std::vector<int> asked_numbers;
+};
+
+TEST_F(Counting, PrepareDescribesBothUnits) {
+  EXPECT_TEXT(shared.UnitTitle, "     10までのすう");
+  EXPECT_TEXT(shared.HelpKey, "10までのすう");
+  EXPECT_TEXT(shared.MenuLines[1], "[1] ○を おして(1) -----");
+  EXPECT_TEXT(shared.MenuLines[8], "[8] ○ に し て (3) ----");
+  EXPECT_EQ(shared.ChallengeMark, "");
+  use_su7();
+  EXPECT_TEXT(shared.UnitTitle, "     い  く  つ");
+  EXPECT_TEXT(shared.HelpKey, "いくつ？");
+  EXPECT_TEXT(shared.MenuLines[5], "[5] ○かい おして  -----");
+}
+
+TEST_F(Counting, EveryRowPlaysToAPass) {
+  for (int sel = 3; sel <= 32; sel += 4) {  // level 3 of every row
+    SCOPED_TRACE(sel);
+    asked_numbers.clear();
+    run_set(sel, right_pupil(row_of(sel)));
+    EXPECT_TEXT(shared.RunResult, "合");
+    EXPECT_EQ(shared.EndStatus, "");
+    const int n =
+        table_cell(" 5 7 7 7 6 7 8 9 5 7 7 7 6 7 8 9 4 5 6 7 6 7 8 9 5 7 7 7 6 7 8 9", sel);
+    EXPECT_EQ(static_cast<int>(questions.size()), n);
+    EXPECT_TEXT(seen(0, 1, 11),
+                "[" + std::to_string(sel) + "]" + std::to_string(n) + "/" + std::to_string(n));
+  }
+}
+
+TEST_F(Counting, Su7PlaysEveryRowToAPass) {
+  use_su7();
+  su7 = true;
+  for (int sel = 2; sel <= 32; sel += 4) {  // level 2 of every row
+    SCOPED_TRACE(sel);
+    run_set(sel, right_pupil(row_of(sel)));
+    EXPECT_TEXT(shared.RunResult, "合");
+    EXPECT_EQ(shared.EndStatus, "");
+  }
+}
+
+TEST_F(Counting, OrdersOfTheNumbers) {
+  run_set(1, right_pupil(1));
+  EXPECT_EQ(asked_numbers, (std::vector<int>{1, 2, 3, 4, 5}));
+  asked_numbers.clear();
+  run_set(2, right_pupil(1));
+  EXPECT_EQ(asked_numbers, (std::vector<int>{8, 7, 6, 5, 4, 3, 2}));
+  // Level 3 takes Shuffle1 1 to 7 of RND0 (10).
+  asked_numbers.clear();
+  run_set(3, right_pupil(1));
+  EXPECT_EQ(asked_numbers,
+            std::vector<int>(shared.Shuffle1.begin() + 1, shared.Shuffle1.begin() + 8));
+  // SU7 shuffles 1 to 7, and its level 2 starts at 8.
+  use_su7();
+  su7 = true;
+  asked_numbers.clear();
+  run_set(12, right_pupil(3));
+  for (int v : asked_numbers) EXPECT_TRUE(v >= 1 && v <= 7) << v;
+  asked_numbers.clear();
+  run_set(2, right_pupil(1));
+  ASSERT_FALSE(asked_numbers.empty());
+  EXPECT_EQ(asked_numbers.front(), 8);
+}
+
+TEST_F(Counting, RowEightAsksANearbyNumber) {
+  // Pictures shown, the number asked (the Part's cases among them).
+  const std::map<int, int> nearby = {{10, 8}, {6, 5}, {1, 3}, {5, 8}};
+  int checked = 0;
+  run_set(32, [&] {
+    const int shown = pictures();
+    const int target = asked(8);
+    if (nearby.count(shown)) {
+      EXPECT_EQ(target, nearby.at(shown)) << shown;
+      ++checked;
+    }
+    EXPECT_NE(target, shown);
+    EXPECT_LE(std::abs(target - shown), 3);
+    return keys_for(8, target);
+  });
+  EXPECT_TEXT(shared.RunResult, "合");
+  EXPECT_GE(checked, 3);
+}
+
+TEST_F(Counting, PictureCountStaysWithinNoneAndTen) {
+  // Row 5, level 1 asks 1 first: "-" at no pictures keeps 0, eleven "+" leave ten pictures.
+  int wait = 0;
+  run_set(17, [&]() -> std::string {
+    ++wait;
+    if (wait == 1) return "-+++++++++++<Enter>";
+    if (wait == 2) {
+      EXPECT_EQ(pictures(), 10);
+      EXPECT_TEXT(seen(2, 31, 6), "0 かい");  // " 10 かい" from column 29, the mark over its 1
+      EXPECT_TEXT(seen(0, 30), "大きい");
+      return "---------<Enter>";  // the count goes on from ten: back to one
+    }
+    EXPECT_EQ(header_question(), 2);
+    EXPECT_EQ(pictures(), 0);
+    return "<Esc>";
+  });
+  EXPECT_EQ(wait, 3);
+  EXPECT_EQ(shared.EndStatus, kEscText);
+  EXPECT_TEXT(shared.RunResult, "合");
+}
+
+TEST_F(Counting, OtherKeysShowTheKeyHintInRowFiveOnly) {
+  int wait = 0;
+  run_set(17, [&]() -> std::string {
+    if (++wait == 1) return "a";
+    EXPECT_TEXT(seen(9, 7), "( ＋ － ↑ ↓ をおして )");
+    EXPECT_EQ(colour_at(9, 9), 3);
+    for (int x : {141, 189, 237, 285}) EXPECT_EQ(window().canvas.get(x, 310), 5) << x;
+    save_png("su10_row5_key_hint");
+    return "<Esc>";
+  });
+  wait = 0;
+  run_set(21, [&]() -> std::string {
+    if (++wait == 1) return "a";
+    EXPECT_TEXT(seen(9), "");
+    EXPECT_TEXT(seen(2, 28, 1), "_");
+    return "<Esc>";
+  });
+}
+
+TEST_F(Counting, AnswersAreMarkedUnderTheStrip) {
+  int wait = 0;
+  run_set(13, [&]() -> std::string {  // row 4, level 1: one picture, no strip
+    ++wait;
+    if (wait == 1) return digits(4);
+    if (wait == 2) {
+      EXPECT_TEXT(seen(8, 14, 2), "▲");  // column 2 + 3 x 4
+      EXPECT_EQ(colour_at(14, 8), 4);
+      EXPECT_TEXT(seen(6), "");
+      return digits(3);
+    }
+    // The second try shows the strip, and its mark in the next colour.
+    EXPECT_TEXT(seen(6, 5), "１ ２ ３ ４ ５ ６ ７ ８ ９ 10");
+    EXPECT_EQ(colour_at(5, 6), 6);
+    EXPECT_TEXT(seen(8), "           ▲ ▲");
+    EXPECT_EQ(colour_at(11, 8), 5);
+    return digits(12);  // above ten: no mark
+  });
+  EXPECT_EQ(wait, 3);
+  EXPECT_TEXT(seen(8), "           ▲ ▲");
+  EXPECT_EQ(shared.MissCount, 3);
+  EXPECT_TEXT(shared.RunResult, "不");
+  EXPECT_EQ(questions, (std::vector<int>{1}));
+}
+
+TEST_F(Counting, RowOneDrawsTheNumbersPicturesAfterAnyAnswer) {
+  int wait = 0;
+  run_set(2, [&]() -> std::string {  // 8 first
+    ++wait;
+    if (wait == 1) {
+      EXPECT_EQ(pictures(), 0);
+      return digits(3);
+    }
+    EXPECT_EQ(pictures(), 8);
+    return "<Esc>";
+  });
+}
+
+TEST_F(Counting, Su7TakesOneDigitAtOnce) {
+  use_su7();
+  int wait = 0;
+  run_set(1, [&]() -> std::string {
+    ++wait;
+    if (wait == 1) return "1";  // no Enter
+    if (wait == 2) {
+      EXPECT_EQ(header_question(), 2);
+      return "<Enter>x2";  // ignored keys, then the answer
+    }
+    return "<Esc>";
+  });
+  EXPECT_EQ(wait, 3);
+  EXPECT_EQ(header_question(), 3);
+}
+
+TEST_F(Counting, TimeLimitEndsTheRunAtTheNextQuestion) {
+  int wait = 0;
+  run_set(
+      1,
+      [&]() -> std::string {
+        if (++wait == 1) {
+          type_at_second(20, "1<Enter>");  // the pupil sits in the field past the limit
+          return "";
+        }
+        return digits(2);
+      },
+      10);
+  EXPECT_EQ(questions, (std::vector<int>{1}));
+  EXPECT_TEXT(shared.RunResult, "不");
+  EXPECT_EQ(shared.EndStatus, "END9");
+  EXPECT_TEXT(seen(0, 30), "時間です");
+}
+
+TEST_F(Counting, ScreensOfEveryRow) {
+  for (int row = 1; row <= 8; ++row) {
+    const int sel = 4 * (row - 1) + 2;
+    int wait = 0;
+    run_set(sel, [&]() -> std::string {
+      if (++wait == 2) {
+        save_png("su10_row" + std::to_string(row));
+        return "<Esc>";
+      }
+      return keys_for(row, asked(row));
+    });
+    SCOPED_TRACE(row);
+    EXPECT_TEXT(seen(1), "    " + std::string(32, '='));
+    if (row <= 2) {
+      EXPECT_TEXT(seen(6, 5), "１ ２ ３ ４ ５ ６ ７ ８ ９ 10");
+      EXPECT_EQ(colour_at(5, 6), 6);
+    }
+    if (row == 2) {
+      EXPECT_EQ(pictures(), 10);
+    }
+    if (row == 6 || row == 7) {
+      EXPECT_TEXT(seen(2, 9, 4), row == 6 ? "＋ で" : "－ で");
+    }
+    if (row >= 5 && row <= 7) {
+      EXPECT_TEXT(seen(11, 8), "(おおすぎたら → － )");
+    }
+    if (row == 8) {
+      EXPECT_TEXT(seen(10, 8), "( おおくする  → ＋ )");
+      EXPECT_TEXT(seen(11, 8), "(すくなくする → － )");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,144 @@
+// SU1000: every row played to a pass, the edge cases of its list, and its screens.
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "tests/units/numbers/pupils.h"
+#include "tests/units/numbers/unit_fixture.h"
+#include "units/numbers/kanji_numerals.h"
+
+namespace pk {
+namespace {
+
+using namespace su1000;
+
+int table_n(int selection) {
+  return table_cell(" 7 7 6 7 5 5 5 5 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 6 5 6 7 8 7 8", selection);
+}
+
+class Su1000 : public NumberUnitTest {
+ protected:
+  void SetUp() override {
+    NumberUnitTest::SetUp();
+    choose("SU1000");
+  }
+
+  double answer(int column, int row) { return su1000::answer(column, row, value_of); }
+
+  // Every field answered right.
+  Pupil right() {
+    return [this](int c, int r) { return keys_for(answer(c, r)); };
+  }
+
+  std::map<int, int> value_of;  // rows 2 and 3: the number of each question
+};
+
+TEST_F(Su1000, EveryRowPassesWhenEveryAnswerIsRight) {
+  const SetCase cases[] = {{3, 6},   {5, 15}, {12, 15}, {14, 6}, {20, 8},
+                           {21, 10}, {26, 6}, {31, 7},  {32, 8}};
+  for (const SetCase& c : cases) {
+    SCOPED_TRACE(c.selection);
+    value_of.clear();
+    expect_pass(c, right());
+    if (c.selection == 5) shot("su1000_row2");
+  }
+}
+
+TEST_F(Su1000, RowOneNeverAsksTheSameNumberTwiceInARow) {
+  for (int level = 1; level <= 3; ++level) {
+    const int top = level == 1 ? 9 : level == 2 ? 99 : 999;
+    expect_fresh_in_range(numbers_read(level, grid_value), 1, top);
+  }
+}
+
+TEST_F(Su1000, ThirdMissEndsTheSetInRowsOneToSixButNotOnTheNumberLine) {
+  // Set 9 (row 3): the first question given up; question 2 is not asked.
+  std::set<int> questions = questions_typing_zero(9);
+  EXPECT_EQ(questions, (std::set<int>{1}));
+  EXPECT_TEXT(shared.RunResult, "不");
+  EXPECT_EQ(shared.MissCount, 3);
+  // Set 25 (row 7): question 1 given up, the other four still asked and answered.
+  questions.clear();
+  run_set(25, [&](int c, int r) {
+    questions.insert(header_question());
+    return header_question() == 1 ? std::string("1<Enter>") : keys_for(answer(c, r));
+  });
+  EXPECT_EQ(questions, (std::set<int>{1, 2, 3, 4, 5}));
+  EXPECT_TEXT(shared.RunResult, "不");
+  EXPECT_EQ(shared.EndStatus, "");
+}
+
+TEST_F(Su1000, MissesCountOverTheStepsOfAQuestion) {
+  // Row 6: one miss at the largest leaves two tries for the smallest.
+  run_set(21, [&](int c, int r) {
+    if (r == 5 && shared.MissCount == 0) return std::string("1<Enter>");
+    if (r == 7) return std::string("1<Enter>");
+    return keys_for(answer(c, r));
+  });
+  EXPECT_TEXT(shared.RunResult, "不");
+  EXPECT_EQ(fields, 4);  // a miss and the right largest, then two misses at the smallest
+}
+
+TEST_F(Su1000, TypedAnswersAreDrawnInTheColourOfTheAttempt) {
+  bool looked = false;
+  run_set(1, [&](int c, int r) {
+    if (header_question() == 1 && shared.MissCount == 0) return std::string("0<Enter>");
+    if (!looked) {
+      looked = true;
+      // The first try's outline in 2 x cyan - 1 over the value bar.
+      EXPECT_EQ(px(64, 138), 9);
+      EXPECT_TEXT(seen(0, 30), "小さい");
+    }
+    return keys_for(answer(c, r));
+  });
+  EXPECT_TRUE(looked);
+  EXPECT_TEXT(shared.RunResult, "合");
+}
+
+TEST_F(Su1000, EscAndTimeLimit) {
+  run_set(13, [](int, int) { return std::string("<Esc>"); });
+  EXPECT_EQ(shared.EndStatus, kEscText);
+  EXPECT_TEXT(shared.RunResult, "合");
+  // Time runs out in question 1 of row 4: the next head ends the set.
+  std::set<int> questions;
+  run_set(
+      13,
+      [&](int c, int r) {
+        questions.insert(header_question());
+        type_at_second(20, keys_for(answer(c, r)));
+        return std::string();
+      },
+      10);
+  EXPECT_EQ(questions, (std::set<int>{1}));
+  EXPECT_EQ(shared.EndStatus, "END9");
+  EXPECT_TEXT(shared.RunResult, "不");
+}
+
+TEST_F(Su1000, ScreensStandWhereTheyBelong) {
+  struct Text {
+    int row, column, cells;
+    const char* text;
+  };
+  const std::map<int, Text> kTexts = {
+      {1, {2, 10, 12, "いくつかな →"}}, {13, {2, 17, 11, "を数字では→"}},
+      {17, {2, 10, 10, "□は いくつ"}},  {21, {5, 7, 19, "一ばん 大きいのは →"}},
+      {25, {10, 35, 4, "1000"}},        {31, {2, 4, 2, "□"}},
+  };
+  std::map<int, bool> looked;
+  for (int sel : {1, 13, 17, 21, 25, 31}) {
+    run_set(sel, [&](int c, int r) {
+      if (!looked[sel]) {
+        looked[sel] = true;
+        EXPECT_TEXT(seen(0, 1, 8),
+                    "[" + std::to_string(sel) + "]1/" + std::to_string(table_n(sel)));
+        shot("su1000_set" + std::to_string(sel));
+        const Text& t = kTexts.at(sel);
+        EXPECT_TEXT(seen(t.row, t.column, t.cells), t.text);
+      }
+      return keys_for(answer(c, r));
+    });
+  }
+}
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,125 @@
+// SU3: every row played to a pass, the edge cases of its list, and its screens.
+#include <cmath>
+#include <set>
+
+#include "tests/units/numbers/reading_numbers.h"
+#include "tests/units/numbers/pupils.h"
+#include "tests/units/numbers/unit_fixture.h"
+#include "units/numbers/large_numbers.h"
+
+namespace pk {
+
+using numbers::first_digits;
+namespace {
+
+using namespace su3;
+
+class Su3 : public NumberUnitTest {
+ protected:
+  void SetUp() override {
+    NumberUnitTest::SetUp();
+    choose("SU3");
+  }
+  static std::string answer(int column, int row) { return su3::answer(column, row); }
+
+  Pupil right() {
+    return [](int c, int r) { return answer(c, r) + "<Enter>"; };
+  }
+};
+
+TEST_F(Su3, EveryRowPassesWhenEveryAnswerIsRight) {
+  const SetCase cases[] = {{4, 9},  {6, 4},  {8, 8},  {12, 6}, {13, 2}, {16, 5},
+                           {18, 5}, {23, 7}, {24, 9}, {26, 6}, {29, 5}, {32, 8}};
+  for (const SetCase& c : cases) {
+    SCOPED_TRACE(c.selection);
+    expect_pass(c, right());
+  }
+}
+
+TEST_F(Su3, AnswersAreComparedAsTexts) {
+  // Row 1: the digit with a leading 0 is a miss, worded "小さい" as its value is equal.
+  bool looked = false;
+  run_set(1, [&](int c, int r) {
+    if (header_question() == 1 && shared.MissCount == 0) return "0" + answer(c, r) + "<Enter>";
+    if (!looked) {
+      looked = true;
+      EXPECT_TEXT(seen(0, 30), "小さい");
+      EXPECT_EQ(colour_at(30, 0), 6);
+    }
+    return answer(c, r) + "<Enter>";
+  });
+  EXPECT_TRUE(looked);
+  EXPECT_TEXT(shared.RunResult, "合");
+}
+
+TEST_F(Su3, MissesCountOverBothStepsOfRowTwo) {
+  run_set(5, [&](int c, int r) {
+    if (r == 7 && shared.MissCount == 0) return std::string("1<Enter>");
+    if (r == 9) return std::string("1<Enter>");
+    return answer(c, r) + "<Enter>";
+  });
+  EXPECT_EQ(fields, 4);
+  EXPECT_TEXT(shared.RunResult, "不");
+  EXPECT_EQ(shared.MissCount, 3);
+}
+
+TEST_F(Su3, RowSevenAllowsOneMissAndSaysSo) {
+  std::string word;
+  run_set(25, [&](int c, int r) {
+    if (shared.MissCount == 1) word = seen(0, 30);
+    if (c == 34) return std::string(answer(c, r) == "3" ? "1" : "3") + "<Enter>";
+    return answer(c, r) + "<Enter>";
+  });
+  EXPECT_TEXT(word, "ちがいます");
+  EXPECT_EQ(fields, 2);  // the second miss gives up
+  EXPECT_TEXT(shared.RunResult, "不");
+}
+
+TEST_F(Su3, KanjiRowAlwaysReadsANumberOfItsLength) {
+  // floor(x * 10^9 + 1) below 10^(d-1) has too few digits: no number then.
+  EXPECT_EQ(first_digits(8, 0.5), "50000000");
+  EXPECT_EQ(first_digits(8, 0.001), "");
+  EXPECT_EQ(first_digits(5, 0.001), "10000");
+  EXPECT_EQ(first_digits(5, 0), "");
+  for (int sel : {9, 10, 11, 12}) {
+    run_set(sel, [&](int c, int r) {
+      const std::string a = answer(c, r);
+      EXPECT_GE(a.size(), 5u);
+      EXPECT_LE(a.size(), 8u);
+      EXPECT_NE(a[0], '0');
+      return a + "<Enter>";
+    });
+    EXPECT_TEXT(shared.RunResult, "合");
+  }
+}
+
+TEST_F(Su3, EscAndTimeLimit) {
+  run_set(17, [](int, int) { return std::string("<Esc>"); });
+  EXPECT_EQ(shared.EndStatus, kEscText);
+  EXPECT_TEXT(shared.RunResult, "合");
+  run_set(
+      19,
+      [&](int c, int r) {
+        type_at_second(30, answer(c, r) + "<Enter>");
+        return std::string();
+      },
+      20);
+  EXPECT_EQ(shared.EndStatus, "END9");
+  EXPECT_TEXT(shared.RunResult, "不");
+}
+
+TEST_F(Su3, ScreensStandWhereTheyBelong) {
+  for (int sel : {2, 6, 10, 14, 18, 22, 26, 30, 31}) {
+    bool looked = false;
+    run_set(sel, [&](int c, int r) {
+      if (!looked) {
+        looked = true;
+        shot("su3_set" + std::to_string(sel));
+      }
+      return answer(c, r) + "<Enter>";
+    });
+  }
+}
+
+}  // namespace
+}  // namespace pk
