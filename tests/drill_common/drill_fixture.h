@@ -1,5 +1,5 @@
-// What the drill routine tests share: a fresh headless window, shared state and generator per
-// test, scripted keys, and the screen read back as a pupil sees it.
+// What the drill routine and unit tests share: the screen read back as a pupil sees it, and a fresh
+// headless window, shared state and generator per test with scripted keys.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -26,6 +26,54 @@ namespace pk {
 struct ScriptRanDry : std::runtime_error {
   ScriptRanDry() : std::runtime_error("the routine waited for a key the script does not give") {}
 };
+
+// --- The screen as a pupil sees it -----------------------------------------------------------
+
+// The colour of a pixel of the window (0 outside it).
+inline int pixel(int x, int y) { return window().canvas.get(x, y); }
+// Whether a pixel rectangle holds only colour c; the colours in it; whether colour c shows in it.
+inline bool all_colour(int x, int y, int w, int h, int c) {
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px)
+      if (pixel(px, py) != c) return false;
+  return true;
+}
+inline std::set<int> colours(int x, int y, int w, int h) {
+  std::set<int> s;
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px) s.insert(pixel(px, py));
+  return s;
+}
+inline bool has_colour(int x, int y, int w, int h, int c) {
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px)
+      if (pixel(px, py) == c) return true;
+  return false;
+}
+// Whether the cells from (column, row) are black all over.
+inline bool cell_blank(int column, int row, int cells = 1) {
+  return all_colour(16 * column, 33 * row, 16 * cells, 33, 0);
+}
+// The text colour a cell's character was printed in.
+inline int colour_at(int column, int row) { return window_text_cell(column, row).colour; }
+
+// Row `row` from `column` on as the pupil sees it (cp932), trailing blanks dropped: a cell shows
+// the character printed there only while that character's ink still shows in its cells, so a cell
+// a box has painted over, or one erased and crossed by a figure since, reads blank.
+inline std::string seen(int row, int column = 0, int cells = 40) {
+  std::string out;
+  for (int c = column; c < column + cells; ++c) {
+    const TextCell& cell = window_text_cell(c, row);
+    if (cell.trail) continue;
+    const int width = cell.text.size() == 2 ? 2 : 1;
+    const int ink = text_graphics_colour(cell.colour, window().palette_mode);
+    const bool inked =
+        !cell.text.empty() && cell.text != " " && has_colour(16 * c, 33 * row, 16 * width, 33, ink);
+    out += inked ? cell.text : std::string(width, ' ');
+  }
+  out.erase(out.find_last_not_of(' ') + 1);
+  return out;
+}
 
 class DrillTest : public ::testing::Test {
  protected:
@@ -60,42 +108,6 @@ class DrillTest : public ::testing::Test {
   }
 
   static std::string typed() { return shared.TypedText; }
-
-  // Whether a pixel rectangle holds only colour c.
-  static bool all_colour(int x, int y, int w, int h, int c) {
-    for (int py = y; py < y + h; ++py)
-      for (int px = x; px < x + w; ++px)
-        if (window().canvas.get(px, py) != c) return false;
-    return true;
-  }
-  static std::set<int> colours(int x, int y, int w, int h) {
-    std::set<int> s;
-    for (int py = y; py < y + h; ++py)
-      for (int px = x; px < x + w; ++px) s.insert(window().canvas.get(px, py));
-    return s;
-  }
-  static bool cell_blank(int column, int row, int cells = 1) {
-    return all_colour(16 * column, 33 * row, 16 * cells, 33, 0);
-  }
-
-  // Row `row` from `column` on as the pupil sees it: the text printed there, where cells erased
-  // since are blank; trailing blanks dropped.
-  static std::string seen(int row, int column = 0, int cells = 40) {
-    std::string out;
-    for (int c = column; c < column + cells; ++c) {
-      const TextCell& cell = window_text_cell(c, row);
-      if (cell.trail) continue;
-      const int width = cell.text.size() == 2 ? 2 : 1;
-      if (cell.text.empty() || cell_blank(c, row, width)) {
-        out += std::string(width, ' ');
-      } else {
-        out += cell.text;
-      }
-    }
-    out.erase(out.find_last_not_of(' ') + 1);
-    return out;
-  }
-  static int colour_at(int column, int row) { return window_text_cell(column, row).colour; }
 
   // The sound commands sent so far, as UTF-8 lines.
   static const std::vector<std::string>& sounds() { return sound_log(); }

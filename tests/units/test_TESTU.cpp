@@ -1,15 +1,10 @@
 // The model unit TESTU run through the dispatch as the learning loop runs a unit: a set chosen,
 // the run presets, RunUnit, and the results the loop reads. A scripted pupil reads each question
-// off the screen and answers it (or not).
+// off the screen and answers it (or not). Copy this file, with tests/units/unit_test.h, for the
+// tests of a new unit.
 #include <cstdlib>
-#include <functional>
 
-#include "tests/drill_common/drill_fixture.h"
-#include "main/dispatch.h"
-#include "platform/clock.h"
-#include "platform/numbers.h"
-#include "state/main_state.h"
-#include "tests/drill_common/unit_run.h"
+#include "tests/units/unit_test.h"
 
 namespace pk {
 
@@ -20,58 +15,30 @@ namespace {
 
 const std::string kEsc = "\x1b";
 
-// What the pupil does at one wait of an answer field.
-struct Reply {
-  std::string keys;
-  int after_seconds = 0;  // how long the pupil thinks first
-};
-
-class TestUnit : public DrillTest {
+class TestUnit : public UnitTest {
  protected:
   void SetUp() override {
-    DrillTest::SetUp();
-    ClearTestUnits();
+    UnitTest::SetUp();
     AddTestUnit({"TESTU", TESTUT, TESTUM});
-    prepare_unit("TESTU");
+    prepare("TESTU");
     shared.BestScore = 0;
   }
 
   // The question on row 2 as the pupil reads it ("12 ＋ 5 ＝"), and its sum.
-  int right_answer() const {
+  static int sum_seen() {
     const std::string q = seen(2, 8, 12);
     const std::string plus_sign = "＋";
     const size_t plus = q.find(plus_sign);
     return std::atoi(q.substr(0, plus).c_str()) +
            std::atoi(q.substr(plus + plus_sign.size()).c_str());
   }
-  // The header's question number ("[5]2/3" gives 2).
-  int header_question() const { return question_number(seen(0, 1, 11)); }
-
-  // Plays set `selection` as the learning loop starts a run, with the pupil answering every wait
-  // of a field by `pupil(question number, right answer)`.
-  void run_set(int selection, const std::function<Reply(int, int)>& pupil, int time_limit = 120) {
-    preset_run(selection, time_limit);
-    questions_seen.clear();
-    session.backend.on_idle = [this, pupil] {
-      if (session.backend.has_scripted_input()) return;  // the pupil is still thinking
-      if (waits++ > 500) throw ScriptRanDry();
-      const int q = header_question();
-      if (questions_seen.empty() || questions_seen.back() != q) questions_seen.push_back(q);
-      const Reply r = pupil(q, right_answer());
-      if (r.after_seconds == 0) {
-        type(r.keys);
-      } else {
-        type_at_second(r.after_seconds, r.keys);
-      }
-    };
-    RunUnit();
+  static std::string right() { return keys_for(sum_seen()); }
+  static std::string wrong() { return keys_for(sum_seen() + 1); }
+  // The pupil thinks `seconds` before typing `keys`.
+  std::string after(int seconds, const std::string& keys) {
+    type_at_second(seconds, keys);
+    return "";
   }
-
-  static Reply right(int answer) { return {std::to_string(answer) + "<Enter>"}; }
-  static Reply wrong(int answer) { return {std::to_string(answer + 1) + "<Enter>"}; }
-
-  std::vector<int> questions_seen;
-  int waits = 0;
 };
 
 TEST_F(TestUnit, PrepareDescribesTheUnit) {
@@ -83,27 +50,27 @@ TEST_F(TestUnit, PrepareDescribesTheUnit) {
 }
 
 TEST_F(TestUnit, AllRightIsAPass) {
-  run_set(2, [](int, int a) { return right(a); });
-  EXPECT_EQ(questions_seen, (std::vector<int>{1, 2, 3, 4}));
+  expect_pass({.selection = 2, .fields = 4}, [](int, int) { return right(); });
+  EXPECT_EQ(questions, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_TEXT(shared.RunResult, "合");
   EXPECT_EQ(shared.EndStatus, "");
   EXPECT_TEXT(seen(0, 1, 11), "[2]4/4");
 }
 
 TEST_F(TestUnit, RightAtTheSecondTryStillPasses) {
-  run_set(1, [](int, int a) { return shared.MissCount == 0 ? wrong(a) : right(a); });
+  run_set(1, [](int, int) { return shared.MissCount == 0 ? wrong() : right(); });
   EXPECT_TEXT(shared.RunResult, "合");
   EXPECT_EQ(shared.EndStatus, "");
 }
 
 TEST_F(TestUnit, ThreeMissesShowTheAnswerAndFailTheSet) {
   int answer_of_two = 0;
-  run_set(5, [&](int q, int a) {
-    if (q != 2) return right(a);
-    answer_of_two = a;
-    return wrong(a);
+  run_set(5, [&](int, int) {
+    if (header_question() != 2) return right();
+    answer_of_two = sum_seen();
+    return wrong();
   });
-  EXPECT_EQ(questions_seen, (std::vector<int>{1, 2}));  // question 3 is not asked
+  EXPECT_EQ(questions, (std::vector<int>{1, 2}));  // question 3 is not asked
   EXPECT_EQ(shared.MissCount, 3);
   EXPECT_TEXT(seen(0, 30), "答は " + std::to_string(answer_of_two));
   EXPECT_TEXT(shared.RunResult, "不");
@@ -112,10 +79,10 @@ TEST_F(TestUnit, ThreeMissesShowTheAnswerAndFailTheSet) {
 
 TEST_F(TestUnit, MissesColourTheAnswerAndHint) {
   std::vector<int> colours_seen;
-  run_set(1, [&](int q, int a) {
+  run_set(1, [&](int, int) {
     colours_seen.push_back(static_cast<int>(shared.AnswerColour));
-    if (q == 1 && shared.MissCount < 2) return Reply{"99<Enter>"};
-    return right(a);
+    if (header_question() == 1 && shared.MissCount < 2) return std::string("99<Enter>");
+    return right();
   });
   EXPECT_EQ(colours_seen.size(), 5u);
   EXPECT_EQ(std::vector<int>(colours_seen.begin(), colours_seen.begin() + 4),
@@ -123,29 +90,25 @@ TEST_F(TestUnit, MissesColourTheAnswerAndHint) {
 }
 
 TEST_F(TestUnit, TimeRunsOutInAFieldAndTheNextHeadFails) {
-  run_set(
-      1,
-      [](int q, int a) {
-        return q == 1 ? Reply{right(a).keys, 11} : right(a);
-      },
-      10);
-  EXPECT_EQ(questions_seen, (std::vector<int>{1}));
+  run_set(1, [this](int, int) { return header_question() == 1 ? after(11, right()) : right(); },
+          {.time_limit = 10});
+  EXPECT_EQ(questions, (std::vector<int>{1}));
   EXPECT_TEXT(seen(0, 30), "時間です");
   EXPECT_TEXT(shared.RunResult, "不");
   EXPECT_EQ(shared.EndStatus, "END9");
 }
 
 TEST_F(TestUnit, EscAtTheFirstQuestionBreaksTheRunOff) {
-  run_set(3, [](int, int) { return Reply{"<Esc>"}; });
+  run_set(3, [](int, int) { return std::string("<Esc>"); });
   EXPECT_EQ(shared.EndStatus, kEsc);
   EXPECT_TEXT(shared.RunResult, "合");
 }
 
 TEST_F(TestUnit, BankSetsAskTheirBlock) {
   std::vector<int> sums;
-  run_set(21, [&](int, int a) {
-    sums.push_back(a);
-    return right(a);
+  run_set(21, [&](int, int) {
+    sums.push_back(sum_seen());
+    return right();
   });
   EXPECT_TEXT(seen(0, 1, 11), "[21]2/2");  // the block's "2,**" sets the count
   ASSERT_EQ(sums.size(), 2u);
@@ -155,7 +118,7 @@ TEST_F(TestUnit, BankSetsAskTheirBlock) {
 
 TEST_F(TestUnit, QuestionScreenStandsAtItsCells) {
   bool looked = false;
-  run_set(6, [&](int, int a) {
+  run_set(6, [&](int column, int row) {
     if (!looked) {
       looked = true;
       EXPECT_TEXT(seen(0, 0, 12), " [6]1/4");
@@ -163,9 +126,11 @@ TEST_F(TestUnit, QuestionScreenStandsAtItsCells) {
       EXPECT_TEXT(seen(1), "    " + std::string(32, '='));
       EXPECT_TEXT(seen(3), "    " + std::string(32, '='));
       EXPECT_TEXT(seen(2, 20, 3), "_");
-      write_window_png(::testing::TempDir() + "testu_question.png");
+      EXPECT_EQ(column, 20);  // the field's cursor mark
+      EXPECT_EQ(row, 2);
+      shot("testu_question");
     }
-    return right(a);
+    return right();
   });
   EXPECT_TRUE(looked);
 }
@@ -174,7 +139,7 @@ class Challenge : public TestUnit {
  protected:
   // The pupil answers every question right, one each `pace` seconds.
   void play(int pace) {
-    run_set(33, [pace](int, int a) { return Reply{right(a).keys, pace}; });
+    run_set(33, [this, pace](int, int) { return after(pace, right()); });
   }
 };
 
@@ -206,15 +171,15 @@ TEST_F(Challenge, EveryoneTogetherEndsWithoutARecord) {
 
 TEST_F(Challenge, MinuteEndingInAFieldEndsAtTheNextHead) {
   shared.BestScore = 1;
-  run_set(33, [](int q, int a) { return Reply{right(a).keys, q < 3 ? 5 : 70}; });
+  run_set(33, [this](int, int) { return after(header_question() < 3 ? 5 : 70, right()); });
   EXPECT_TEXT(shared.SessionMode, "終");  // set by SEC0 while the pupil sat in the field
   EXPECT_EQ(shared.BestScore, 3);
   EXPECT_EQ(shared.EndStatus, "RF0S");
 }
 
 TEST_F(Challenge, GoesOnAfterAQuestionGivenUp) {
-  run_set(33, [](int q, int a) {
-    return q == 1 ? Reply{wrong(a).keys, 1} : Reply{right(a).keys, 5};
+  run_set(33, [this](int, int) {
+    return header_question() == 1 ? after(1, wrong()) : after(5, right());
   });
   EXPECT_TEXT(shared.RunResult, "不");
   EXPECT_EQ(shared.EndStatus, "RF0S");
@@ -225,13 +190,14 @@ TEST_F(Challenge, ScreenShowsTheRecordLineScoreAndCountdown) {
   shared.BestScore = 1;
   std::vector<std::string> lines;
   std::vector<int> score_colours;
-  run_set(33, [&](int q, int a) {
+  run_set(33, [&](int, int) {
+    const int q = header_question();
     if (q <= 3) {
       lines.push_back(seen(1));
       score_colours.push_back(colour_at(29, 1));
     }
-    if (q == 3) write_window_png(::testing::TempDir() + "testu_challenge.png");
-    return Reply{right(a).keys, 5};
+    if (q == 3) shot("testu_challenge");
+    return after(5, right());
   });
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "    ［あなたのきろくは  1 → 0  ］");

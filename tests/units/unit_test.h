@@ -1,0 +1,178 @@
+// The fixture of every unit's tests: the unit prepared through the dispatch as the main program
+// prepares a chosen one, a set played with the learning loop's presets by a scripted pupil who
+// answers each open answer field, the screen read as the pupil sees it, and a PNG of the window
+// for a person to look at. tests/units/test_TESTU.cpp, the tests of the model unit, shows it in
+// use:
+//
+//   class Su10 : public UnitTest {
+//    protected:
+//     void SetUp() override {
+//       UnitTest::SetUp();
+//       prepare("SU10");
+//     }
+//   };
+//   TEST_F(Su10, RowOnePasses) {
+//     expect_pass({.selection = 1, .fields = 5},
+//                 [](int, int) { return keys_for(number_at(2, 8, 6)); });
+//   }
+//
+// The readers of the screen (seen, pixel, colour_at ...) are drill_fixture.h's; the ones here
+// read what units show: numbers in a row, the header's question number, the open answer field.
+#pragma once
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/dispatch.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "state/main_state.h"
+#include "state/shared_state.h"
+#include "tests/drill_common/drill_fixture.h"
+
+namespace pk {
+
+// --- Reading what a unit shows ---------------------------------------------------------------
+
+// Cells of a row as the pupil sees them (seen), in half-width characters.
+inline std::string half_seen(int row, int column, int cells) {
+  return to_half_width(seen(row, column, cells));
+}
+// The number at the start of those cells (half- or full-width digits, blanks before them).
+inline double number_at(int row, int column, int cells) {
+  return to_number(half_seen(row, column, cells));
+}
+// The whole numbers in a stretch of a row, in order.
+inline std::vector<int> numbers_in(int row, int column, int cells) {
+  const std::string line = half_seen(row, column, cells);
+  std::vector<int> out;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (!isdigit(static_cast<unsigned char>(line[i]))) continue;
+    out.push_back(std::atoi(line.c_str() + i));
+    while (i + 1 < line.size() && isdigit(static_cast<unsigned char>(line[i + 1]))) ++i;
+  }
+  return out;
+}
+// The question number of the header "[5]2/7" at column 1 of row 0 (0 with no header).
+inline int header_question() {
+  const std::string h = seen(0, 1, 11);
+  const size_t bracket = h.find(']');
+  return bracket == std::string::npos ? 0 : std::atoi(h.c_str() + bracket + 1);
+}
+// Where an answer field waits: its cursor mark ("_" or "＿") showing on the text grid, the first
+// from the top left.
+inline bool open_field(int& column, int& row) {
+  for (int r = 0; r < 15; ++r) {
+    for (int c = 0; c < 40; ++c) {
+      const std::string& t = window_text_cell(c, r).text;
+      if ((t == "_" || t == "＿") && seen(r, c, static_cast<int>(t.size())) == t) {
+        column = c;
+        row = r;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A number's digits without the sign blank, and typed with Enter.
+inline std::string digits(double v) {
+  const std::string t = to_text(v);
+  return t[0] == ' ' ? t.substr(1) : t;
+}
+inline std::string keys_for(double v) { return digits(v) + "<Enter>"; }
+
+// --- The fixture -----------------------------------------------------------------------------
+
+class UnitTest : public DrillTest {
+ protected:
+  void TearDown() override {
+    ClearTestUnits();
+    DrillTest::TearDown();
+  }
+
+  // Prepares unit `code` for learner 5 through the dispatch, as the main program prepares the
+  // unit chosen from the contents. A unit of the tests' own (TESTU) is added with AddTestUnit
+  // first.
+  void prepare(const char* code) {
+    main_state.CurrentCode = code;
+    PrepareUnit();
+    shared.UserNumber = 5;
+  }
+
+  // The learning loop's presets for a run of set `selection`, on a cleared screen.
+  static void preset_run(int selection, int time_limit) {
+    shared.Selection = static_cast<int16_t>(selection);
+    shared.EndStatus = "";
+    shared.RunResult = "合";
+    shared.RunStart = static_cast<float>(timer_seconds());
+    shared.RunTimeLimit = static_cast<int16_t>(time_limit);
+    clear_screen();
+  }
+
+  // The pupil: given the open answer field's cursor mark (column, row), the keys to type there,
+  // as a replay script writes them ("12<Enter>", "<Esc>"), in cp932; "" types nothing now (the
+  // pupil may have scheduled keys with type_at_second).
+  using Pupil = std::function<std::string(int column, int row)>;
+
+  // How a set is played.
+  struct Play {
+    int time_limit = 900;     // RunTimeLimit, seconds
+    bool every_wait = false;  // ask the pupil at every wait for a key, with (-1, -1) when no
+                              // field shows (units with key loops of their own: pointers,
+                              // dividers), not only at open fields
+  };
+
+  // Plays set `selection` as the learning loop runs it: the presets, then RunUnit, the pupil
+  // asked whenever the unit waits for a key with nothing typed ahead and a field shows.
+  void run_set(int selection, const Pupil& pupil) { run_set(selection, pupil, Play{}); }
+  void run_set(int selection, const Pupil& pupil, const Play& play) {
+    preset_run(selection, play.time_limit);
+    questions.clear();
+    fields = 0;
+    waits = 0;
+    int idle = 0;
+    session.backend.on_idle = [this, pupil, play, idle]() mutable {
+      if (session.backend.has_scripted_input()) return;  // the pupil is still typing
+      if (++idle > 100000) throw ScriptRanDry();
+      int column = -1, row = -1;
+      const bool field = open_field(column, row);
+      if (!field && !play.every_wait) return;  // a pause that reads keys: let it pass
+      if (++waits > 2000) throw ScriptRanDry();
+      if (field) ++fields;
+      const int q = header_question();
+      if (questions.empty() || questions.back() != q) questions.push_back(q);
+      const std::string keys = pupil(column, row);
+      if (!keys.empty()) type(keys);
+    };
+    RunUnit();
+  }
+
+  // A set and the answer fields its pass takes (questions x answers per question).
+  struct SetCase {
+    int selection;
+    int fields;
+  };
+  // Plays the set with `pupil`: passed, not broken off, and every field met.
+  void expect_pass(const SetCase& c, const Pupil& pupil) {
+    run_set(c.selection, pupil);
+    EXPECT_TEXT(shared.RunResult, "合");
+    EXPECT_EQ(shared.EndStatus, "");
+    EXPECT_EQ(fields, c.fields);
+  }
+
+  // The window as a PNG in the test's temporary folder, for a person to look at.
+  static void shot(const std::string& name) {
+    write_window_png(::testing::TempDir() + name + ".png");
+  }
+
+  std::vector<int> questions;  // the header's question numbers as the pupil met them
+  int fields = 0;              // open answer fields the pupil was asked at
+  int waits = 0;               // times the pupil was asked
+};
+
+}  // namespace pk
