@@ -57,9 +57,10 @@ inline std::vector<int> numbers_in(int row, int column, int cells) {
   }
   return out;
 }
-// The question number of the header "[5]2/7" at column 1 of row 0 (0 with no header).
+// The question number of the header "[5]2/7" at column 1 of row 0 (0 with no header there).
 inline int header_question() {
   const std::string h = seen(0, 1, 11);
+  if (h.size() < 4 || h[0] != '[' || !isdigit(static_cast<unsigned char>(h[1]))) return 0;
   const size_t bracket = h.find(']');
   return bracket == std::string::npos ? 0 : std::atoi(h.c_str() + bracket + 1);
 }
@@ -88,6 +89,11 @@ inline std::string keys_for(double v) { return digits(v) + "<Enter>"; }
 
 // --- The fixture -----------------------------------------------------------------------------
 
+// The pupil: given the open answer field's cursor mark (column, row), the keys to type there, as
+// a replay script writes them ("12<Enter>", "<Esc>"), in cp932; "" types nothing now (the pupil
+// may have scheduled keys with type_at_second).
+using Pupil = std::function<std::string(int column, int row)>;
+
 class UnitTest : public DrillTest {
  protected:
   void TearDown() override {
@@ -113,11 +119,6 @@ class UnitTest : public DrillTest {
     shared.RunTimeLimit = static_cast<int16_t>(time_limit);
     clear_screen();
   }
-
-  // The pupil: given the open answer field's cursor mark (column, row), the keys to type there,
-  // as a replay script writes them ("12<Enter>", "<Esc>"), in cp932; "" types nothing now (the
-  // pupil may have scheduled keys with type_at_second).
-  using Pupil = std::function<std::string(int column, int row)>;
 
   // How a set is played.
   struct Play {

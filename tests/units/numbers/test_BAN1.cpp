@@ -1,20 +1,22 @@
 // BAN1, ordinal position: every row played to a pass by a pupil who finds the named picture on
 // the screen, the pointer's moves and limits, the stale count at Enter, and the hints an answer
 // leaves.
-#include "tests/units/numbers/numbers_fixture.h"
+#include "tests/units/numbers/pupils.h"
+#include "tests/units/unit_test.h"
 
 namespace pk {
 
-void BAN1T();
-void BAN1M();
-
 namespace {
 
-class Ordinal : public NumbersTest {
+class Ordinal : public UnitTest {
  protected:
+  // The pointer of rows 1 to 4 is a key loop of the unit's own, with no cursor mark: the pupil
+  // is asked at every wait for a key.
+  const Play kAtEveryWait{.every_wait = true};
+
   void SetUp() override {
-    NumbersTest::SetUp();
-    use_unit("BAN1", BAN1T, BAN1M);
+    UnitTest::SetUp();
+    prepare("BAN1");
   }
 
   // The column's pictures stand 33 pixels apart, each over the last row of the one above, and the
@@ -45,12 +47,12 @@ class Ordinal : public NumbersTest {
     switch (row) {
       case 1:
       case 2:
-        if (level >= 3) return number_seen(2, row == 1 ? 18 : 16, 2);  // "##ばんめをさして"
+        if (level >= 3) return number_at(2, row == 1 ? 18 : 16, 2);  // "##ばんめをさして"
         p = position_of(row, 240, 66);
         break;
       case 3:
       case 4:
-        if (level >= 3) return number_seen(3, 4, 4);
+        if (level >= 3) return number_at(3, 4, 4);
         p = position_of(row, 180, 66);
         break;
       case 5:
@@ -77,19 +79,19 @@ class Ordinal : public NumbersTest {
     return from_start ? p : 11 - p;
   }
   // Keys that give `a`: the pointer moved from its start, or the number typed.
-  static std::string keys_for(int sel, int a) {
+  static std::string answer_keys(int sel, int a) {
     const int row = (sel - 1) / 4 + 1;
-    if (row >= 5) return digits(a);
+    if (row >= 5) return keys_for(a);
     const char* key[] = {"", "<Right>", "<Left>", "<Down>", "<Up>"};
     std::string keys;
     for (int i = 0; i < a; ++i) keys += key[row];
     return keys + "<Enter>";
   }
   Pupil right_pupil(int sel) {
-    return [this, sel] {
+    return [this, sel](int, int) {
       const int a = answer(sel);
       answers.push_back(a);
-      return keys_for(sel, a);
+      return answer_keys(sel, a);
     };
   }
   // Where the pointer stands: the position whose triangle is filled in blue.
@@ -119,7 +121,7 @@ TEST_F(Ordinal, EveryRowPlaysToAPass) {
   for (int sel = 2; sel <= 32; sel += 4) {  // level 2 of every row
     SCOPED_TRACE(sel);
     answers.clear();
-    run_set(sel, right_pupil(sel));
+    run_set(sel, right_pupil(sel), kAtEveryWait);
     EXPECT_TEXT(shared.RunResult, "合");
     EXPECT_EQ(shared.EndStatus, "");
     EXPECT_EQ(questions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
@@ -136,7 +138,7 @@ TEST_F(Ordinal, EveryRowPlaysToAPass) {
 TEST_F(Ordinal, LevelsThreeAndFourPassToo) {
   for (int sel : {3, 8, 11, 16, 19, 24}) {
     SCOPED_TRACE(sel);
-    run_set(sel, right_pupil(sel));
+    run_set(sel, right_pupil(sel), kAtEveryWait);
     EXPECT_TEXT(shared.RunResult, "合");
   }
 }
@@ -148,12 +150,15 @@ TEST_F(Ordinal, QuestionCountsAreOneDigitPerSet) {
   for (const Case& c : {Case{1, 5}, Case{4, 7}, Case{8, 9}, Case{6, 7}, Case{29, 6}}) {
     SCOPED_TRACE(c.sel);
     int wait = 0;
-    run_set(c.sel, [&]() -> std::string {
-      if (++wait == 1) {
-        EXPECT_TEXT(seen(0, 1, 11), "[" + std::to_string(c.sel) + "]1/" + std::to_string(c.n));
-      }
-      return "<Esc>";
-    });
+    run_set(
+        c.sel,
+        [&](int, int) -> std::string {
+          if (++wait == 1) {
+            EXPECT_TEXT(seen(0, 1, 11), "[" + std::to_string(c.sel) + "]1/" + std::to_string(c.n));
+          }
+          return "<Esc>";
+        },
+        kAtEveryWait);
   }
 }
 
@@ -182,14 +187,17 @@ TEST_F(Ordinal, PointerMovesWithinItsRowOrColumn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.sel) + c.keys);
     int wait = 0;
-    run_set(c.sel, [&]() -> std::string {
-      if (++wait == 1) return c.keys;
-      EXPECT_EQ(c.across ? pointer_across() : pointer_down(), c.position);
-      if (c.live) {
-        EXPECT_TEXT(c.across ? seen(8, 8) : seen(7, 0, 24), c.live);
-      }
-      return "<Esc>";
-    });
+    run_set(
+        c.sel,
+        [&](int, int) -> std::string {
+          if (++wait == 1) return c.keys;
+          EXPECT_EQ(c.across ? pointer_across() : pointer_down(), c.position);
+          if (c.live) {
+            EXPECT_TEXT(c.across ? seen(8, 8) : seen(7, 0, 24), c.live);
+          }
+          return "<Esc>";
+        },
+        kAtEveryWait);
     EXPECT_EQ(shared.EndStatus, kEscText);
     EXPECT_TEXT(shared.RunResult, "合");
   }
@@ -198,25 +206,28 @@ TEST_F(Ordinal, PointerMovesWithinItsRowOrColumn) {
 TEST_F(Ordinal, EnterBeforeAMoveGivesTheLastCount) {
   int wait = 0;
   int first = 0;
-  run_set(2, [&]() -> std::string {
-    ++wait;
-    if (wait == 1) {
-      first = answer(2);
-      return "<Enter>";  // the count of no move yet: 0
-    }
-    if (wait == 2) {
-      EXPECT_TEXT(seen(0, 30), "小さい");
-      EXPECT_EQ(shared.MissCount, 1);
-      return keys_for(2, first);
-    }
-    if (wait == 3) {
-      EXPECT_EQ(header_question(), 2);
-      return "<Enter>";  // the first question's count again: a miss
-    }
-    EXPECT_EQ(shared.MissCount, 1);
-    EXPECT_TEXT(seen(0, 30), first > answer(2) ? "大きい" : "小さい");
-    return "<Esc>";
-  });
+  run_set(
+      2,
+      [&](int, int) -> std::string {
+        ++wait;
+        if (wait == 1) {
+          first = answer(2);
+          return "<Enter>";  // the count of no move yet: 0
+        }
+        if (wait == 2) {
+          EXPECT_TEXT(seen(0, 30), "小さい");
+          EXPECT_EQ(shared.MissCount, 1);
+          return answer_keys(2, first);
+        }
+        if (wait == 3) {
+          EXPECT_EQ(header_question(), 2);
+          return "<Enter>";  // the first question's count again: a miss
+        }
+        EXPECT_EQ(shared.MissCount, 1);
+        EXPECT_TEXT(seen(0, 30), first > answer(2) ? "大きい" : "小さい");
+        return "<Esc>";
+      },
+      kAtEveryWait);
   EXPECT_EQ(wait, 4);
 }
 
@@ -224,23 +235,26 @@ TEST_F(Ordinal, PositionsAreNumberedAtTheSecondAnswer) {
   for (int sel : {3, 16}) {  // row 1 at level 3, row 4 at level 4
     SCOPED_TRACE(sel);
     int wait = 0;
-    run_set(sel, [&]() -> std::string {
-      ++wait;
-      if (wait == 2) {
-        EXPECT_TEXT(sel == 3 ? seen(8) : seen(1, 33, 3), "");  // not after the miss
-      }
-      if (wait == 3) {
-        if (sel == 3) {
-          EXPECT_TEXT(seen(8), "     1  2  3  4  5  6  7  8  9  10");
-          EXPECT_EQ(colour_at(5, 8), 6);
-        } else {
-          EXPECT_TEXT(seen(1, 33, 3), " 10");  // counted from the bottom
-          EXPECT_TEXT(seen(10, 33, 3), " 1");
-        }
-        return "<Esc>";
-      }
-      return "<Enter>";  // 0 each time: a miss
-    });
+    run_set(
+        sel,
+        [&](int, int) -> std::string {
+          ++wait;
+          if (wait == 2) {
+            EXPECT_TEXT(sel == 3 ? seen(8) : seen(1, 33, 3), "");  // not after the miss
+          }
+          if (wait == 3) {
+            if (sel == 3) {
+              EXPECT_TEXT(seen(8), "     1  2  3  4  5  6  7  8  9  10");
+              EXPECT_EQ(colour_at(5, 8), 6);
+            } else {
+              EXPECT_TEXT(seen(1, 33, 3), " 10");  // counted from the bottom
+              EXPECT_TEXT(seen(10, 33, 3), " 1");
+            }
+            return "<Esc>";
+          }
+          return "<Enter>";  // 0 each time: a miss
+        },
+        kAtEveryWait);
   }
 }
 
@@ -262,23 +276,27 @@ TEST_F(Ordinal, TypedPositionsAreMarked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sel);
     size_t wait = 0;
-    run_set(c.sel, [&]() -> std::string {
-      const int a = answer(c.sel);
-      if (header_question() < c.question) return digits(a);
-      if (wait < c.typed.size()) {
-        const int t = c.typed[wait++];
-        EXPECT_NE(t, a);  // a miss, so that its mark stays
-        return digits(t);
-      }
-      const std::string mark = c.sel < 21 ? "▲" : "→";
-      EXPECT_TEXT(seen(c.row, c.column, 2), mark);
-      EXPECT_EQ(colour_at(c.column, c.row), c.colour);
-      if (c.typed.size() == 2) {
-        EXPECT_TEXT(seen(4, 5), "１ ２ ３ ４ ５ ６ ７ ８ ９ 10");  // the strip comes at the second
-        EXPECT_EQ(colour_at(5, 4), 4);
-      }
-      return "<Esc>";
-    });
+    run_set(
+        c.sel,
+        [&](int, int) -> std::string {
+          const int a = answer(c.sel);
+          if (header_question() < c.question) return keys_for(a);
+          if (wait < c.typed.size()) {
+            const int t = c.typed[wait++];
+            EXPECT_NE(t, a);  // a miss, so that its mark stays
+            return keys_for(t);
+          }
+          const std::string mark = c.sel < 21 ? "▲" : "→";
+          EXPECT_TEXT(seen(c.row, c.column, 2), mark);
+          EXPECT_EQ(colour_at(c.column, c.row), c.colour);
+          if (c.typed.size() == 2) {
+            EXPECT_TEXT(seen(4, 5),
+                        "１ ２ ３ ４ ５ ６ ７ ８ ９ 10");  // the strip comes at the second
+            EXPECT_EQ(colour_at(5, 4), 4);
+          }
+          return "<Esc>";
+        },
+        kAtEveryWait);
     EXPECT_EQ(wait, c.typed.size());
   }
 }
@@ -286,41 +304,48 @@ TEST_F(Ordinal, TypedPositionsAreMarked) {
 TEST_F(Ordinal, AnswersBeyondTenMarkNothing) {
   for (int sel : {17, 21}) {
     int wait = 0;
-    run_set(sel, [&]() -> std::string {
-      if (++wait == 1) return digits(12);
-      EXPECT_TEXT(seen(0, 30), "大きい");
-      if (sel == 17) {
-        EXPECT_TEXT(seen(7, 0), "");
-      } else {
-        for (int r = 1; r <= 12; ++r) EXPECT_TEXT(seen(r, 26, 2), "");
-      }
-      return "<Esc>";
-    });
+    run_set(
+        sel,
+        [&](int, int) -> std::string {
+          if (++wait == 1) return keys_for(12);
+          EXPECT_TEXT(seen(0, 30), "大きい");
+          if (sel == 17) {
+            EXPECT_TEXT(seen(7, 0), "");
+          } else {
+            for (int r = 1; r <= 12; ++r) EXPECT_TEXT(seen(r, 26, 2), "");
+          }
+          return "<Esc>";
+        },
+        kAtEveryWait);
   }
 }
 
 TEST_F(Ordinal, MissingNumberBarsCountAtMostEleven) {
   int wait = 0;
   int blank = 0;
-  run_set(25, [&]() -> std::string {
-    if (++wait == 1) {
-      for (int i = 1; i <= 6; ++i)
-        if (seen(4, 5 * i + 1, 3).find_first_of("0123456789") == std::string::npos) blank = i;
-      return digits(15);
-    }
-    // Eleven bars in lime at the blank's place, none above them.
-    int bars = 0;
-    while (bars < 12 && window().canvas.get(78 * blank + 40, 400 - 20 * (bars + 1) + 1) == 9)
-      ++bars;
-    EXPECT_EQ(bars, 11);
-    EXPECT_TEXT(seen(0, 30), "大きい");
-    return "<Esc>";
-  });
+  run_set(
+      25,
+      [&](int, int) -> std::string {
+        if (++wait == 1) {
+          for (int i = 1; i <= 6; ++i)
+            if (seen(4, 5 * i + 1, 3).find_first_of("0123456789") == std::string::npos) blank = i;
+          return keys_for(15);
+        }
+        // Eleven bars in lime at the blank's place, none above them.
+        int bars = 0;
+        while (bars < 12 && window().canvas.get(78 * blank + 40, 400 - 20 * (bars + 1) + 1) == 9)
+          ++bars;
+        EXPECT_EQ(bars, 11);
+        EXPECT_TEXT(seen(0, 30), "大きい");
+        return "<Esc>";
+      },
+      kAtEveryWait);
   EXPECT_GT(blank, 0);
 }
 
 TEST_F(Ordinal, ThirdMissFailsTheSet) {
-  run_set(17, [&] { return digits(answer(17) % 10 + 1); });
+  run_set(
+      17, [&](int, int) { return keys_for(answer(17) % 10 + 1); }, kAtEveryWait);
   EXPECT_EQ(questions, (std::vector<int>{1}));
   EXPECT_TEXT(shared.RunResult, "不");
   EXPECT_EQ(shared.EndStatus, "");
@@ -330,14 +355,18 @@ TEST_F(Ordinal, ScreensOfEveryRow) {
   for (int row = 1; row <= 8; ++row) {
     const int sel = 4 * (row - 1) + (row <= 4 ? 1 : 2);
     int wait = 0;
-    run_set(sel, [&]() -> std::string {
-      if (++wait == 1) {
-        const int a = answer(sel);
-        return row <= 4 ? keys_for(sel, a).substr(0, keys_for(sel, a).size() - 7) : digits(a + 1);
-      }
-      save_png("ban1_row" + std::to_string(row));
-      return "<Esc>";
-    });
+    run_set(
+        sel,
+        [&](int, int) -> std::string {
+          if (++wait == 1) {
+            const int a = answer(sel);
+            return row <= 4 ? answer_keys(sel, a).substr(0, answer_keys(sel, a).size() - 7)
+                            : keys_for(a + 1);
+          }
+          shot("ban1_row" + std::to_string(row));
+          return "<Esc>";
+        },
+        kAtEveryWait);
   }
 }
 

@@ -3,20 +3,20 @@
 #include <cstdlib>
 #include <set>
 
-#include "tests/units/numbers/reading_numbers.h"
 #include "tests/units/numbers/pupils.h"
-#include "tests/units/numbers/unit_fixture.h"
+#include "tests/units/numbers/reading_numbers.h"
+#include "tests/units/unit_test.h"
 
 namespace pk {
 namespace {
 
 using namespace gaisu4;
 
-class Gaisu4 : public NumberUnitTest {
+class Gaisu4 : public UnitTest {
  protected:
   void SetUp() override {
-    NumberUnitTest::SetUp();
-    choose("GAISU4");
+    UnitTest::SetUp();
+    prepare("GAISU4");
   }
   static double answer(int column, int row) { return gaisu4::answer(column, row); }
 
@@ -49,14 +49,14 @@ TEST_F(Gaisu4, RightAnswersAddASummaryLineFailedOnesNone) {
   });
   ASSERT_EQ(asked.size(), 5u);
   for (int q = 1; q <= 5; ++q) {
-    const std::string line = half(2 * q, 21, 18);
+    const std::string line = half_seen(2 * q, 21, 18);
     EXPECT_EQ(to_number(line), asked[q - 1].first) << q;
     EXPECT_EQ(to_number(line.substr(line.find(to_half_width("→")) + 2)), asked[q - 1].second);
     EXPECT_EQ(colour_at(27, 2 * q), 1);
   }
   run_set(21, [](int, int) { return std::string("1<Enter>"); });
   EXPECT_TEXT(shared.RunResult, "不");
-  EXPECT_EQ(shown(2, 21, 18), "");
+  EXPECT_EQ(seen(2, 21, 18), "");
 }
 
 TEST_F(Gaisu4, MissesCountOverTheThreeSteps) {
@@ -106,14 +106,14 @@ TEST_F(Gaisu4, RangeMarkersStopAtTheEnds) {
     if (c == 8 && header_question() == 1) {
       if (shared.MissCount == 0) return keys_for(R - 100);  // 16 x -100 / 10 pixels: stops at 108
       if (shared.MissCount == 1) {
-        tips.push_back({px(108, 290), px(288, 290)});
+        tips.push_back({pixel(108, 290), pixel(288, 290)});
         return keys_for(R + 100);  // stops at 488
       }
-      tips.push_back({px(488, 290), px(108, 290)});
+      tips.push_back({pixel(488, 290), pixel(108, 290)});
       return keys_for(answer(c, r));
     }
-    if (c == 20 && header_question() == 1) tips.push_back({px(208, 290), 0});  // d = -80 stays
-    if (c == 8 && header_question() == 2) tips.push_back({px(208, 290), 0});
+    if (c == 20 && header_question() == 1) tips.push_back({pixel(208, 290), 0});  // d = -80 stays
+    if (c == 8 && header_question() == 2) tips.push_back({pixel(208, 290), 0});
     return keys_for(answer(c, r));
   });
   EXPECT_TEXT(shared.RunResult, "合");
@@ -128,23 +128,23 @@ TEST_F(Gaisu4, EachBarTryIsNarrowerAndOnTopOfTheGraph) {
   bool looked = false;
   run_set(13, [&](int c, int r) {
     const int q = header_question();
-    if (q == 1 && shared.MissCount == 0) return keys_for(answer(c, r) + unit_of(shown(1, 3, 2)));
+    if (q == 1 && shared.MissCount == 0) return keys_for(answer(c, r) + unit_of(seen(1, 3, 2)));
     if (q == 1 && !looked) {
       looked = true;
-      const double u = unit_of(shown(1, 3, 2));
+      const double u = unit_of(seen(1, 3, 2));
       const int top = static_cast<int>(380 - 3 * (answer(c, r) + u) / u);
-      EXPECT_EQ(px(330 + 48 * q, 379), 11);
-      EXPECT_EQ(px(330 + 48 * q, top + 2), 11);
+      EXPECT_EQ(pixel(330 + 48 * q, 379), 11);
+      EXPECT_EQ(pixel(330 + 48 * q, top + 2), 11);
     }
     return keys_for(answer(c, r));
   });
   EXPECT_TRUE(looked);
   EXPECT_TEXT(shared.RunResult, "合");
   // The typed bars stay for the whole set: one per question under its letter.
-  for (int q = 2; q <= 4; ++q) EXPECT_EQ(px(350 + 48 * q, 379), 11) << q;
-  EXPECT_EQ(px(398, 379), 13);  // question 1's second try in yellow, 6 pixels narrower,
-  EXPECT_EQ(px(379, 379), 11);  // beside its first
-  EXPECT_TEXT(shown(12, 24, 1), "A");
+  for (int q = 2; q <= 4; ++q) EXPECT_EQ(pixel(350 + 48 * q, 379), 11) << q;
+  EXPECT_EQ(pixel(398, 379), 13);  // question 1's second try in yellow, 6 pixels narrower,
+  EXPECT_EQ(pixel(379, 379), 11);  // beside its first
+  EXPECT_TEXT(seen(12, 24, 1), "A");
 }
 
 TEST_F(Gaisu4, DifferencesHaveLeadDigitsTwoApart) {
@@ -154,7 +154,7 @@ TEST_F(Gaisu4, DifferencesHaveLeadDigitsTwoApart) {
     run_set(sel, [&](int c, int r) {
       if (r == 4) {
         ++asked;
-        const std::string line = half(2, 1, 38);
+        const std::string line = half_seen(2, 1, 38);
         EXPECT_GE(std::abs(lead(to_number(line)) - lead(number_after(line, "円と"))), 2)
             << cp932_to_utf8(line);
       }

@@ -4,20 +4,22 @@
 #include <algorithm>
 #include <cctype>
 
-#include "tests/units/numbers/numbers_fixture.h"
+#include "tests/units/numbers/pupils.h"
+#include "tests/units/unit_test.h"
 
 namespace pk {
 
-void IKUTU1T();
-void IKUTU1M();
-
 namespace {
 
-class Splitting : public NumbersTest {
+class Splitting : public UnitTest {
  protected:
+  // The divider of rows 1 to 4 is a key loop of the unit's own, with no cursor mark: the pupil
+  // is asked at every wait for a key.
+  const Play kAtEveryWait{.every_wait = true};
+
   void SetUp() override {
-    NumbersTest::SetUp();
-    use_unit("IKUTU1", IKUTU1T, IKUTU1M);
+    UnitTest::SetUp();
+    prepare("IKUTU1");
   }
 
   // The numbers of the sentence on row 2 ("5 は 2 と 3", "10 は    と 4"), in order.
@@ -34,11 +36,13 @@ class Splitting : public NumbersTest {
     for (int i = 0; i < k; ++i) keys += "<Right>";
     return keys + "<Enter>";
   }
-  static std::string keys_for(int sel, int a) { return sel <= 16 ? divider_keys(a) : digits(a); }
+  static std::string answer_keys(int sel, int a) {
+    return sel <= 16 ? divider_keys(a) : keys_for(a);
+  }
   Pupil right_pupil(int sel) {
-    return [this, sel] {
+    return [this, sel](int, int) {
       wholes.push_back(whole());
-      return keys_for(sel, answer(sel));
+      return answer_keys(sel, answer(sel));
     };
   }
   // The column of the triangles of the pointers ("   ▼   " from column 3k + 1), -1 if none.
@@ -70,14 +74,14 @@ TEST_F(Splitting, PrepareDescribesTheUnit) {
 TEST_F(Splitting, EveryRowPlaysToAPass) {
   for (int sel = 2; sel <= 32; sel += 4) {  // level 2 of every row
     SCOPED_TRACE(sel);
-    run_set(sel, right_pupil(sel));
+    run_set(sel, right_pupil(sel), kAtEveryWait);
     EXPECT_TEXT(shared.RunResult, "合");
     EXPECT_EQ(shared.EndStatus, "");
     EXPECT_EQ(questions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
   }
   for (int sel : {4, 16, 28, 32}) {  // level 4: nine questions, the number rows in two forms
     SCOPED_TRACE(sel);
-    run_set(sel, right_pupil(sel));
+    run_set(sel, right_pupil(sel), kAtEveryWait);
     EXPECT_TEXT(shared.RunResult, "合");
     EXPECT_EQ(questions.size(), 9u);
   }
@@ -94,7 +98,7 @@ TEST_F(Splitting, WholesAreTheOnesTheMenuLinesName) {
     std::set<int> seen_wholes;
     for (int sel = c.first_set; sel < c.first_set + 4; ++sel) {
       wholes.clear();
-      run_set(sel, right_pupil(sel));
+      run_set(sel, right_pupil(sel), kAtEveryWait);
       seen_wholes.insert(wholes.begin(), wholes.end());
     }
     EXPECT_EQ(*seen_wholes.begin(), c.lowest);
@@ -106,24 +110,27 @@ TEST_F(Splitting, WholesAreTheOnesTheMenuLinesName) {
 TEST_F(Splitting, DividerCountsLiveAndDrawsTheAnswer) {
   int wait = 0;
   int a = 0;
-  run_set(1, [&]() -> std::string {
-    ++wait;
-    if (wait % 2 == 1) {
-      a = given();
-      EXPECT_EQ(whole(), 5);
-      EXPECT_EQ(sentence(), (std::vector<int>{5, a, 5 - a}));
-      EXPECT_TEXT(seen(4, 6, 13), " 5 は  0 と 5");
-      EXPECT_EQ(pointer_column(6), 4);  // before the first picture
-      std::string keys;
-      for (int i = 0; i < a; ++i) keys += "<Right>";
-      return keys;
-    }
-    EXPECT_EQ(pointer_column(6), 3 * a + 4);
-    EXPECT_EQ(pointer_column(9), 3 * a + 4);
-    EXPECT_TEXT(seen(4, 6, 13), " 5 は  " + std::to_string(a) + " と " + std::to_string(5 - a));
-    if (wait == 2) save_png("ikutu1_divider");
-    return "<Enter>";
-  });
+  run_set(
+      1,
+      [&](int, int) -> std::string {
+        ++wait;
+        if (wait % 2 == 1) {
+          a = given();
+          EXPECT_EQ(whole(), 5);
+          EXPECT_EQ(sentence(), (std::vector<int>{5, a, 5 - a}));
+          EXPECT_TEXT(seen(4, 6, 13), " 5 は  0 と 5");
+          EXPECT_EQ(pointer_column(6), 4);  // before the first picture
+          std::string keys;
+          for (int i = 0; i < a; ++i) keys += "<Right>";
+          return keys;
+        }
+        EXPECT_EQ(pointer_column(6), 3 * a + 4);
+        EXPECT_EQ(pointer_column(9), 3 * a + 4);
+        EXPECT_TEXT(seen(4, 6, 13), " 5 は  " + std::to_string(a) + " と " + std::to_string(5 - a));
+        if (wait == 2) shot("ikutu1_divider");
+        return "<Enter>";
+      },
+      kAtEveryWait);
   EXPECT_EQ(wait, 10);
   EXPECT_TEXT(shared.RunResult, "合");
   // The last answer's dividing line after its a-th apple stays on the screen the run ends with.
@@ -152,74 +159,87 @@ TEST_F(Splitting, DividerKeys) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     int wait = 0;
-    run_set(1, [&]() -> std::string {
-      if (++wait == 1) return c.keys;
-      EXPECT_EQ(pointer_column(6), c.pointer);
-      EXPECT_TEXT(seen(0, 30), c.hint);
-      if (*c.hint) {
-        EXPECT_EQ(shared.MissCount, 1);
-        EXPECT_TRUE(line_at(81, 240, 48));  // the line of k = 0
-      }
-      return "<Esc>";
-    });
+    run_set(
+        1,
+        [&](int, int) -> std::string {
+          if (++wait == 1) return c.keys;
+          EXPECT_EQ(pointer_column(6), c.pointer);
+          EXPECT_TEXT(seen(0, 30), c.hint);
+          if (*c.hint) {
+            EXPECT_EQ(shared.MissCount, 1);
+            EXPECT_TRUE(line_at(81, 240, 48));  // the line of k = 0
+          }
+          return "<Esc>";
+        },
+        kAtEveryWait);
   }
 }
 
 TEST_F(Splitting, TheSecondPartFollowsEveryTryAtLevelsThreeAndFour) {
   int wait = 0;
-  run_set(3, [&]() -> std::string {
-    const int n = whole();
-    if (++wait == 1) {
-      const int wrong = given() == 1 ? 2 : 1;
-      return divider_keys(wrong);
-    }
-    // After a miss the sentence and the second box show N - k of the divider's place.
-    const int k = given() == 1 ? 2 : 1;
-    EXPECT_EQ(number_seen(2, 18, 2), n - k);
-    EXPECT_EQ(number_seen(4, 33, 2), n - k);
-    EXPECT_TEXT(seen(4, 27, 2), " " + std::to_string(k));  // the live first part
-    return "<Esc>";
-  });
+  run_set(
+      3,
+      [&](int, int) -> std::string {
+        const int n = whole();
+        if (++wait == 1) {
+          const int wrong = given() == 1 ? 2 : 1;
+          return divider_keys(wrong);
+        }
+        // After a miss the sentence and the second box show N - k of the divider's place.
+        const int k = given() == 1 ? 2 : 1;
+        EXPECT_EQ(number_at(2, 18, 2), n - k);
+        EXPECT_EQ(number_at(4, 33, 2), n - k);
+        EXPECT_TEXT(seen(4, 27, 2), " " + std::to_string(k));  // the live first part
+        return "<Esc>";
+      },
+      kAtEveryWait);
 }
 
 TEST_F(Splitting, NumberRows) {
   // A number above ten draws no line and is a miss with "大きい".
   int wait = 0;
-  run_set(17, [&]() -> std::string {
-    if (++wait == 1) return digits(12);
-    EXPECT_TEXT(seen(0, 30), "大きい");
-    for (int m = 0; m <= 10; ++m) EXPECT_FALSE(line_at(80 + 48 * m, 212, 94)) << m;
-    return "<Esc>";
-  });
+  run_set(
+      17,
+      [&](int, int) -> std::string {
+        if (++wait == 1) return keys_for(12);
+        EXPECT_TEXT(seen(0, 30), "大きい");
+        for (int m = 0; m <= 10; ++m) EXPECT_FALSE(line_at(80 + 48 * m, 212, 94)) << m;
+        return "<Esc>";
+      },
+      kAtEveryWait);
   // Row 8, level 4: the first part asked (Shuffle1 odd) has its field in the sentence's gap; an
   // answer w draws its line after w pictures from the left and stands in the first box.
   int form_3_wait = 0;
   int typed = 0;
   wait = 0;
-  run_set(32, [&]() -> std::string {
-    ++wait;
-    const std::vector<int> s = sentence();
-    const int w = s.front() - s.back();
-    if (form_3_wait == 0 && shared.Shuffle1[header_question()] % 2 == 1) {
-      form_3_wait = wait;
-      EXPECT_TEXT(seen(2, 6, 12), " 10 は _  と");
-      EXPECT_TEXT(seen(2, 13, 1), "_");
-      EXPECT_TEXT(seen(4, 28, 1), "?");
-      typed = w + 1;  // a miss, so that its marks stay
-      return digits(typed);
-    }
-    if (form_3_wait == 0) return digits(w);
-    EXPECT_TRUE(line_at(80 + 48 * typed, 212, 94));
-    EXPECT_EQ(number_seen(4, 27, 3), typed);
-    save_png("ikutu1_row8_form3");
-    return "<Esc>";
-  });
+  run_set(
+      32,
+      [&](int, int) -> std::string {
+        ++wait;
+        const std::vector<int> s = sentence();
+        const int w = s.front() - s.back();
+        if (form_3_wait == 0 && shared.Shuffle1[header_question()] % 2 == 1) {
+          form_3_wait = wait;
+          EXPECT_TEXT(seen(2, 6, 12), " 10 は _  と");
+          EXPECT_TEXT(seen(2, 13, 1), "_");
+          EXPECT_TEXT(seen(4, 28, 1), "?");
+          typed = w + 1;  // a miss, so that its marks stay
+          return keys_for(typed);
+        }
+        if (form_3_wait == 0) return keys_for(w);
+        EXPECT_TRUE(line_at(80 + 48 * typed, 212, 94));
+        EXPECT_EQ(number_at(4, 27, 3), typed);
+        shot("ikutu1_row8_form3");
+        return "<Esc>";
+      },
+      kAtEveryWait);
   EXPECT_GT(form_3_wait, 0);
   EXPECT_EQ(wait, form_3_wait + 1);
 }
 
 TEST_F(Splitting, ThirdMissFailsTheSet) {
-  run_set(21, [&] { return digits(answer(21) + 1); });
+  run_set(
+      21, [&](int, int) { return keys_for(answer(21) + 1); }, kAtEveryWait);
   EXPECT_EQ(questions, (std::vector<int>{1}));
   EXPECT_TEXT(shared.RunResult, "不");
   EXPECT_EQ(shared.EndStatus, "");
@@ -229,11 +249,14 @@ TEST_F(Splitting, ScreensOfEveryRow) {
   for (int row = 1; row <= 8; ++row) {
     const int sel = 4 * (row - 1) + (row % 4 == 0 ? 4 : row % 4);  // every level once
     int wait = 0;
-    run_set(sel, [&]() -> std::string {
-      if (++wait == 1) return row <= 4 ? "<Right><Enter>" : digits(answer(sel) + 1);
-      save_png("ikutu1_row" + std::to_string(row));
-      return "<Esc>";
-    });
+    run_set(
+        sel,
+        [&](int, int) -> std::string {
+          if (++wait == 1) return row <= 4 ? "<Right><Enter>" : keys_for(answer(sel) + 1);
+          shot("ikutu1_row" + std::to_string(row));
+          return "<Esc>";
+        },
+        kAtEveryWait);
   }
 }
 

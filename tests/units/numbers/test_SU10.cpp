@@ -2,24 +2,20 @@
 // picture-count entry and its limits, the marks of an answer, and the ends of a run.
 #include <map>
 
-#include "tests/units/numbers/numbers_fixture.h"
+#include "tests/units/numbers/pupils.h"
+#include "tests/units/unit_test.h"
 
 namespace pk {
 
-void SU10T();
-void SU10M();
-void SU7T();
-void SU7M();
-
 namespace {
 
-class Counting : public NumbersTest {
+class Counting : public UnitTest {
  protected:
   void SetUp() override {
-    NumbersTest::SetUp();
-    use_unit("SU10", SU10T, SU10M);
+    UnitTest::SetUp();
+    prepare("SU10");
   }
-  void use_su7() { use_unit("SU7", SU7T, SU7M); }
+  void use_su7() { prepare("SU7"); }
 
   static int row_of(int selection) { return (selection - 1) / 4 + 1; }
   // Pictures in the row at (30 + 48i, 150).
@@ -27,14 +23,14 @@ class Counting : public NumbersTest {
 
   // The number the question asks for, as the pupil reads it.
   static int asked(int row) {
-    if (row <= 2) return number_seen(2, 8, 6);  // "　５を おして"
+    if (row <= 2) return number_at(2, 8, 6);  // "　５を おして"
     if (row <= 4) return pictures();
-    if (row <= 7) return number_seen(2, 14, 3);  // "＋ を 3 かいおして", "＋ で 7 にして"
-    return number_seen(2, 9, 3);                 // " 8 にして"
+    if (row <= 7) return number_at(2, 14, 3);  // "＋ を 3 かいおして", "＋ で 7 にして"
+    return number_at(2, 9, 3);                 // " 8 にして"
   }
   // Keys that give `answer` in the row: typed digits, or "+" and "-" from the pictures shown.
-  std::string keys_for(int row, int answer) const {
-    if (row <= 4) return su7 ? std::to_string(answer) : digits(answer);
+  std::string answer_keys(int row, int answer) const {
+    if (row <= 4) return su7 ? std::to_string(answer) : keys_for(answer);
     const int have = pictures();
     const std::string key = answer >= have ? "+" : "-";
     std::string keys;
@@ -43,10 +39,10 @@ class Counting : public NumbersTest {
   }
   // The pupil who answers every question right, remembering each number asked.
   Pupil right_pupil(int row) {
-    return [this, row] {
+    return [this, row](int, int) {
       const int a = asked(row);
       asked_numbers.push_back(a);
-      return keys_for(row, a);
+      return answer_keys(row, a);
     };
   }
 
@@ -119,7 +115,7 @@ TEST_F(Counting, RowEightAsksANearbyNumber) {
   // Pictures shown, the number asked (the Part's cases among them).
   const std::map<int, int> nearby = {{10, 8}, {6, 5}, {1, 3}, {5, 8}};
   int checked = 0;
-  run_set(32, [&] {
+  run_set(32, [&](int, int) {
     const int shown = pictures();
     const int target = asked(8);
     if (nearby.count(shown)) {
@@ -128,7 +124,7 @@ TEST_F(Counting, RowEightAsksANearbyNumber) {
     }
     EXPECT_NE(target, shown);
     EXPECT_LE(std::abs(target - shown), 3);
-    return keys_for(8, target);
+    return answer_keys(8, target);
   });
   EXPECT_TEXT(shared.RunResult, "合");
   EXPECT_GE(checked, 3);
@@ -137,7 +133,7 @@ TEST_F(Counting, RowEightAsksANearbyNumber) {
 TEST_F(Counting, PictureCountStaysWithinNoneAndTen) {
   // Row 5, level 1 asks 1 first: "-" at no pictures keeps 0, eleven "+" leave ten pictures.
   int wait = 0;
-  run_set(17, [&]() -> std::string {
+  run_set(17, [&](int, int) -> std::string {
     ++wait;
     if (wait == 1) return "-+++++++++++<Enter>";
     if (wait == 2) {
@@ -157,16 +153,16 @@ TEST_F(Counting, PictureCountStaysWithinNoneAndTen) {
 
 TEST_F(Counting, OtherKeysShowTheKeyHintInRowFiveOnly) {
   int wait = 0;
-  run_set(17, [&]() -> std::string {
+  run_set(17, [&](int, int) -> std::string {
     if (++wait == 1) return "a";
     EXPECT_TEXT(seen(9, 7), "( ＋ － ↑ ↓ をおして )");
     EXPECT_EQ(colour_at(9, 9), 3);
     for (int x : {141, 189, 237, 285}) EXPECT_EQ(window().canvas.get(x, 310), 5) << x;
-    save_png("su10_row5_key_hint");
+    shot("su10_row5_key_hint");
     return "<Esc>";
   });
   wait = 0;
-  run_set(21, [&]() -> std::string {
+  run_set(21, [&](int, int) -> std::string {
     if (++wait == 1) return "a";
     EXPECT_TEXT(seen(9), "");
     EXPECT_TEXT(seen(2, 28, 1), "_");
@@ -176,21 +172,21 @@ TEST_F(Counting, OtherKeysShowTheKeyHintInRowFiveOnly) {
 
 TEST_F(Counting, AnswersAreMarkedUnderTheStrip) {
   int wait = 0;
-  run_set(13, [&]() -> std::string {  // row 4, level 1: one picture, no strip
+  run_set(13, [&](int, int) -> std::string {  // row 4, level 1: one picture, no strip
     ++wait;
-    if (wait == 1) return digits(4);
+    if (wait == 1) return keys_for(4);
     if (wait == 2) {
       EXPECT_TEXT(seen(8, 14, 2), "▲");  // column 2 + 3 x 4
       EXPECT_EQ(colour_at(14, 8), 4);
       EXPECT_TEXT(seen(6), "");
-      return digits(3);
+      return keys_for(3);
     }
     // The second try shows the strip, and its mark in the next colour.
     EXPECT_TEXT(seen(6, 5), "１ ２ ３ ４ ５ ６ ７ ８ ９ 10");
     EXPECT_EQ(colour_at(5, 6), 6);
     EXPECT_TEXT(seen(8), "           ▲ ▲");
     EXPECT_EQ(colour_at(11, 8), 5);
-    return digits(12);  // above ten: no mark
+    return keys_for(12);  // above ten: no mark
   });
   EXPECT_EQ(wait, 3);
   EXPECT_TEXT(seen(8), "           ▲ ▲");
@@ -201,11 +197,11 @@ TEST_F(Counting, AnswersAreMarkedUnderTheStrip) {
 
 TEST_F(Counting, RowOneDrawsTheNumbersPicturesAfterAnyAnswer) {
   int wait = 0;
-  run_set(2, [&]() -> std::string {  // 8 first
+  run_set(2, [&](int, int) -> std::string {  // 8 first
     ++wait;
     if (wait == 1) {
       EXPECT_EQ(pictures(), 0);
-      return digits(3);
+      return keys_for(3);
     }
     EXPECT_EQ(pictures(), 8);
     return "<Esc>";
@@ -215,7 +211,7 @@ TEST_F(Counting, RowOneDrawsTheNumbersPicturesAfterAnyAnswer) {
 TEST_F(Counting, Su7TakesOneDigitAtOnce) {
   use_su7();
   int wait = 0;
-  run_set(1, [&]() -> std::string {
+  run_set(1, [&](int, int) -> std::string {
     ++wait;
     if (wait == 1) return "1";  // no Enter
     if (wait == 2) {
@@ -230,16 +226,15 @@ TEST_F(Counting, Su7TakesOneDigitAtOnce) {
 
 TEST_F(Counting, TimeLimitEndsTheRunAtTheNextQuestion) {
   int wait = 0;
-  run_set(
-      1,
-      [&]() -> std::string {
-        if (++wait == 1) {
-          type_at_second(20, "1<Enter>");  // the pupil sits in the field past the limit
-          return "";
-        }
-        return digits(2);
-      },
-      10);
+  run_set(1,
+          [&](int, int) -> std::string {
+            if (++wait == 1) {
+              type_at_second(20, "1<Enter>");  // the pupil sits in the field past the limit
+              return "";
+            }
+            return keys_for(2);
+          },
+          {.time_limit = 10});
   EXPECT_EQ(questions, (std::vector<int>{1}));
   EXPECT_TEXT(shared.RunResult, "不");
   EXPECT_EQ(shared.EndStatus, "END9");
@@ -250,12 +245,12 @@ TEST_F(Counting, ScreensOfEveryRow) {
   for (int row = 1; row <= 8; ++row) {
     const int sel = 4 * (row - 1) + 2;
     int wait = 0;
-    run_set(sel, [&]() -> std::string {
+    run_set(sel, [&](int, int) -> std::string {
       if (++wait == 2) {
-        save_png("su10_row" + std::to_string(row));
+        shot("su10_row" + std::to_string(row));
         return "<Esc>";
       }
-      return keys_for(row, asked(row));
+      return answer_keys(row, asked(row));
     });
     SCOPED_TRACE(row);
     EXPECT_TEXT(seen(1), "    " + std::string(32, '='));

@@ -4,20 +4,18 @@
 #include <algorithm>
 #include <cctype>
 
-#include "tests/units/numbers/numbers_fixture.h"
+#include "tests/units/numbers/pupils.h"
+#include "tests/units/unit_test.h"
 
 namespace pk {
 
-void SU100T();
-void SU100M();
-
 namespace {
 
-class Hundred : public NumbersTest {
+class Hundred : public UnitTest {
  protected:
   void SetUp() override {
-    NumbersTest::SetUp();
-    use_unit("SU100", SU100T, SU100M);
+    UnitTest::SetUp();
+    prepare("SU100");
   }
 
   static int row_of(int sel) { return (sel - 1) / 4 + 1; }
@@ -51,16 +49,16 @@ class Hundred : public NumbersTest {
         return step == 0 ? v / 10 : step == 1 ? v % 10 : v;
       }
       case 4: {
-        const int v = number_seen(2, level <= 2 ? 3 : 0, 4);
+        const int v = number_at(2, level <= 2 ? 3 : 0, 4);
         return step == 0 ? v / 10 : v % 10;
       }
       case 5: {
-        const int d = number_seen(4, 2, 3);
+        const int d = number_at(4, 2, 3);
         return level <= 2 ? 10 * step + d : 10 * d + step;
       }
       case 6: {
         static const int kSteps[] = {0, 1, -1, 2, -2};
-        const int first = number_seen(5, 4, 2);
+        const int first = number_at(5, 4, 2);
         for (int i = 1; i <= 5; ++i)
           if (seen(5, 6 * i + 3, 3).find('?') != std::string::npos)
             return first + kSteps[level] * i;
@@ -72,7 +70,7 @@ class Hundred : public NumbersTest {
                          : *std::min_element(three.begin(), three.end());
       }
       default: {
-        const int v = level == 1 || level == 4 ? red_marker_number() : number_seen(2, 4, 2);
+        const int v = level == 1 || level == 4 ? red_marker_number() : number_at(2, 4, 2);
         if (level == 1) return v;
         return to_half_width(seen(2, 4, 30)).find(to_half_width("おおきい")) != std::string::npos
                    ? v + 1
@@ -83,14 +81,14 @@ class Hundred : public NumbersTest {
 
   // The pupil who answers every step right; steps are counted within a question.
   Pupil right_pupil(int sel) {
-    return [this, sel] {
+    return [this, sel](int, int) {
       const int q = header_question();
       step = q == last_question ? step + 1 : 0;
       last_question = q;
       if (row_of(sel) == 5) step = answered++;
       const int a = answer(sel, step);
       answers.push_back(a);
-      return digits(a);
+      return keys_for(a);
     };
   }
   void forget_steps() {
@@ -167,7 +165,7 @@ TEST_F(Hundred, SetSixTakesItsTensFromTheShortTable) {
 TEST_F(Hundred, BlockPictureColumnsAndClicks) {
   bool looked = false;
   size_t clicks_before = 0;
-  run_set(8, [&]() -> std::string {
+  run_set(8, [&](int, int) -> std::string {
     const int v = tape_number();
     const auto plays = [] {
       return std::count_if(sounds().begin(), sounds().end(), [](const std::string& s) {
@@ -191,10 +189,10 @@ TEST_F(Hundred, BlockPictureColumnsAndClicks) {
       }
       EXPECT_EQ(squares, v % 10);
       EXPECT_EQ(static_cast<size_t>(plays()) - clicks_before, static_cast<size_t>(tens));
-      save_png("su100_blocks");
+      shot("su100_blocks");
     }
     clicks_before = plays();
-    return digits(v);
+    return keys_for(v);
   });
   EXPECT_TRUE(looked);
   EXPECT_TEXT(shared.RunResult, "合");
@@ -203,12 +201,12 @@ TEST_F(Hundred, BlockPictureColumnsAndClicks) {
 TEST_F(Hundred, MissesOfAllStepsCountTogether) {
   // Row 3: the tens wrong twice, then the ones wrong: given up at the ones.
   int wait = 0;
-  run_set(9, [&]() -> std::string {
+  run_set(9, [&](int, int) -> std::string {
     const int v = tape_number();
     ++wait;
-    if (wait <= 2) return digits(v / 10 + 1);
-    if (wait == 3) return digits(v / 10);
-    return digits((v % 10 + 1) % 10);
+    if (wait <= 2) return keys_for(v / 10 + 1);
+    if (wait == 3) return keys_for(v / 10);
+    return keys_for((v % 10 + 1) % 10);
   });
   EXPECT_EQ(wait, 4);
   EXPECT_EQ(questions, (std::vector<int>{1}));
@@ -226,15 +224,15 @@ TEST_F(Hundred, RowSevenGivesUpAtTheSecondMiss) {
     SCOPED_TRACE(c.wrong_step);
     int wait = 0;
     forget_steps();
-    run_set(25, [&]() -> std::string {
+    run_set(25, [&](int, int) -> std::string {
       ++wait;
       const int right = answer(25, wait == 1 ? 0 : c.wrong_step == 0 ? 0 : 1);
-      if (wait == 1) return digits(right + 1);  // the first miss: "大きい"
+      if (wait == 1) return keys_for(right + 1);  // the first miss: "大きい"
       if (wait == 2) {
         EXPECT_TEXT(seen(0, 30), "大きい");
-        if (c.wrong_step == 1) return digits(answer(25, 0));
+        if (c.wrong_step == 1) return keys_for(answer(25, 0));
       }
-      return digits(right + 1);
+      return keys_for(right + 1);
     });
     EXPECT_EQ(questions, (std::vector<int>{1}));
     EXPECT_TEXT(shared.RunResult, "不");
@@ -248,12 +246,12 @@ TEST_F(Hundred, HundredChartFindsTenNumbers) {
     std::vector<std::string> headers;
     int found = 0;
     int d = 0;
-    run_set(sel, [&]() -> std::string {
-      d = number_seen(4, 2, 3);
+    run_set(sel, [&](int, int) -> std::string {
+      d = number_at(4, 2, 3);
       headers.push_back(seen(0, 1, 11));
-      if (headers.size() == 1) return digits(by_ones ? d % 9 + 1 : d);  // the wrong digit
-      const int k = 9 - found++;                                        // any order will do
-      return digits(by_ones ? 10 * k + d : 10 * d + k);
+      if (headers.size() == 1) return keys_for(by_ones ? d % 9 + 1 : d);  // the wrong digit
+      const int k = 9 - found++;                                          // any order will do
+      return keys_for(by_ones ? 10 * k + d : 10 * d + k);
     });
     const std::string set = "[" + std::to_string(sel) + "]";
     EXPECT_TEXT(shared.RunResult, "合");
@@ -275,17 +273,17 @@ TEST_F(Hundred, HundredChartFindsTenNumbers) {
 
 TEST_F(Hundred, ChartNumbersFoundAgainCostNothing) {
   int wait = 0;
-  run_set(19, [&]() -> std::string {
-    const int d = number_seen(4, 2, 3);
+  run_set(19, [&](int, int) -> std::string {
+    const int d = number_at(4, 2, 3);
     ++wait;
-    if (wait == 1) return digits(d);  // tens digit 0: a miss
+    if (wait == 1) return keys_for(d);  // tens digit 0: a miss
     if (wait == 2) {
       EXPECT_TEXT(seen(0, 30), "もういちど");
-      return digits(10 * d);
+      return keys_for(10 * d);
     }
     if (wait == 3) {
       EXPECT_TEXT(seen(0, 5, 5), " 2/10");
-      return digits(10 * d);  // again
+      return keys_for(10 * d);  // again
     }
     EXPECT_TEXT(seen(0, 13, 16), "もうこたえました");
     EXPECT_EQ(shared.MissCount, 1);
@@ -311,12 +309,12 @@ TEST_F(Hundred, RowEightAsksOneMoreOrOneLess) {
   for (int sel : {30, 31}) {
     SCOPED_TRACE(sel);
     int waits_seen = 0;
-    run_set(sel, [&]() -> std::string {
+    run_set(sel, [&](int, int) -> std::string {
       ++waits_seen;
       const int q = header_question();
       const bool more = seen(2, 4, 30).find("おおきい") != std::string::npos;
       EXPECT_EQ(more, shared.Shuffle3[q] >= 6) << q;
-      return digits(answer(sel, 0));
+      return keys_for(answer(sel, 0));
     });
     EXPECT_TEXT(shared.RunResult, "合");
     EXPECT_GT(waits_seen, 6);
@@ -329,12 +327,12 @@ TEST_F(Hundred, ScreensOfEveryRow) {
     int wait = 0;
     forget_steps();
     const Pupil pupil = right_pupil(sel);
-    run_set(sel, [&]() -> std::string {
+    run_set(sel, [&](int column, int row) -> std::string {
       if (++wait == 3) {
-        save_png("su100_row" + std::to_string(row_of(sel)));
+        shot("su100_row" + std::to_string(row_of(sel)));
         return "<Esc>";
       }
-      return pupil();
+      return pupil(column, row);
     });
   }
 }

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "tests/units/numbers/pupils.h"
-#include "tests/units/numbers/unit_fixture.h"
+#include "tests/units/unit_test.h"
 #include "units/numbers/kanji_numerals.h"
 
 namespace pk {
@@ -16,11 +16,11 @@ int table_n(int selection) {
   return table_cell(" 7 7 6 7 5 5 5 5 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 6 5 6 7 8 7 8", selection);
 }
 
-class Su1000 : public NumberUnitTest {
+class Su1000 : public UnitTest {
  protected:
   void SetUp() override {
-    NumberUnitTest::SetUp();
-    choose("SU1000");
+    UnitTest::SetUp();
+    prepare("SU1000");
   }
 
   double answer(int column, int row) { return su1000::answer(column, row, value_of); }
@@ -47,23 +47,23 @@ TEST_F(Su1000, EveryRowPassesWhenEveryAnswerIsRight) {
 TEST_F(Su1000, RowOneNeverAsksTheSameNumberTwiceInARow) {
   for (int level = 1; level <= 3; ++level) {
     const int top = level == 1 ? 9 : level == 2 ? 99 : 999;
-    expect_fresh_in_range(numbers_read(level, grid_value), 1, top);
+    std::vector<int> asked;
+    run_set(level, reading_pupil(grid_value, asked));
+    expect_fresh_in_range(asked, 1, top);
   }
 }
 
 TEST_F(Su1000, ThirdMissEndsTheSetInRowsOneToSixButNotOnTheNumberLine) {
   // Set 9 (row 3): the first question given up; question 2 is not asked.
-  std::set<int> questions = questions_typing_zero(9);
-  EXPECT_EQ(questions, (std::set<int>{1}));
+  run_set(9, typing_zero);
+  EXPECT_EQ(met(questions), (std::set<int>{1}));
   EXPECT_TEXT(shared.RunResult, "不");
   EXPECT_EQ(shared.MissCount, 3);
   // Set 25 (row 7): question 1 given up, the other four still asked and answered.
-  questions.clear();
   run_set(25, [&](int c, int r) {
-    questions.insert(header_question());
     return header_question() == 1 ? std::string("1<Enter>") : keys_for(answer(c, r));
   });
-  EXPECT_EQ(questions, (std::set<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(met(questions), (std::set<int>{1, 2, 3, 4, 5}));
   EXPECT_TEXT(shared.RunResult, "不");
   EXPECT_EQ(shared.EndStatus, "");
 }
@@ -86,7 +86,7 @@ TEST_F(Su1000, TypedAnswersAreDrawnInTheColourOfTheAttempt) {
     if (!looked) {
       looked = true;
       // The first try's outline in 2 x cyan - 1 over the value bar.
-      EXPECT_EQ(px(64, 138), 9);
+      EXPECT_EQ(pixel(64, 138), 9);
       EXPECT_TEXT(seen(0, 30), "小さい");
     }
     return keys_for(answer(c, r));
@@ -101,14 +101,13 @@ TEST_F(Su1000, EscAndTimeLimit) {
   EXPECT_TEXT(shared.RunResult, "合");
   // Time runs out in question 1 of row 4: the next head ends the set.
   std::set<int> questions;
-  run_set(
-      13,
-      [&](int c, int r) {
-        questions.insert(header_question());
-        type_at_second(20, keys_for(answer(c, r)));
-        return std::string();
-      },
-      10);
+  run_set(13,
+          [&](int c, int r) {
+            questions.insert(header_question());
+            type_at_second(20, keys_for(answer(c, r)));
+            return std::string();
+          },
+          {.time_limit = 10});
   EXPECT_EQ(questions, (std::set<int>{1}));
   EXPECT_EQ(shared.EndStatus, "END9");
   EXPECT_TEXT(shared.RunResult, "不");

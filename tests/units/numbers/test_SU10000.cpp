@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "tests/units/numbers/pupils.h"
-#include "tests/units/numbers/unit_fixture.h"
+#include "tests/units/unit_test.h"
 #include "units/numbers/kanji_numerals.h"
 
 namespace pk {
@@ -12,11 +12,11 @@ namespace {
 
 using namespace su10000;
 
-class Su10000 : public NumberUnitTest {
+class Su10000 : public UnitTest {
  protected:
   void SetUp() override {
-    NumberUnitTest::SetUp();
-    choose("SU10000");
+    UnitTest::SetUp();
+    prepare("SU10000");
   }
 
   double answer(int column, int row) { return su10000::answer(column, row, value_of); }
@@ -43,7 +43,9 @@ TEST_F(Su10000, RowOneRangesByLevel) {
     int selection, low, high;
   };
   for (const Case& c : {Case{1, 11, 99}, Case{2, 100, 998}, Case{4, 1000, 6998}}) {
-    expect_fresh_in_range(numbers_read(c.selection, grid_value), c.low, c.high);
+    std::vector<int> asked;
+    run_set(c.selection, reading_pupil(grid_value, asked));
+    expect_fresh_in_range(asked, c.low, c.high);
   }
 }
 
@@ -53,7 +55,7 @@ TEST_F(Su10000, RunsRiseOrFallByTheSetsStep) {
   for (int sel : {13, 14, 15, 16, 17, 18, 19, 20}) {
     run_set(sel, [&](int c, int r) {
       // The first number and the next one shown: their difference is the set's step, up or down.
-      const int next = half(4, 9, 2) == " ?" ? 2 : 1;
+      const int next = half_seen(4, 9, 2) == " ?" ? 2 : 1;
       const double a = number_at(5, 3, 4), b = number_at(5, 6 * next + 3, 4);
       EXPECT_EQ(std::abs(b - a), next * steps[sel - 12]) << sel;
       directions.insert(b > a ? 1 : -1);
@@ -67,7 +69,8 @@ TEST_F(Su10000, RunsRiseOrFallByTheSetsStep) {
 TEST_F(Su10000, AFailedQuestionEndsTheSetInEveryRow) {
   for (int sel : {5, 25, 29}) {
     SCOPED_TRACE(sel);
-    EXPECT_EQ(questions_typing_zero(sel), (std::set<int>{1}));
+    run_set(sel, typing_zero);
+    EXPECT_EQ(met(questions), (std::set<int>{1}));
     EXPECT_TEXT(shared.RunResult, "不");
     EXPECT_TEXT(seen(0, 30, 3), "答は");
   }

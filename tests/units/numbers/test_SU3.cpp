@@ -2,9 +2,9 @@
 #include <cmath>
 #include <set>
 
-#include "tests/units/numbers/reading_numbers.h"
 #include "tests/units/numbers/pupils.h"
-#include "tests/units/numbers/unit_fixture.h"
+#include "tests/units/numbers/reading_numbers.h"
+#include "tests/units/unit_test.h"
 #include "units/numbers/large_numbers.h"
 
 namespace pk {
@@ -14,11 +14,11 @@ namespace {
 
 using namespace su3;
 
-class Su3 : public NumberUnitTest {
+class Su3 : public UnitTest {
  protected:
   void SetUp() override {
-    NumberUnitTest::SetUp();
-    choose("SU3");
+    UnitTest::SetUp();
+    prepare("SU3");
   }
   static std::string answer(int column, int row) { return su3::answer(column, row); }
 
@@ -97,13 +97,12 @@ TEST_F(Su3, EscAndTimeLimit) {
   run_set(17, [](int, int) { return std::string("<Esc>"); });
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_TEXT(shared.RunResult, "合");
-  run_set(
-      19,
-      [&](int c, int r) {
-        type_at_second(30, answer(c, r) + "<Enter>");
-        return std::string();
-      },
-      20);
+  run_set(19,
+          [&](int c, int r) {
+            type_at_second(30, answer(c, r) + "<Enter>");
+            return std::string();
+          },
+          {.time_limit = 20});
   EXPECT_EQ(shared.EndStatus, "END9");
   EXPECT_TEXT(shared.RunResult, "不");
 }

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <set>
 
-#include "tests/units/numbers/reading_numbers.h"
 #include "tests/units/numbers/pupils.h"
-#include "tests/units/numbers/unit_fixture.h"
+#include "tests/units/numbers/reading_numbers.h"
+#include "tests/units/unit_test.h"
 #include "units/numbers/large_numbers.h"
 
 namespace pk {
@@ -12,11 +12,11 @@ namespace {
 
 using namespace su4;
 
-class Su4 : public NumberUnitTest {
+class Su4 : public UnitTest {
  protected:
   void SetUp() override {
-    NumberUnitTest::SetUp();
-    choose("SU4");
+    UnitTest::SetUp();
+    prepare("SU4");
   }
   static std::string answer(int column, int row) { return su4::answer(column, row); }
 
@@ -64,7 +64,7 @@ TEST_F(Su4, NumberLineMissesSayLargerAndShowTheLongTick) {
     if (header_question() == 1 && shared.MissCount < 2) return answer(c, r) + "0<Enter>";
     if (header_question() == 1) {
       word = seen(0, 30);
-      hint = shown(10, 31, 9);
+      hint = seen(10, 31, 9);
     }
     return answer(c, r) + "<Enter>";
   });

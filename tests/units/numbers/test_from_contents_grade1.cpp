@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "tests/main/program_session.h"
+#include "tests/units/unit_test.h"
 
 namespace pk {
 namespace {
@@ -23,34 +24,13 @@ std::string Settings(int slot) {
          s + "21 41 61 81 101\r\n07目次[有,無,選]=目次有\r\n08名前[有,無]=名前無\r\n";
 }
 
-// The question number of the drill header on row 0 ("[25]3/5"), 0 when no drill is on the screen.
-int HeaderQuestion() {
-  const std::string r = window_text_row(0);
-  if (r.size() < 5 || r[1] != '[' || !isdigit(static_cast<unsigned char>(r[2]))) return 0;
-  const size_t close = r.find(']');
-  return close == std::string::npos ? 0 : std::atoi(r.c_str() + close + 1);
-}
-
-// The digits in a stretch of a text row, as numbers in order.
-std::vector<int> NumbersIn(int row, int from, int to) {
-  const std::string r = window_text_row(row);
-  std::vector<int> out;
-  for (int i = from; i < to && i < static_cast<int>(r.size()); ++i) {
-    if (!isdigit(static_cast<unsigned char>(r[i]))) continue;
-    out.push_back(std::atoi(r.c_str() + i));
-    while (i + 1 < to && isdigit(static_cast<unsigned char>(r[i + 1]))) ++i;
-  }
-  return out;
-}
-
-// What the pupil types at a question, read off the screen.
-using Pupil = std::function<std::string(int question)>;
-
-const Pupil kCountInOrder = [](int q) { return std::to_string(q) + "<Enter>"; };  // SU10 set 1
-const Pupil kOneKeyInOrder = [](int q) { return std::to_string(q); };             // SU7 set 1
+// What the pupil types at the open field (unit_test.h's Pupil), read off the screen.
+// SU10 and SU7 set 1: the number of the question, with Enter or as one key.
+const Pupil kCountInOrder = [](int, int) { return keys_for(header_question()); };
+const Pupil kOneKeyInOrder = [](int, int) { return std::to_string(header_question()); };
 // BAN1 set 25: five of six numbers counting up; the field's "_" stands in the missing one.
-const Pupil kMissingNumber = [](int) {
-  const std::string r = window_text_row(4);
+const Pupil kMissingNumber = [](int, int) {
+  const std::string r = seen(4);
   int blank = 0, known = 0, value = 0;
   for (int i = 1; i <= 6; ++i) {
     const char c = r.size() > static_cast<size_t>(5 * i + 2) ? r[5 * i + 2] : ' ';
@@ -63,14 +43,14 @@ const Pupil kMissingNumber = [](int) {
   return std::to_string(value + blank - known) + "<Enter>";
 };
 // SU100 set 1: the number of the block picture, off its tape (right edge at 10 + 6v).
-const Pupil kTapeNumber = [](int) {
+const Pupil kTapeNumber = [](int, int) {
   int x = 639;
-  while (x > 0 && window().canvas.get(x, 384) != 13) --x;
+  while (x > 0 && pixel(x, 384) != 13) --x;
   return std::to_string((x - 10) / 6) + "<Enter>";
 };
 // IKUTU1 set 17: "5 は A と" and the other part typed.
-const Pupil kOtherPart = [](int) {
-  const std::vector<int> s = NumbersIn(2, 6, 17);
+const Pupil kOtherPart = [](int, int) {
+  const std::vector<int> s = numbers_in(2, 6, 11);
   return std::to_string(s.at(0) - s.at(1)) + "<Enter>";
 };
 
@@ -94,11 +74,13 @@ class NumbersProgram : public ProgramTest {
     return run_entry(program_main, [this, pupil, &started] {
       if (session_->backend.has_scripted_input()) return;
       const bool prompt = AtPrompt();
-      const int q = prompt ? 0 : HeaderQuestion();
+      const int q = prompt ? 0 : header_question();
       if (q > 0) {
         questions_.push_back(q);
         if (questions_.size() > 200) throw IdleStop{};
-        for (const InputEvent& e : script_keys(U(pupil(q)))) session_->backend.queue(e);
+        int column = -1, row = -1;
+        open_field(column, row);
+        for (const InputEvent& e : script_keys(U(pupil(column, row)))) session_->backend.queue(e);
       } else if (prompt || !started) {
         started = true;
         if (batches_.empty()) throw IdleStop{};
