@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   pk::shared.RunStart = static_cast<float>(pk::timer_seconds());
   pk::shared.RunTimeLimit = 120;
   const bool timer = argc > 2 && std::string(argv[2]) == "timer";
-  if (timer) pk::shared.SessionMode = "AT33";
+  if (timer) pk::shared.SessionMode = pk::kSessionChallenge;
   SDL_AddTimer(1000, start_measuring, nullptr);
   SDL_AddTimer(static_cast<Uint32>(1000 + seconds * 1000), answer, nullptr);
   pk::IN0(12, 4, 2, "");

@@ -12,11 +12,9 @@ namespace pk {
 
 namespace {
 
-constexpr int kRight = 28;
-
 bool is_operator(const std::string& key) {
   return key == "/" || key == "*" || key == "-" || key == "+" || key == "=" ||
-         key_code(key) == kRight;
+         key_code(key) == kKeyRight;
 }
 
 std::string operator_mark(const std::string& key) {
@@ -37,13 +35,13 @@ class Calculator {
     for (;;) {
       const std::string key = pkw_detail::wait_for_key({});
       const int code = key_code(key);
-      if (code == 27) {
+      if (code == kKeyEsc) {
         shared.TypedText = kEscText;
         return;
       }
       if (is_operator(key)) {
         take_operator(key);
-      } else if (code == 13) {
+      } else if (code == kKeyEnter) {
         if (display_ == 0) continue;  // nothing to hand back yet
         if (!pending_.empty()) carry_out();
         pending_.clear();

@@ -60,11 +60,11 @@ void digit_field(const DigitField& f, double column, double row, double length,
                                       round_whole(row) * pkw_detail::kCellHeight, 30, 31);
       }
       const int code = key_code(key);
-      if (code == 27) {
+      if (code == kKeyEsc) {
         shared.TypedText = kEscText;
         return;
       }
-      if (code == 13) {
+      if (code == kKeyEnter) {
         if (entry.empty()) continue;
         shared.TypedText = entry;
         print_at(c + width, row, unit);

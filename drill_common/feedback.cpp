@@ -75,7 +75,7 @@ void X0LMT(const std::string& answer) {
     if (text_length(answer) > 7) locate_cursor(24, 0);
     print_text("答は" + answer);
   }
-  shared.RunResult = "不";
+  shared.RunResult = kFailed;
   wait_ticks(40);
 }
 

@@ -31,8 +31,6 @@ using pkw_detail::fill_pixels;
 using pkw_detail::kCellHeight;
 using pkw_detail::kCellWidth;
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
 const std::string kDivide = "÷";
 
 bool is_field_key(int code) { return code >= 42 && code <= 58; }
@@ -76,12 +74,12 @@ void IN0(double column, double row, double length, const std::string& unit) {
       const std::string key =
           pkw_detail::wait_for_key({.run_sec0 = true, .drop_double_byte = true});
       const int code = key_code(key);
-      if (code == kEsc) {
+      if (code == kKeyEsc) {
         text = kEscText;
         return;
       }
       pkw_detail::blank_cursor_mark(x - 1, y, 29, 16);
-      if (code == kEnter) {
+      if (code == kKeyEnter) {
         if (text.empty()) break;
         print_at(column, row, text);
         BOX0(text_length(unit), 0);
@@ -116,12 +114,12 @@ void IN0Z(double column, double row, double length, const std::string& unit) {
     for (;;) {
       const std::string key = pkw_detail::wait_for_key({});
       const int code = key_code(key);
-      if (code == kEsc) {
+      if (code == kKeyEsc) {
         text = kEscText;
         return;
       }
       pkw_detail::blank_cursor_mark(x, y, 29, 32);
-      if (code == kEnter) {
+      if (code == kKeyEnter) {
         if (text.empty()) break;
         print_at(column + text_length(text), row, unit);
         text = to_half_width(text);
@@ -175,7 +173,7 @@ void one_key_field(const OneKeyField& f, double column, double row, const std::s
       fill_pixels(x, y + 30, f.mark_line_width, 1, 0);  // the grid's lines stay whole
     }
     const int code = key_code(key);
-    if (code == kEsc) {
+    if (code == kKeyEsc) {
       shared.TypedText = kEscText;
       return;
     }

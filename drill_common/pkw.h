@@ -23,9 +23,6 @@ namespace pk {
 
 class UnitTable;
 
-// The escape character an answer field leaves in TypedText when the pupil presses Esc.
-inline const std::string kEscText = "\x1b";
-
 namespace pkw_detail {
 // Writes v back into an argument that the caller passed as a variable (not into a constant).
 template <class N>

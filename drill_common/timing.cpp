@@ -16,14 +16,14 @@ int last_second = 0;
 // The timed modes with a growing bar: where it starts, how high it is, how many pixels a second
 // it grows, after how many seconds the mode ends, and the run result it ends with.
 struct BarMode {
-  const char* mode;
+  const std::string& mode;
   int x, y, height, pixels_per_second, end_seconds;
-  const char* result;
+  const std::string& result;
 };
 const BarMode kBarModes[] = {
-    {"CAR", 80, 406, 4, 4, 120, "不"},
-    {"CAR1m", 60, 181, 2, 8, 60, "不"},
-    {"M_4d", 80, 406, 4, 2, 240, "合"},
+    {kSessionCar, 80, 406, 4, 4, 120, kFailed},
+    {kSessionCarMinute, 60, 181, 2, 8, 60, kFailed},
+    {kSessionGrid, 80, 406, 4, 2, 240, kPassed},
 };
 
 // The countdown at column 34 of row 1. The answer field that is waiting keeps its text colour
@@ -51,8 +51,8 @@ void T0LMT() {
   set_colour(2);
   locate_cursor(30, 0);
   print_text("時間です");
-  shared.RunResult = "不";
-  shared.EndStatus = "END9";
+  shared.RunResult = kFailed;
+  shared.EndStatus = kEndTimeUp;
 }
 
 void SEC0() {
@@ -60,12 +60,12 @@ void SEC0() {
   if (now == last_second) return;
   last_second = now;
   std::string& mode = shared.SessionMode;
-  if (mode.empty() || mode == "終") return;
+  if (mode.empty() || mode == kSessionOver) return;
   const long elapsed = now < shared.RunStart ? 0 : round_whole(now - shared.RunStart);
   for (const BarMode& b : kBarModes) {
     if (mode != b.mode) continue;
     if (elapsed > b.end_seconds) {
-      mode = "終";
+      mode = kSessionOver;
       shared.RunResult = b.result;
     } else {
       // Drawn whole from its left end each second; nothing erases it during the run.
@@ -75,8 +75,8 @@ void SEC0() {
     return;
   }
   const long left = shared.RunTimeLimit - elapsed;
-  if (mode == "AT33" && left < 0) {
-    mode = "終";
+  if (mode == kSessionChallenge && left < 0) {
+    mode = kSessionOver;
     return;
   }
   if (elapsed != 0) countdown(left);

@@ -59,8 +59,8 @@ QuestionBlock read_question_block(UnitTable& table, int fields_per_row) {
 
 bool run_ends_at_head(const HeadRule& rule) {
   T0LMT();
-  return (rule.failure_ends && shared.RunResult == "不") || shared.EndStatus == "END9" ||
-         (rule.timed && shared.SessionMode == "終");
+  return (rule.failure_ends && shared.RunResult == kFailed) || shared.EndStatus == kEndTimeUp ||
+         (rule.timed && shared.SessionMode == kSessionOver);
 }
 
 void show_challenge_line(int score, int blank_cells) {
@@ -80,7 +80,7 @@ bool challenge_over(int score, int column) {
   print_text("［時間です］");
   if (shared.UserNumber != 77) {
     if (score > shared.BestScore) shared.BestScore = static_cast<int16_t>(score);
-    shared.EndStatus = "RF0S";
+    shared.EndStatus = kEndChallengeOver;
   }
   return true;
 }
@@ -151,7 +151,7 @@ Answer answer_tries(const Tries& t) {
 
 void start_run(int order_size) {
   shared.SessionMode = "";
-  shared.RunResult = "合";
+  shared.RunResult = kPassed;
   clear_screen();
   shared.RunStart = timer_seconds();
   RND0(order_size);

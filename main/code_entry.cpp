@@ -15,7 +15,6 @@ EntryState entry_state;
 namespace {
 
 const std::string kEnter = "\r";
-const std::string kEsc = "\x1b";
 
 void BlankCodeField() {
   const EntryState& e = entry_state;
@@ -97,8 +96,8 @@ void ReadCode() {
     e.PendingKey.clear();
     const std::string key = PollKeyOrPending(e.PendingKey, true);
     BlankCodeField();
-    if (key == kEsc) {
-      shared.TypedText = kEsc;
+    if (key == kEscText) {
+      shared.TypedText = kEscText;
       break;
     }
     if (key == kEnter && main_state.GridMode) break;

@@ -19,7 +19,6 @@ namespace pk {
 
 namespace {
 
-const std::string kEsc = "\x1b";
 const std::string kTimesTableUnit = "JYOU31";
 
 // Reads the learner's records; false when every set is passed (the loop starts again).
@@ -113,7 +112,7 @@ Next AskLearner() {
       shared.UserNumber = 77;
       return Next::kRun;
     }
-    if (code == kEsc) return Next::kContents;
+    if (code == kEscText) return Next::kContents;
     if (code == "99") {
       // The teacher's screens walk the catalogue and may leave another unit's code behind; the
       // runs that follow are still the prepared unit's, and so are their records.
@@ -146,7 +145,7 @@ Next AskSet() {
     if (m.GridMode) {
       if (code == teacher_settings().GridEraseEntry) erase_grid_records();  // leaves its last key
       if (trim_text(code) != "0") {
-        shared.SessionMode = "M_4d";
+        shared.SessionMode = kSessionGrid;
         const int first = find_text(1, r.PassMarks, "0");
         shared.Selection = static_cast<int16_t>(first == 0 ? 1 : first);
         return Next::kRun;
@@ -155,7 +154,7 @@ Next AskSet() {
     const double value = to_number(code);
     shared.Selection = store_int16(value);
     if (code == "00") return Next::kContents;
-    if (code == kEsc) {
+    if (code == kEscText) {
       shared.UserNumber = 0;
       m.PersonalMode = false;
       return Next::kHead;
@@ -198,7 +197,7 @@ void RunPresets() {
   }
   shared.RunStart = static_cast<float>(timer_seconds());
   main_state.RunSelection = shared.Selection;
-  shared.RunResult = "合";
+  shared.RunResult = kPassed;
 }
 
 }  // namespace
@@ -210,7 +209,7 @@ void HandleRunResult() {
   m.ElapsedSeconds = diff < 0 ? 60 : diff;
   const bool everyone = shared.UserNumber == 77;
   bool ended_by_status = true;
-  if (shared.EndStatus == "RF0S") {
+  if (shared.EndStatus == kEndChallengeOver) {
     show_end_message();
     if (!everyone) save_unit_record();
     wait_ticks(3);
@@ -218,11 +217,11 @@ void HandleRunResult() {
     if (!everyone) record_failure();
   } else {
     ended_by_status = false;
-    if (shared.RunResult == "合") {
+    if (shared.RunResult == kPassed) {
       if (!everyone) record_pass();
       show_pass_message();
       if (m.GridMode) save_grid_time();
-    } else if (shared.RunResult == "不") {
+    } else if (shared.RunResult == kFailed) {
       if (m.GridMode || !everyone) show_end_message();
       if (!everyone) record_failure();
     }
@@ -230,7 +229,7 @@ void HandleRunResult() {
     if (!everyone) TIMER0(10);
   }
   if (ended_by_status && everyone) m.BaseSeconds = 600;
-  if (shared.EndStatus != kEsc) TIMER0(10);
+  if (shared.EndStatus != kEscText) TIMER0(10);
   if (!m.PersonalMode) shared.UserNumber = 0;
 }
 

@@ -37,7 +37,7 @@ void FirstStart(int last_error) {
     answer = input_box("ドリルの場所名　(ドリルのアイコン→右クリック→リンク先）",
                        "LANなし→「OK」(場所名＝ドリルのリンク先)", "c:\\pk");
     answer = lower_case(to_half_width(answer));
-    if (answer == "\x1b") end_program();
+    if (answer == kEscText) end_program();
     if (FindPk(answer) != 0) break;
   }
   m.BaseSettings[1] = m.BaseSettings[2] = CutAfterPk(answer);

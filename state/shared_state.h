@@ -14,9 +14,9 @@ struct SharedState {
   int16_t BestScore = 0;      // best timed-challenge score in the unit
   float RunStart = 0;         // timer_seconds at the start of the run
   int16_t RunTimeLimit = 0;   // seconds
-  std::string RunResult;      // "合" passed, "不" failed, empty neither
-  std::string EndStatus;      // empty, "\x1b", "END9", "RF0S", "esc"
-  std::string SessionMode;    // "", "AT33", "CAR", "CAR1m", "M_4d", "終"
+  std::string RunResult;      // kPassed, kFailed, empty neither
+  std::string EndStatus;      // empty, kEscText, kEndTimeUp, kEndChallengeOver, "esc"
+  std::string SessionMode;    // "", kSessionChallenge, kSessionCar ... kSessionOver (below)
   std::string ChallengeMark;  // "33", "33_1m" or empty
   int16_t GridCorrectCount = 0;
 
@@ -46,6 +46,21 @@ struct SharedState {
   std::string LetterCase;  // "大" or "小"
   std::string TypingHand;  // "左" or "右"
 };
+
+// The values the fields take, named (the fields stay text, as the system keeps them).
+// RunResult
+inline const std::string kPassed = "合";  // every question of the set right
+inline const std::string kFailed = "不";  // a question given up, or the time limit
+// EndStatus
+inline const std::string kEscText = "\x1b";    // broken off with Esc (also TypedText after Esc)
+inline const std::string kEndTimeUp = "END9";  // the run's time limit (T0LMT)
+inline const std::string kEndChallengeOver = "RF0S";  // the challenge's minute is over
+// SessionMode ("" none)
+inline const std::string kSessionChallenge = "AT33";   // the challenge: SEC0 counts down
+inline const std::string kSessionCar = "CAR";          // a time bar of 120 seconds
+inline const std::string kSessionCarMinute = "CAR1m";  // a time bar of 60 seconds
+inline const std::string kSessionGrid = "M_4d";        // the grid units' time bar of 240 seconds
+inline const std::string kSessionOver = "終";          // a timed mode's time is over
 
 // The one instance every module reads and writes.
 extern SharedState shared;

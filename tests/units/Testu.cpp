@@ -84,7 +84,7 @@ void TESTUM() {
   const int sel = shared.Selection;
   shared.SessionMode = "";
   int n = table_cell(kCounts, sel);
-  shared.RunResult = "合";
+  shared.RunResult = kPassed;
   kBank.set_read_position();
   // 2. The challenge's supply and minute.
   const bool challenge = sel == 33;
@@ -96,7 +96,7 @@ void TESTUM() {
   // 3, 4. A clear screen and the run's start; the challenge counts down inside the fields.
   clear_screen();
   shared.RunStart = timer_seconds();
-  if (challenge) shared.SessionMode = "AT33";
+  if (challenge) shared.SessionMode = kSessionChallenge;
   // 5. The set's place and the orders; rows 5 to 8 read their block of the bank.
   const SetPlace place = set_place(sel);
   QuestionBlock block;

@@ -302,7 +302,7 @@ void GAISU4M() {
   for (int q = 1; q <= qn.n; ++q) {
     shared.MissCount = 0;
     T0LMT();
-    if (shared.RunResult == "不" || shared.EndStatus == "END9") break;
+    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
     qn.q = q;
     Answer a = Answer::Right;
     double last_x = 0;

@@ -442,7 +442,7 @@ void HundredRun::run() {
   shared.SessionMode = "";
   int n = table_cell(kCounts, sel);
   const int range = table_cell(sel <= 8 ? kTensRangeFirstRows : kTensRange, sel);
-  shared.RunResult = "合";
+  shared.RunResult = kPassed;
   clear_screen();
   shared.RunStart = timer_seconds();
   limit_ = row() == 7 ? 1 : 2;

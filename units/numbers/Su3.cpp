@@ -368,7 +368,7 @@ void SU3M() {
   for (int q = 1; q <= n; ++q) {
     shared.MissCount = 0;
     T0LMT();
-    if (shared.RunResult == "不" || shared.EndStatus == "END9") return;
+    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return;
     const int limit = qn.place.row == 7 ? 1 : 2;
     qn.q = q;
     take_shuffles(qn);

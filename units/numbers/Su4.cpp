@@ -416,7 +416,7 @@ void SU4M() {
   for (int q = 1; q <= n; ++q) {
     shared.MissCount = 0;
     T0LMT();
-    if (shared.RunResult == "不" || shared.EndStatus == "END9") break;
+    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
     qn.q = q;
     qn.s1 = shared.Shuffle1[q];
     qn.s2 = shared.Shuffle2[q];

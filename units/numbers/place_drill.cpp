@@ -98,7 +98,7 @@ void place_drill(const PlaceDrill& drill, const std::function<void(const SetPlac
 
   for (int left = n; left > 0; --left) {
     T0LMT();
-    if (shared.RunResult == "不" && place.row <= drill.last_failing_row) return;
+    if (shared.RunResult == kFailed && place.row <= drill.last_failing_row) return;
     shared.RetryPrompt = 0;
     shared.MissCount = 0;
     start(place, q);
