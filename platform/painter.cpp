@@ -61,6 +61,32 @@ bool pattern_on(int pattern, i64 x, i64 y) {
   }
 }
 
+// Whether a fill pattern paints every pixel of what it fills.
+bool solid_pattern(int pattern) { return pattern < 1 || pattern > 7; }
+
+// The runs a filled figure paints solid, handed to a surface with a text grid when the figure is
+// done; nothing is gathered for other surfaces or for a hatch.
+class PaintedRuns {
+ public:
+  explicit PaintedRuns(const Surface& s)
+      : on_(s.keeps_text_grid() && solid_pattern(s.fill_pattern)), width_(s.canvas.width) {}
+  void add(i64 y, i64 x0, i64 x1) {
+    if (!on_) return;
+    x0 = std::max<i64>(x0, 0);
+    x1 = std::min<i64>(x1, width_ - 1);
+    if (x0 <= x1)
+      runs_.push_back({static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1)});
+  }
+  void hand_to(Surface& s) {
+    if (!runs_.empty()) s.painted_over(runs_);
+  }
+
+ private:
+  bool on_;
+  int width_;
+  std::vector<PaintedRun> runs_;
+};
+
 void fill_pixel(Surface& s, i64 x, i64 y, uint8_t c) {
   if (pattern_on(s.fill_pattern, x, y)) s.canvas.put(static_cast<int>(x), static_cast<int>(y), c);
 }
@@ -123,13 +149,19 @@ bool clip_segment(const Surface& s, i64& x0, i64& y0, i64& x1, i64& y1) {
   return true;
 }
 
-void raster_line(Surface& s, i64 x0, i64 y0, i64 x1, i64 y1, uint8_t c, bool dotted) {
+// `painted`, when given, gathers the line's pixels as runs (a pen of one pixel only).
+void raster_line(Surface& s, i64 x0, i64 y0, i64 x1, i64 y1, uint8_t c, bool dotted,
+                 PaintedRuns* painted = nullptr) {
   if (!clip_segment(s, x0, y0, x1, y1)) return;
+  if (s.pen_width > 1) painted = nullptr;
   const i64 dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const i64 sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   i64 err = dx + dy;
   for (i64 n = 0;; ++n) {
-    if (!dotted || n % 2 == 0) plot(s, x0, y0, c);
+    if (!dotted || n % 2 == 0) {
+      plot(s, x0, y0, c);
+      if (painted && y0 >= 0 && y0 < s.canvas.height) painted->add(y0, x0, x0);
+    }
     if (x0 == x1 && y0 == y1) break;
     const i64 e2 = 2 * err;
     if (e2 >= dy) {
@@ -236,9 +268,13 @@ void fill_box(Surface& s, Point first, Point second, int colour, int fill_colour
   const uint8_t inside = fill_colour < 0 ? outline : colour_or(s, fill_colour);
   const i64 top = std::max<i64>(std::min(k.y0, k.y1), 0);
   const i64 bottom = std::min<i64>(std::max(k.y0, k.y1), s.canvas.height - 1);
-  for (i64 y = top; y <= bottom; ++y)
+  PaintedRuns painted(s);
+  for (i64 y = top; y <= bottom; ++y) {
     fill_span(s, y, std::min(k.x0, k.x1), std::max(k.x0, k.x1), inside);
+    painted.add(y, std::min(k.x0, k.x1), std::max(k.x0, k.x1));
+  }
   raster_box(s, k.x0, k.y0, k.x1, k.y1, outline, style == kStyleDotted);
+  painted.hand_to(s);
   s.canvas.touch();
 }
 
@@ -275,6 +311,7 @@ void draw_circle(Surface& s, Point centre, double radius, int colour, double asp
       i64& h = half[static_cast<size_t>(y + b)];
       h = std::max(h, std::abs(x));
     });
+    PaintedRuns painted(s);
     for (i64 dy = -b; dy <= b; ++dy) {
       const i64 y = cy + dy;
       if (y < 0 || y >= s.canvas.height) continue;
@@ -282,7 +319,9 @@ void draw_circle(Surface& s, Point centre, double radius, int colour, double asp
       const i64 x0 = std::max<i64>(-h, -cx), x1 = std::min<i64>(h, s.canvas.width - 1 - cx);
       for (i64 dx = x0; dx <= x1; ++dx)
         if (in_arc(dx, dy)) fill_pixel(s, cx + dx, y, inside);
+      if (whole) painted.add(y, cx + x0, cx + x1);  // a sector's rows are cut by its arc
     }
+    painted.hand_to(s);
   }
   ellipse_outline(a, b, [&](i64 x, i64 y) {
     if (in_arc(x, y)) plot(s, cx + x, cy + y, outline);
@@ -318,6 +357,7 @@ void draw_polygon(Surface& s, Point start, const std::vector<Point>& points, int
     py[i] = to_px(ys[i]);
   }
   const uint8_t outline = colour_or(s, colour);
+  PaintedRuns painted(s);
   if (filled && n >= 3) {
     // Filled without a fill colour: the surface's drawing colour, not the outline colour.
     const uint8_t inside = colour_or(s, fill_colour < 0 ? s.drawing_colour : fill_colour);
@@ -336,14 +376,20 @@ void draw_polygon(Surface& s, Point start, const std::vector<Point>& points, int
         }
       }
       std::sort(cross.begin(), cross.end());
-      for (size_t k = 0; k + 1 < cross.size(); k += 2)
-        fill_span(s, row, static_cast<i64>(std::ceil(cross[k])),
-                  static_cast<i64>(std::floor(cross[k + 1])), inside);
+      for (size_t k = 0; k + 1 < cross.size(); k += 2) {
+        const i64 x0 = static_cast<i64>(std::ceil(cross[k]));
+        const i64 x1 = static_cast<i64>(std::floor(cross[k + 1]));
+        fill_span(s, row, x0, x1, inside);
+        painted.add(row, x0, x1);
+      }
     }
   }
+  // The outline closes the fill on its bottom and right edges, which the fill leaves out.
+  PaintedRuns* edge = filled && n >= 3 ? &painted : nullptr;
   for (size_t i = 0; i + 1 < n; ++i)
-    raster_line(s, px[i], py[i], px[i + 1], py[i + 1], outline, false);
-  if (filled && n >= 2) raster_line(s, px[n - 1], py[n - 1], px[0], py[0], outline, false);
+    raster_line(s, px[i], py[i], px[i + 1], py[i + 1], outline, false, edge);
+  if (filled && n >= 2) raster_line(s, px[n - 1], py[n - 1], px[0], py[0], outline, false, edge);
+  painted.hand_to(s);
   if (n == 1) plot(s, px[0], py[0], outline);
   s.canvas.touch();
 }
@@ -381,6 +427,19 @@ void fill_area(Surface& s, Point p, const std::vector<int>& border_colours, int 
   }
   const uint8_t fill = colour_or(s, fill_colour);
   for (auto [x, y] : region) fill_pixel(s, x, y, fill);
+  PaintedRuns painted(s);
+  if (s.keeps_text_grid()) {
+    // The region row by row, as runs of neighbouring pixels.
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (!seen[at(x, y)]) continue;
+        const int x0 = x;
+        while (x + 1 < w && seen[at(x + 1, y)]) ++x;
+        painted.add(y, x0, x);
+      }
+    }
+  }
+  painted.hand_to(s);
   c.touch();
 }
 

@@ -35,6 +35,13 @@ constexpr int kNoColour = -1;
 // are hatches of our own choosing (see painter.cpp).
 constexpr int kFillSolid = 0;
 
+// A run of pixels a filled figure painted solid: row y from x0 to x1, both inside the canvas.
+struct PaintedRun {
+  int y;
+  int x0;
+  int x1;
+};
+
 // What every drawing operation acts on. The window (screen.h) and bitmaps (bitmap.h) are surfaces.
 class Surface {
  public:
@@ -50,6 +57,10 @@ class Surface {
   // Pixel height of the font draw_text uses here: 32 on the window at font size 32, 16 on bitmaps
   // and on the window at font size 16.
   virtual int text_font_size() const { return 16; }
+  // Whether the surface keeps a text grid that filled figures paint over (the window's).
+  virtual bool keeps_text_grid() const { return false; }
+  // After a filled figure on such a surface: the runs it painted solid (a hatch paints none).
+  virtual void painted_over(const std::vector<PaintedRun>& runs) { (void)runs; }
 };
 
 // Corners are inclusive; the second corner becomes the current point.

@@ -111,6 +111,36 @@ bool ends_with_separator(const std::vector<PrintItem>& items) {
 
 Window::Window() { reset(); }
 
+void Window::painted_over(const std::vector<PaintedRun>& runs) {
+  std::vector<PaintedRun> sorted = runs;
+  std::sort(sorted.begin(), sorted.end(), [](const PaintedRun& a, const PaintedRun& b) {
+    return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
+  });
+  // Whether the runs of row y cover x0 to x1 without a gap.
+  const auto covers = [&sorted](int y, int x0, int x1) {
+    auto it = std::lower_bound(sorted.begin(), sorted.end(), y,
+                               [](const PaintedRun& r, int v) { return r.y < v; });
+    int next = x0;  // the first pixel not yet covered
+    for (; it != sorted.end() && it->y == y && it->x0 <= next; ++it)
+      next = std::max(next, it->x1 + 1);
+    return next > x1;
+  };
+  const int cw = cell_width(), chh = cell_height();
+  const int first_row = sorted.front().y / chh;
+  const int last_row = std::min(sorted.back().y / chh, grid_rows - 1);
+  for (int row = first_row; row <= last_row; ++row) {
+    for (int col = 0; col < grid_cols; ++col) {
+      const TextCell& cell = grid[static_cast<size_t>(row) * grid_cols + col];
+      if (cell.text.empty() || cell.trail) continue;
+      const int cells = cell.text.size() == 2 ? 2 : 1;
+      bool wholly = true;
+      for (int y = row * chh; wholly && y < (row + 1) * chh; ++y)
+        wholly = covers(y, col * cw, (col + cells) * cw - 1);
+      if (wholly) clear_cell(*this, col, row);
+    }
+  }
+}
+
 void Window::reset() {
   const uint64_t gen = canvas.generation;
   canvas = Canvas(kCanvasWidth, kCanvasHeight, 0);

@@ -22,6 +22,10 @@ class Window : public Surface {
  public:
   Window();
   int text_font_size() const override { return font_size == 32 ? 32 : 16; }
+  bool keeps_text_grid() const override { return true; }
+  // The text grid forgets every character whose cells the runs cover wholly; a character partly
+  // covered stays, as part of it still shows.
+  void painted_over(const std::vector<PaintedRun>& runs) override;
 
   int visible_width = 640;  // what set_window_size asked for, as the presenter shows it
   int visible_height = 480;
@@ -32,7 +36,9 @@ class Window : public Surface {
   int font_size = 32;
   std::string font_face = "ＭＳ ゴシック";
   int coordinate_mode = 1;
-  std::vector<TextCell> grid;  // text-grid shadow, grid_cols x grid_rows at the current font size
+  // The text-grid shadow, grid_cols x grid_rows at the current font size: the characters printed
+  // and still showing (a filled figure that covers a character's cells wholly takes it away).
+  std::vector<TextCell> grid;
   int grid_cols = 0;
   int grid_rows = 0;
 
@@ -97,7 +103,8 @@ void print_using(const std::string& tmpl, const A&... items) {
   print_using_items(tmpl, std::vector<PrintItem>{PrintItem(items)...});
 }
 
-// The text-grid shadow: what text stands in each cell (printed text only, not figures).
+// The text-grid shadow: what printed text stands in each cell (not figures, nor text drawn with
+// draw_text); a cell a filled figure has since covered wholly is empty.
 const std::vector<TextCell>& window_text_grid(int* cols, int* rows);
 const TextCell& window_text_cell(int column, int row);
 // Row r as cp932 text: empty cells as blanks, trailing blanks dropped.

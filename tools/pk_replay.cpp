@@ -11,7 +11,8 @@
 //   click X Y      left button down
 //   dblclick X Y   left button down, then the double click
 //   wait SECONDS   virtual time passes with no input
-//   shot NAME      NAME.png and NAME.txt (the text grid, one UTF-8 line per row)
+//   shot NAME      NAME.png and NAME.txt (the text grid: the printed text no filled figure has
+//                  covered since, one UTF-8 line per row)
 //   close          the window's close box
 // After type and ime the text is taken as it stands; after the other commands " # ..." is a
 // comment. Each line is fed when the program next waits for a key with none left: its keys or

@@ -50,10 +50,6 @@ inline bool has_colour(int x, int y, int w, int h, int c) {
       if (pixel(px, py) == c) return true;
   return false;
 }
-// Whether the cells from (column, row) are black all over.
-inline bool cell_blank(int column, int row, int cells = 1) {
-  return all_colour(16 * column, 33 * row, 16 * cells, 33, 0);
-}
 // The text colour a cell's character was printed in.
 inline int colour_at(int column, int row) { return window_text_cell(column, row).colour; }
 

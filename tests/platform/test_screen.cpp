@@ -181,8 +181,45 @@ TEST_F(Screen, OverprintingHalfAFullWidthCharacterEmptiesItsOtherHalf) {
   EXPECT_EQ(window_text_row(0), " xyz");
   EXPECT_FALSE(window_text_cell(0, 0).trail);
   EXPECT_TRUE(window_text_cell(0, 0).text.empty());
-  fill_box(at(0, 0), at(100, 40), 4);  // figures leave the grid as it is
-  EXPECT_EQ(window_text_row(0), " xyz");
+  fill_box(at(0, 0), at(40, 40), 4);  // cells 0 and 1 wholly covered, cell 2 in part
+  EXPECT_EQ(window_text_row(0), "  yz");
+}
+
+TEST_F(Screen, TextAFilledFigureCoversWhollyLeavesTheGrid) {
+  const auto row_of = [](int row, const std::string& text) {
+    locate_cursor(0, row);
+    print_text(text, kSemi);
+  };
+  row_of(0, "abcdefgh");
+  fill_box(at(15, 0), at(48, 33), 2);  // cells 1 and 2 (x 16 to 47), from one pixel left of them
+  EXPECT_EQ(window_text_row(0), "a  defgh");
+  fill_box(at(64, 1), at(95, 33), 2);   // cells 4 and 5 less their top pixel row: both stay
+  draw_box(at(96, 0), at(127, 40), 2);  // an outline covers nothing
+  EXPECT_EQ(window_text_row(0), "a  defgh");
+
+  row_of(1, "あいうえ");
+  fill_box(at(16, 33), at(47, 65), 3);  // the right half of あ and the left half of い: both stay
+  EXPECT_EQ(window_text_row(1), "あいうえ");
+  fill_box(at(64, 33), at(127, 65), 3);  // う and え whole
+  EXPECT_EQ(window_text_row(1), "あい");
+
+  // Filled polygons, discs and flood fills forget what they cover too; a hatch shows what is
+  // under it, and a sector is left to its arc.
+  row_of(2, "ABCDEFGHIJ");
+  draw_polygon(at(0, 66), {at(40, 66), at(40, 98), at(0, 98)}, 5, true, 5);
+  draw_circle(at(112, 82), 40, 5, 1, 0, 0, true, 5);
+  EXPECT_EQ(window_text_row(2), "  CDE    J");  // the polygon's fill and outline; the disc
+  row_of(3, "KLMNOP");
+  draw_box(at(0, 98), at(49, 132), 7);
+  fill_area(at(10, 110), {7}, 9);  // inside the outline: x 1 to 48, cells 1 and 2 wholly
+  EXPECT_EQ(window_text_row(3), "K  NOP");
+  row_of(4, "QRST");
+  set_fill_pattern(6);
+  fill_box(at(0, 132), at(63, 164), 1);
+  EXPECT_EQ(window_text_row(4), "QRST");
+  set_fill_pattern(0);
+  draw_circle(at(32, 148), 60, 5, 1, 0.25, 0.5, true, 5);
+  EXPECT_EQ(window_text_row(4), "QRST");
 }
 
 TEST_F(Screen, NumbersAndTemplates) {

@@ -47,10 +47,10 @@ class Splitting : public UnitTest {
   }
   // The column of the triangles of the pointers ("   ▼   " from column 3k + 1), -1 if none.
   static int pointer_column(int row) {
-    for (int c = 0; c < 40; ++c)
-      if (window_text_cell(c, row).text == "▼" || window_text_cell(c, row).text == "▲") {
-        if (!cell_blank(c, row)) return c;
-      }
+    for (int c = 0; c < 40; ++c) {
+      const std::string t = seen(row, c, 2);
+      if (t == "▼" || t == "▲") return c;
+    }
     return -1;
   }
   // Whether a dividing line stands at x between y and y + length.

@@ -212,8 +212,9 @@ TEST_F(Hundred, MissesOfAllStepsCountTogether) {
   EXPECT_EQ(questions, (std::vector<int>{1}));
   EXPECT_TEXT(shared.RunResult, "不");
   EXPECT_EQ(shared.MissCount, 3);
-  // X0LMT's answer was blanked when the question closed; the text grid still holds what it printed.
-  EXPECT_EQ(window_text_row(0).find("答は"), 30u);
+  // X0LMT's answer was blanked when the question closed, and the text grid forgot it.
+  EXPECT_EQ(window_text_row(0).find("答は"), std::string::npos);
+  EXPECT_TEXT(seen(0, 30), "");
 }
 
 TEST_F(Hundred, RowSevenGivesUpAtTheSecondMiss) {
