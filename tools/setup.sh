@@ -10,7 +10,7 @@ PACKAGES=(
   cups-client xdg-utils
 )
 if [ "${1:-}" = "--tests" ]; then
-  PACKAGES+=(python3 libgtest-dev googletest xvfb xdotool x11-apps poppler-utils libx11-dev)
+  PACKAGES+=(python3 clang-format libgtest-dev googletest xvfb xdotool x11-apps poppler-utils libx11-dev)
 fi
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -279,8 +279,7 @@ TEST(ClassRecordReplay, CodeNinetyNineShowsTheClassAndLogsTheVisit) {
   EXPECT_EQ(log.substr(8, 31), " 10:15 1年  2組    4回   2分 / ");
   EXPECT_EQ(log.substr(39, 4), "1年 ");
   if (const char* dir = std::getenv("PK_TEST_PNG_DIR"))
-    std::system(
-        ("cp '" + root + "/out/class.png' '" + dir + "/records-replay-class.png'").c_str());
+    std::system(("cp '" + root + "/out/class.png' '" + dir + "/records-replay-class.png'").c_str());
   remove_tree(root);
 }
 

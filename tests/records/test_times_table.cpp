@@ -135,8 +135,7 @@ TEST_F(TimesTable, PrintingMakesOnePageAndRedrawsTheSheet) {
   EXPECT_EQ(pixel(300, 300), 0);
   EXPECT_EQ(get_font_size(), 32);
   if (const char* dir = std::getenv("PK_TEST_PNG_DIR"))
-    run("pdftoppm -png -r 60 -singlefile '" + kept_pdf_ + "' '" + dir +
-        "/records-diagnosis-page'");
+    run("pdftoppm -png -r 60 -singlefile '" + kept_pdf_ + "' '" + dir + "/records-diagnosis-page'");
 }
 
 TEST_F(TimesTable, ThePersonalRecordScreenShowsTheTypedLearner) {
