@@ -1,7 +1,7 @@
 // Feedback, sounds and pauses; the time limit and the timer display of the timed modes.
-#include "drill_fixture.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "tests/drill_common/drill_fixture.h"
 
 namespace pk {
 namespace {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "drill_fixture.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
+#include "tests/drill_common/drill_fixture.h"
 
 namespace pk {
 namespace {

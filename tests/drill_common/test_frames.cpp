@@ -2,12 +2,12 @@
 // and question blocks.
 #include <algorithm>
 
-#include "drill_fixture.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "platform/resources.h"
 #include "platform/tables.h"
+#include "tests/drill_common/drill_fixture.h"
 
 namespace pk {
 namespace {
