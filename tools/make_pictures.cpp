@@ -1,6 +1,7 @@
 // Draws the program's own pictures in the 16 graphics colours and writes them under the folder
 // given (the project's resources/ folder when run by hand):
 //   zu/zu.p16         "ZU", the picture sheet of 24 tiles the drills copy pieces from
+//   typing/key.p16    "KEY", the key cap the typing units build their keyboards from
 //   icon/pk32.p16     "PK32", the program icon as a built-in picture (black around it)
 //   icon/pk32_32.png  the icon for the window and the desktop entry, 32 x 32, transparent around
 //   icon/pk32_64.png  the same drawn at 64 x 64
@@ -392,6 +393,48 @@ void draw_icon(Pen& p) {
   p.fill(line(14, 24, 24, 12.5, 3.6), kWhite);
 }
 
+// ---- the key cap ----
+
+// The key cap of the typing units' keyboards, 46 x 62: a white face flecked with silver inside a
+// rounded grey rim flecked with silver, a few black flecks on the top edge and at the lower
+// right. The keyboards copy 44 x 64 from its top-left corner, so the cap is drawn in the left 44
+// columns (the two right columns are rim colour, outside the cap's outline). Labels go on the face
+// from 6 pixels right of and 5 to 9 below the corner, 32 pixels square; the one-handed keyboard's
+// letter stands 18 right of and 35 below the corner; a wrong key's frame covers 7 to 35 across and
+// 11 to 39 down: all of them on the face.
+void draw_key_cap(Grid& g) {
+  // A fixed sequence of numbers from 0 to 99 for the flecks, so the picture is the same each time.
+  unsigned state = 12345;
+  const auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 16) % 100);
+  };
+  // Inside a rectangle with corners rounded to radius r (pixel centres).
+  const auto rounded = [](double x, double y, double x0, double y0, double x1, double y1,
+                          double r) {
+    if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+    const double cx = x < x0 + r ? x0 + r : (x > x1 - r ? x1 - r : x);
+    const double cy = y < y0 + r ? y0 + r : (y > y1 - r ? y1 - r : y);
+    return std::hypot(x - cx, y - cy) <= r;
+  };
+  for (int y = 0; y < g.height; ++y) {
+    for (int x = 0; x < g.width; ++x) {
+      const double u = x + 0.5, v = y + 0.5;
+      const int fleck = next();
+      int c = kGrey;
+      if (rounded(u, v, 4, 3, 40, 52, 5)) {
+        c = fleck < 12 ? kSilver : kWhite;
+      } else if (rounded(u, v, 0, 0, 44, 62, 7)) {
+        c = fleck < 18 ? kSilver : kGrey;
+        const bool top_edge = y <= 1 && x >= 8 && x <= 36;
+        const bool lower_right = x >= 37 && y >= 54;
+        if ((top_edge || lower_right) && fleck >= 93) c = kBlack;
+      }
+      g.px[static_cast<size_t>(y) * g.width + x] = c;
+    }
+  }
+}
+
 // ---- output ----
 
 std::string p16_text(const Grid& g, const std::string& name, const std::string& what) {
@@ -438,13 +481,17 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   pk::Grid sheet(480, 80);
   pk::draw_sheet(sheet);
+  pk::Grid key_cap(46, 62);
+  pk::draw_key_cap(key_cap);
   pk::Grid icon(32, 32), icon64(64, 64);
   pk::Pen p32(icon, 0, 0, 1), p64(icon64, 0, 0, 2);
   pk::draw_icon(p32);
   pk::draw_icon(p64);
   const bool ok =
       pk::make_output_folder(folder) && pk::make_output_folder(folder + "/zu") &&
-      pk::make_output_folder(folder + "/icon") &&
+      pk::make_output_folder(folder + "/icon") && pk::make_output_folder(folder + "/typing") &&
+      pk::write_whole_file(folder + "/typing/key.p16",
+                           pk::p16_text(key_cap, "KEY", "The key cap of the typing keyboards.")) &&
       pk::write_whole_file(
           folder + "/zu/zu.p16",
           pk::p16_text(sheet, "ZU", "The picture sheet: two rows of twelve 40 x 40 tiles.")) &&

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -94,6 +95,35 @@ TEST(SdlKeys, TranslatesKeysAsReadKeyGivesThem) {
   for (const KeyCase& c : cases) {
     EXPECT_EQ(translate_key(keysym(c.sc, c.sym, c.mod), c.layout), c.expected)
         << "scancode " << c.sc << " sym " << c.sym << " mod " << c.mod;
+  }
+}
+
+// The thirty keys of the typing units' keyboard stand at the same places on US and JIS keyboards
+// and give the same characters there, plain and with Caps Lock; only the shifted signs differ.
+TEST(SdlKeys, TheTypingKeysGiveTheirCharactersOnBothLayouts) {
+  const std::string keys = "qwertyuiopasdfghjkl;zxcvbnm,./";
+  const std::string us_shifted = "QWERTYUIOPASDFGHJKL:ZXCVBNM<>?";
+  const std::string jis_shifted = "QWERTYUIOPASDFGHJKL+ZXCVBNM<>?";
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const char k = keys[i];
+    SDL_Scancode sc = SDL_SCANCODE_UNKNOWN;
+    if (k >= 'a' && k <= 'z') {
+      sc = static_cast<SDL_Scancode>(SDL_SCANCODE_A + (k - 'a'));
+    } else {
+      sc = k == ';'   ? SDL_SCANCODE_SEMICOLON
+           : k == ',' ? SDL_SCANCODE_COMMA
+           : k == '.' ? SDL_SCANCODE_PERIOD
+                      : SDL_SCANCODE_SLASH;
+    }
+    const std::string plain(1, k);
+    const std::string capital(1, static_cast<char>(std::toupper(static_cast<unsigned char>(k))));
+    for (KeyLayout layout : {KeyLayout::Us, KeyLayout::Jis}) {
+      SCOPED_TRACE(std::string("key ") + k + (layout == KeyLayout::Us ? " US" : " JIS"));
+      EXPECT_EQ(translate_key(keysym(sc, k), layout), plain);
+      EXPECT_EQ(translate_key(keysym(sc, k, KMOD_CAPS), layout), capital);
+      const std::string& shifted = layout == KeyLayout::Us ? us_shifted : jis_shifted;
+      EXPECT_EQ(translate_key(keysym(sc, k, KMOD_LSHIFT), layout), std::string(1, shifted[i]));
+    }
   }
 }
 

@@ -1,5 +1,6 @@
-// The pictures built into the program: the sheet "ZU" that the drills copy pieces from and the
-// icon "PK32", as the committed files hold them and as tools/make_pictures draws them.
+// The pictures built into the program: the sheet "ZU" that the drills copy pieces from, the key
+// cap "KEY" of the typing keyboards and the icon "PK32", as the committed files hold them and as
+// tools/make_pictures draws them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/png_write.h"
 #include "platform/resources.h"
+#include "platform/text.h"
 
 namespace pk {
 namespace {
@@ -37,7 +39,7 @@ int count(const Picture& p, int x, int y, int w, int h, int colour) {
 
 TEST(Pictures, CommittedFilesAreWhatTheGeneratorDraws) {
   // After a change to a drawing, run make_pictures on resources/ and commit what it writes.
-  for (const char* file : {"zu/zu.p16", "icon/pk32.p16"}) {
+  for (const char* file : {"zu/zu.p16", "typing/key.p16", "icon/pk32.p16"}) {
     SCOPED_TRACE(file);
     const std::string committed = read_text(std::string(PK_SOURCE_RESOURCES) + "/" + file);
     ASSERT_FALSE(committed.empty());
@@ -147,15 +149,49 @@ TEST(Pictures, TheOrdinalDrillsTenPicturesDiffer) {
   }
 }
 
+TEST(Pictures, KeyCapCarriesItsLabelsOnAPaleFace) {
+  // The keyboards copy 44 x 64 from the cap's corner and draw on it: labels 32 pixels square
+  // from (6, 9), kana from (7, 5), the one-handed keyboard's letter 8 x 16 at (18, 35), a wrong
+  // key's frame from (7, 11) to (35, 39). All of that lies on the white face flecked with silver,
+  // so teal, navy and the finger colours stand out on it; round it the grey rim.
+  const Picture* key = find_picture("key");
+  ASSERT_NE(key, nullptr);
+  ASSERT_EQ(key->width, 46);
+  ASSERT_EQ(key->height, 62);
+  const Picture& p = *key;
+  for (int y = 5; y <= 50; ++y) {
+    for (int x = 6; x <= 38; ++x) {
+      const int c = at(p, x, y);
+      ASSERT_TRUE(c == 15 || c == 14) << "at (" << x << ", " << y << ")";
+    }
+  }
+  EXPECT_GT(count(p, 6, 5, 33, 46, 15), 4 * count(p, 6, 5, 33, 46, 14));  // mostly white
+  int rim = 0, black = 0;
+  for (int y = 0; y < 62; ++y) {
+    for (int x = 0; x < 44; ++x) {
+      const int c = at(p, x, y);
+      const bool edge = x < 3 || x > 41 || y < 2 || y > 53;
+      if (edge) rim += c == 1;
+      if (c == 0) {
+        ++black;
+        EXPECT_TRUE(y <= 1 || (x >= 37 && y >= 54))
+            << "a black fleck at (" << x << ", " << y << ")";
+      }
+    }
+  }
+  EXPECT_GT(rim, 400);  // the grey rim
+  EXPECT_GE(black, 3);  // a few black flecks on the top edge and at the lower right
+}
+
 TEST(Pictures, ShownAtFourTimesForPeople) {
-  // Not a check: zu_4x.png and pk32_4x.png in the build folder are for looking at.
-  for (const char* name : {"ZU", "PK32"}) {
+  // Not a check: zu_4x.png, key_4x.png and pk32_4x.png in the build folder are for looking at.
+  for (const char* name : {"ZU", "KEY", "PK32"}) {
     const Picture* p = find_picture(name);
     ASSERT_NE(p, nullptr);
     Canvas c(p->width * 4, p->height * 4, 0);
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x) c.put(x, y, at(*p, x / 4, y / 4));
-    const std::string file = std::string(name) == "ZU" ? "zu_4x.png" : "pk32_4x.png";
+    const std::string file = lower_case(name) + "_4x.png";
     EXPECT_TRUE(write_png(std::string(PK_BUILD_DIR) + "/" + file, c, kDefaultPalette));
   }
 }
