@@ -7,6 +7,7 @@ namespace pk {
 
 // Codes of the keys the entries take (read_key's control characters).
 enum KeyCode : int {
+  kKeyBackspace = 8,
   kKeyEnter = 13,
   kKeyEsc = 27,
   kKeyRight = 28,

@@ -18,6 +18,12 @@ namespace pk {
   X(SU3) \
   X(SU4) \
   X(GAISU4) \
+  /* typing: the alphabet keys, romaji input, one-handed kana */ \
+  X(ABC51) \
+  X(ABC52) \
+  X(ROME61) \
+  X(ROME62) \
+  X(ROME63) \
   /* end of the list */
 // clang-format on
 

@@ -1,0 +1,224 @@
+// ROME63 "ローマ字入力(テスト)", grade 6: the one-minute romaji test. Every set asks a number of
+// items drawn at random from its block (single kana, words of two, three or four kana) and is
+// passed by typing them all, romaji letter by letter (romaji.h), within the minute.
+//
+// Rows: [1] to [4] single kana, 4 to 30 a set; [5], [6] two kana; [7] three; [8] four. Set 33 is
+// the one-minute challenge over the single kana. A red car runs along a track towards the flag as
+// the letters are typed; every run ends with the chart of the keys pressed wrongly.
+//
+// Departures from the template:
+// - keys are read with read_key in the unit's own loop; a miss makes no sound and shows no message:
+//   each further miss on an item reveals one more hint (the hands and which hand, the finger, the
+//   key's name and the finger's initial, the key on its cap), and the fifth skips the item;
+// - the minute is tested only at an item's start (T0LMT in sets 1 to 32, the challenge's own check
+//   in set 33), so an item begun in time can still be finished;
+// - the clock is mixed into the generator (RND0) before the order is drawn, so that the first run
+//   after a start does not always ask the same items;
+// - a learner who skips so many items that the order runs out goes on from its first position;
+//   the challenge ends as at its minute when its 142 items are used up.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drill_common/pkw.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "state/shared_state.h"
+#include "units/typing/keyboard_picture.h"
+#include "units/typing/romaji.h"
+#include "units/typing/test_track.h"
+#include "units/typing/typing_run.h"
+#include "units/typing/word_lists.h"
+
+namespace pk {
+
+namespace {
+
+using namespace typing;
+
+// Items per set, and the letters of a nominal item (for the car); the challenge: 150 and 1.
+const std::string kCounts = " 4 5 6 7 810121416182022242628301010111213141516 9101112 7 8 910";
+const std::string kLettersPerItem =
+    " 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 4 4 4 4 4 4 4 4 6 6 6 6 8 8 8 8";
+constexpr int kChallengeCount = 150;
+constexpr int kSkipLimit = 4;  // the fifth miss on an item skips it
+
+// The set's block of items; the challenge takes the single kana twice.
+std::vector<const char*> set_block(int sel) {
+  if (sel <= 16 || sel == 33) {
+    std::vector<const char*> block(romaji_kana().begin(), romaji_kana().begin() + 71);
+    if (sel == 33) block.insert(block.end(), block.begin(), block.end());
+    return block;
+  }
+  if (sel <= 24) return kTestTwoKana;
+  return sel <= 28 ? kTestThreeKana : kTestFourKana;
+}
+
+// The 19 keys that start a kana row, each with its row's kana.
+const std::string kWeakKeyPairs = "AあIいUうEえOおKかSさTたNなHはMまYやRらWわGがZざDだBばPぱ";
+const ChartScale kChartScale = {
+    .box_width = 192, .pixels_per_count = 19, .most_counts = 10, .number_column = 10};
+
+// The hint of the miss that made MissCount what it is now, for the expected key.
+void miss_hint(const KeyboardPicture& kb) {
+  const KeyFinger& k = kb.key();
+  switch (static_cast<int>(shared.MissCount)) {
+    case 1:
+      kb.draw_guide_hands();
+      set_colour(k.left_hand() ? 12 : 1);
+      print_at(23, 1, "<<左手");
+      set_colour(k.left_hand() ? 1 : 12);
+      print_at(30, 1, "右手>>");
+      break;
+    case 2:
+      set_colour(7);
+      print_at(25, 2, k.finger_word);
+      break;
+    case 3:
+      set_colour(6);
+      print_at(25, 3, "(" + std::string(k.small_letter) + k.spoken_name + ")");
+      set_colour(k.finger_colour);
+      print_at(k.cell_column, k.cell_row, k.finger_initial());
+      break;
+    case 4:
+      set_colour(k.finger_colour + 8);
+      print_at(k.cell_column, k.cell_row - 1, to_full_width(k.key));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void ROME63T() {
+  shared.UnitTitle = "ローマ字入力(テスト)";
+  set_test_menu_lines();
+  shared.ChallengeMark = "33_1m";
+  shared.HelpKey = "ローマ字入力(2)";
+  shared.SessionMode = kSessionCarMinute;
+}
+
+void ROME63M() {
+  RunHolder run;
+  const Track track(run);
+  KeyboardPicture kb(run);
+  shared.SessionMode = "";
+  const int sel = shared.Selection;
+  const bool challenge = sel == 33;
+  const SetPlace place = set_place(sel);
+  int done = 0;  // items typed through
+  int count = table_cell(kTestItemCounts, sel);
+  int per_item = table_cell(kTestNominalKeys, sel);
+  WeakKeys weak;
+  int score = 0;
+  if (challenge) {
+    count = kChallengeCount;
+    per_item = 1;
+    shared.RunTimeLimit = 60;
+  }
+  shared.RunStart = static_cast<float>(timer_seconds());
+  const RomajiTable table = romaji_table(set_block(sel));
+  const int n = static_cast<int>(table.size()) - 1;
+  RND0(9);
+  std::vector<int> order(n + 1);
+  for (int i = 1; i <= n; ++i) order[i] = i;
+  for (int i = 1; i <= n; ++i) {
+    const int j = static_cast<int>(random_number(1) * n) + 1;
+    std::swap(order[i], order[j]);
+  }
+  shared.MissCount = 0;
+  const int letters = count * per_item;  // the letters the car runs over
+  kb.build(all_letter_labels(), KeyboardPicture::BackspaceKey::kLeftOut);
+  track.draw();
+  const auto move_car = [&](int p) {
+    track.car_at(60 + 440.0 * p / letters + 440.0 * done / count);
+  };
+  move_car(0);
+
+  int position = 1;
+  bool ended = false;
+  while (done < count && !ended) {
+    shared.AnswerColour = 5;
+    if (challenge) {
+      if (challenge_time_up() || position > n) {
+        end_challenge(score, {.score_row = 0});
+        break;
+      }
+    } else {
+      T0LMT();
+      if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+      if (position > n) position = 1;  // skipped so many that the order ran out
+    }
+    const RomajiEntry& item = table[order[position]];
+    const int length = static_cast<int>(item.romaji.size());
+    const int b = text_length(item.kana);
+    bool skipped = false;
+    for (int p = 1; p <= length && !ended && !skipped; ++p) {
+      if (challenge) {
+        set_colour(6);
+        locate_cursor(4, 0);
+        print_using("［あなたのきろくは ## →    ］", shared.BestScore, kSemi);
+        show_challenge_score(score, 0);
+      }
+      if (p == 1) {
+        // The item in large white kana on a grey panel, centred on x = 192.
+        fill_box(at(0, 33), step(640, 99), 0);
+        fill_box(at(60, 33), step(280, 65), 1);
+        draw_text(item.kana, 16 * (12 - b), 33, 2, 2, 15);
+      }
+      if (!challenge) NO0(place.r, place.level, done + 1, count);
+      kb.show();
+      const std::string letter = item.romaji.substr(p - 1, 1);
+      const int column = p + 13 - b;  // on row 3
+      kb.find_key(letter);
+      set_colour(7);
+      fill_box(at(360, 33), step(240, 99), 0);  // the hints of the letter before
+
+      for (;;) {
+        if (shared.MissCount < 0) shared.MissCount = 0;
+        if (shared.MissCount > kSkipLimit) {
+          if (challenge) --score;
+          skipped = true;
+          break;
+        }
+        const std::string key = answer_key(column, 3, Cell::kNarrow, upper_case);
+        const Taken taken = backspace_or_esc(key);
+        if (taken == Taken::kBackspace) continue;
+        if (taken == Taken::kEsc) {
+          ended = true;
+          break;
+        }
+        if (key == letter) {
+          run.click();
+          move_car(p);
+          if (p == length) ++done;
+          break;
+        }
+        shared.RetryPrompt = 1;
+        shared.MissCount = shared.MissCount + 1;
+        miss_hint(kb);
+        // Only keys of the picture are framed and counted.
+        if (layout_position(key) >= 0) {
+          kb.mark_wrong_key(key);
+          weak.count(key);
+        }
+      }
+    }
+    if (ended) break;
+    // The item's end, typed through or skipped.
+    ++position;
+    shared.MissCount = 0;
+    if (challenge) {
+      shared.RunResult = "";
+      ++score;
+    }
+    blank_cells(30, 0, 16);
+    set_colour(7, 0);
+  }
+  show_weak_keys(run, kWeakKeyPairs, weak, kChartScale);
+}
+
+}  // namespace pk

@@ -1,0 +1,93 @@
+#include "units/typing/typing_run.h"
+
+#include "drill_common/pkw.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "state/shared_state.h"
+
+namespace pk::typing {
+
+RunHolder::RunHolder() {
+  new_sound_device(sound_);
+  mci_command(sound_, "open " + shared.ProgramFolder + "\\box\\pi.wav alias wave1");
+}
+
+RunHolder::~RunHolder() {
+  close();
+  for (Bitmap& b : bitmaps_) delete_bitmap(b);
+}
+
+void RunHolder::click() { mci_command(sound_, "play wave1 from 0 to 10 notify wait"); }
+
+void RunHolder::close() {
+  if (!open_) return;
+  open_ = false;
+  mci_command(sound_, "close wave1");
+}
+
+Bitmap& RunHolder::load(const std::string& resource_name) {
+  Bitmap& b = bitmaps_.emplace_back();
+  new_bitmap(b);
+  load_bitmap(b, resource_name);
+  return b;
+}
+
+Bitmap& RunHolder::blank(int width, int height) {
+  Bitmap& b = bitmaps_.emplace_back();
+  new_bitmap(b);
+  make_blank_bitmap(b, width, height);
+  return b;
+}
+
+void show_challenge_score(int score, int row, int cells) {
+  blank_cells(28, row, cells);
+  set_colour(score > shared.BestScore ? 3 : 7);
+  print_text(score, kSemi);
+}
+
+void end_challenge(int score, const ChallengeEnd& how) {
+  set_colour(2);
+  if (how.blank_first) blank_cells(26, 0, 12);
+  print_at(26, 0, "［時間です］");
+  if (shared.UserNumber == 77) return;
+  show_challenge_score(score, how.score_row, how.score_cells);
+  if (score > shared.BestScore) shared.BestScore = static_cast<int16_t>(score);
+  shared.EndStatus = kEndChallengeOver;
+}
+
+bool challenge_time_up() { return timer_seconds() - shared.RunStart >= shared.RunTimeLimit; }
+
+std::string answer_key(int column, int row, Cell cell, std::string (*form)(const std::string&)) {
+  const bool wide = cell == Cell::kWide;
+  CLE0();
+  set_colour(shared.AnswerColour);
+  if (wide) {
+    print_at(column, row, "＿");
+  } else {
+    blank_cells(column, row, 1);
+    print_text("_", kSemi);
+  }
+  const std::string key = form(wait_key());
+  shared.TypedText = key;
+  if (key_code(key) != kKeyBackspace) {
+    blank_cells(column, row, wide ? 2 : 1);
+    print_text(wide ? to_full_width(key) : key, kSemi);
+  }
+  return key;
+}
+
+Taken backspace_or_esc(const std::string& key) {
+  if (key_code(key) == kKeyBackspace) {
+    shared.MissCount = shared.MissCount - 1;
+    return Taken::kBackspace;
+  }
+  if (key_code(key) == kKeyEsc) {
+    shared.EndStatus = kEscText;
+    return Taken::kEsc;
+  }
+  return Taken::kNeither;
+}
+
+}  // namespace pk::typing
