@@ -21,6 +21,10 @@ namespace pk {
   /* typing: the alphabet keys, romaji input, one-handed kana */ \
   X(ABC51) \
   X(ABC52) \
+  X(SHIP31) \
+  X(SHIP32) \
+  X(SHIP41) \
+  X(SHIP42) \
   X(ROME61) \
   X(ROME62) \
   X(ROME63) \

@@ -12,6 +12,13 @@ extern const std::vector<const char*> kTestTwoKana;
 extern const std::vector<const char*> kTestThreeKana;
 extern const std::vector<const char*> kTestFourKana;
 
+// SHIP41: the words of rows 2 to 5, and the sentences of sets 21 to 32 phrase by phrase (the
+// いろは poem, then nine lines of our own).
+extern const std::vector<const char*> kPracticeTwoKana;
+extern const std::vector<const char*> kPracticeThreeKana;
+extern const std::vector<const char*> kPracticeFourKana;
+extern const std::vector<std::vector<const char*>> kPracticeSentences;
+
 // The text with its katakana turned into the hiragana of the same sound.
 std::string in_hiragana(const std::string& kana);
 
