@@ -18,6 +18,8 @@ namespace pk {
   X(SU3) \
   X(SU4) \
   X(GAISU4) \
+  /* kanji and social studies: the prefectures of Japan */ \
+  X(KEN5) \
   /* end of the list */
 // clang-format on
 
