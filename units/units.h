@@ -18,8 +18,9 @@ namespace pk {
   X(SU3) \
   X(SU4) \
   X(GAISU4) \
-  /* kanji and social studies: the prefectures of Japan */ \
+  /* kanji and social studies: the prefectures of Japan, history */ \
   X(KEN5) \
+  X(REKISI6) \
   /* end of the list */
 // clang-format on
 
