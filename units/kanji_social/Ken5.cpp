@@ -20,14 +20,15 @@
 #include <string>
 #include <vector>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
-#include "state/shared_state.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/tables.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 #include "units/kanji_social/prefecture_rows.h"
 
 namespace pk {
@@ -245,15 +246,10 @@ int position_in(const std::array<int16_t, 11>& shuffle, int value, int n) {
   return 0;
 }
 
-void print_at(int column, int row, int colour, const std::string& text) {
+// Text at a cell in a text colour.
+void print_in(int colour, int column, int row, const std::string& text) {
   set_colour(colour);
-  locate_cursor(column, row);
-  print_text(text, kSemi);
-}
-
-void blank(int column, int row, int cells) {
-  locate_cursor(column, row);
-  BOX0(cells, 0);
+  print_at(column, row, text);
 }
 
 // One step's question: where its answer field stands and the right digit.
@@ -311,12 +307,12 @@ void KEN5M() {
   for (int q = 1; q <= n; ++q) {
     shared.MissCount = 0;
     T0LMT();
-    if (shared.RunResult == "不" || shared.EndStatus == "END9") break;
+    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
     const int k = position_in(order, q, n);  // the row asked
     const PrefectureRow& asked = rows[k - 1];
     bool ended = false;
     for (int step = 1; step <= steps && !ended; ++step) {
-      blank(30, 0, 10);
+      blank_cells(30, 0, 10);
       if (q == 1 && step == 1) clear_screen();
       Asked a;
       if (on_map) {
@@ -325,31 +321,28 @@ void KEN5M() {
           draw_strokes(sel);
           for (int j = 1; j <= n; ++j) {
             const PrefectureRow& r = rows[position_in(order, city_line[j], n) - 1];
-            print_at(r.label_column, r.label_row, 3, rows[j - 1].label);
+            print_in(3, r.label_column, r.label_row, rows[j - 1].label);
           }
         }
-        print_at(sel <= 5 ? 0 : 22, q, 6, to_text(q) + ":" + asked.name + "は    ");
+        print_in(6, sel <= 5 ? 0 : 22, q, to_text(q) + ":" + asked.name + "は    ");
         a = {sel <= 4 ? 15 : sel == 5 ? 14 : 36, q, position_in(city_line, q, n)};
       } else if (capitals) {
         if (q == 1) {
-          print_at(list, 1, 7, sel == 17 ? "都市名は" : "県庁所在地は");
+          print_in(7, list, 1, sel == 17 ? "都市名は" : "県庁所在地は");
           for (int m = 1; m <= n; ++m) {
-            locate_cursor(list, 2 + m);
-            print_text(m, rows[position_in(city_line, m, n) - 1].capital, kSemi);
+            print_at(list, 2 + m, m, rows[position_in(city_line, m, n) - 1].capital);
           }
         }
         maps.show(piece);
         if (q > 1) {
           const int before = position_in(order, q - 1, n);
           set_colour(1);
-          locate_cursor(list, 2 + city_line[before]);
-          print_text(city_line[before], rows[before - 1].capital, kSemi);
+          print_at(list, 2 + city_line[before], city_line[before], rows[before - 1].capital);
         }
         draw_text("◎", asked.mark_x, asked.mark_y, 1, 1, 7);
         draw_circle(at(asked.mark_x + 16, asked.mark_y + 16), 3, 5);
-        set_colour(6);
-        blank(list, 2, 16);
-        print_at(list, 2, 6, to_text(q) + ":" + asked.name + "は      ");
+        blank_cells(list, 2, 16);
+        print_in(6, list, 2, to_text(q) + ":" + asked.name + "は      ");
         static const int kColumns[] = {16, 12, 14, 15, 14, 34, 34, 35};
         a = {kColumns[sel - 17], 2, city_line[k]};
       } else if (stars || step == 1) {
@@ -357,31 +350,30 @@ void KEN5M() {
         if (q == 1) {
           for (int m = 1; m <= n; ++m) {
             set_colour(2);
-            locate_cursor(list + 7, 2 + m);
-            print_text(m, kSemi);
-            print_at(list, 2 + m, 7, rows[position_in(name_line, m, n) - 1].name);
+            print_at(list + 7, 2 + m, m);
+            print_in(7, list, 2 + m, rows[position_in(name_line, m, n) - 1].name);
             if (two_steps) {
-              print_at(list + 10, 2 + m, 7, rows[position_in(city_line, m, n) - 1].capital);
+              print_in(7, list + 10, 2 + m, rows[position_in(city_line, m, n) - 1].capital);
             }
           }
         }
         maps.show(piece);
-        blank(list, 1, 20);
-        blank(list, 2, 20);
+        blank_cells(list, 1, 20);
+        blank_cells(list, 2, 20);
         if (q > 1) {
           const int before = position_in(order, q - 1, n);
-          print_at(list, 2 + name_line[before], 1, rows[before - 1].name);
-          if (two_steps) print_at(list + 10, 2 + city_line[before], 1, rows[before - 1].capital);
+          print_in(1, list, 2 + name_line[before], rows[before - 1].name);
+          if (two_steps) print_in(1, list + 10, 2 + city_line[before], rows[before - 1].capital);
         }
         draw_text("★", asked.mark_x, asked.mark_y, 1, 1, 7);
-        print_at(list, 1, 3, "★");
-        print_at(list + 2, 1, 6, sel == 9 || sel == 25 ? "は何地方" : "の県名は");
+        print_in(3, list, 1, "★");
+        print_in(6, list + 2, 1, sel == 9 || sel == 25 ? "は何地方" : "の県名は");
         const int column = sel == 10 || sel == 26 ? 10 : list == 0 ? 14 : 33;
         a = {column, 1, name_line[k]};
       } else {
         // The second step: the capital of the same prefecture.
-        print_at(list, 2 + name_line[k], 1, asked.name);
-        print_at(list, 2, 2, sel == 25 ? "都市は" : "県庁所在地は");
+        print_in(1, list, 2 + name_line[k], asked.name);
+        print_in(2, list, 2, sel == 25 ? "都市は" : "県庁所在地は");
         a = {sel <= 29 ? 14 : 33, 2, city_line[k]};
       }
       NO0(place.r, place.level, q, n);

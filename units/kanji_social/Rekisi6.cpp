@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
-#include "state/shared_state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -31,6 +31,7 @@
 #include "platform/screen.h"
 #include "platform/tables.h"
 #include "platform/text.h"
+#include "state/shared_state.h"
 #include "units/kanji_social/history_tables.h"
 
 namespace pk {
@@ -229,18 +230,12 @@ Field draw_mistake_question(int q, const MistakeQuizRow& r, int& previous_first)
   clear_screen();
   draw_box(at(10, 40), at(600, 400), 3, kStyleDotted);
   set_colour(7, -1, -1, 0);
-  for (int rule_row : {2, 4}) {
-    locate_cursor(4, rule_row);
-    print_text(repeat_char(30, "="));
-  }
+  for (int rule_row : {2, 4}) print_at(4, rule_row, repeat_char(30, "="));
   set_colour(-1, -1, -1, 4);
   set_colour(6);
-  locate_cursor(2, 0);
-  print_text("まちがいは 何番 ？ (0:なし)");
-  locate_cursor(3, 3);
-  print_text("[", q, "] ", spaces(22));
-  locate_cursor(9, 3);
-  print_text(r.topic);
+  print_at(2, 0, "まちがいは 何番 ？ (0:なし)");
+  print_at(3, 3, "[", q, "] ", spaces(22));
+  print_at(9, 3, r.topic);
   // The first screen position, never that of the question before.
   int first = previous_first;
   while (first == previous_first) first = static_cast<int>(random_number(1) * 3 + 1);
@@ -253,8 +248,7 @@ Field draw_mistake_question(int q, const MistakeQuizRow& r, int& previous_first)
   for (int p = 1; p <= 3; ++p) {
     const int item = kOrders[first][p - 1];
     if (item == 1) item1_at = p;
-    locate_cursor(5, 4 + 2 * p);
-    print_text("(" + std::to_string(p) + ") " + *items[item]);
+    print_at(5, 4 + 2 * p, "(" + std::to_string(p) + ") " + *items[item]);
   }
   set_colour(7);
   return {32, 3, 1, " 番", r.flag == "0" ? 0 : item1_at};
@@ -270,10 +264,8 @@ struct Chronology {
 };
 
 void print_hint_line(const std::string& text) {
-  locate_cursor(1, 11);
-  BOX0(48, 0);
   set_colour(3);
-  print_text(text, kSemi);
+  print_over(1, 11, 48, text);
 }
 
 void draw_chronology_question(int q, const SetPlace& place, Chronology& c) {
@@ -285,13 +277,9 @@ void draw_chronology_question(int q, const SetPlace& place, Chronology& c) {
     draw_line(at(554, 40), at(554, 350), 3, kStyleDotted);
     set_colour(6);
     const std::string prompt = "▼何年でしょう？▲";
-    for (int k = 1; k <= 9; ++k) {
-      locate_cursor(2, k);
-      print_text(substring_chars(prompt, k, 1));
-    }
+    for (int k = 1; k <= 9; ++k) print_at(2, k, substring_chars(prompt, k, 1));
     for (int k = 1; k <= kQuestions; ++k) {
-      locate_cursor(6, 2 * k - 1);
-      print_text("[    ] " + c.rows[c.chosen[k]].event);
+      print_at(6, 2 * k - 1, "[    ] " + c.rows[c.chosen[k]].event);
     }
   }
   // Hint 1: nine rows from row q on, five of them; the asked row at position p.
@@ -369,9 +357,8 @@ void REKISI6M() {
     shared.MissCount = 0;
     shared.AnswerColour = 5;
     T0LMT();
-    if (shared.EndStatus == "END9") break;
-    locate_cursor(20, 0);
-    BOX0(20, 0);
+    if (shared.EndStatus == kEndTimeUp) break;
+    blank_cells(20, 0, 20);
     Field f;
     if (chronology) {
       draw_chronology_question(q, place, c);
@@ -382,10 +369,8 @@ void REKISI6M() {
     for (;;) {
       if (shared.MissCount > 1) {
         // The answer, in the red NG0 left, and the run goes on.
-        locate_cursor(30, 0);
-        BOX0(10, 0);
-        print_text("答は" + to_text(f.right), kSemi);
-        shared.RunResult = "不";
+        print_over(30, 0, 10, "答は" + to_text(f.right));
+        shared.RunResult = kFailed;
         wait_ticks(40);
         break;
       }
@@ -407,8 +392,7 @@ void REKISI6M() {
       NG0(given, f.right);
     }
     TIMER0(3);
-    locate_cursor(30, 0);
-    BOX0(16, 0);
+    blank_cells(30, 0, 16);
   }
   set_colour(7, 0);
 }
