@@ -69,8 +69,13 @@ TEST_F(Ken5, EverySetPassesWithTheAnswersOfTheOrders) {
   for (int sel = 1; sel <= 32; ++sel) {
     SCOPED_TRACE("set " + std::to_string(sel));
     const int steps = sel >= 25 ? 2 : 1;
-    expect_pass({.selection = sel, .fields = count_of(sel) * steps}, by_orders(sel));
-    shot("ken5_set" + std::to_string(sel));
+    const Pupil answer = by_orders(sel);
+    bool first = true;
+    expect_pass({.selection = sel, .fields = count_of(sel) * steps}, [&](int column, int row) {
+      if (first) shot("ken5_set" + std::to_string(sel));  // the first question, to look at
+      first = false;
+      return answer(column, row);
+    });
   }
 }
 
