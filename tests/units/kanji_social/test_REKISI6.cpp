@@ -313,16 +313,34 @@ TEST_F(Rekisi6, AYearWithASignOrAPointIsAMissAndTheAnswerIsShownAfterTheSecond) 
   EXPECT_EQ(shared.EndStatus, "");
 }
 
-TEST_F(Rekisi6, TheShownAnswerReadsAtTheMessageArea) {
-  run_set(3, [&](int, int) {
-    if (shared.MissCount < 2 && topic_question() == 1) {
-      const int right = mistake_answer(3);
-      return keys_for(right == 3 ? 1 : right + 1);
+TEST_F(Rekisi6, TheAnswerIsShownAfterTheSecondMissAndTheRunGoesOn) {
+  // Question 1 missed twice: "答は" and the answer at (30, 0) in red, the set failed, and the
+  // four other questions still asked. The pupil watches row 0 while the unit pauses.
+  preset_run(3, 900);
+  std::string shown;
+  int right = -1, answered = 0;
+  session.backend.on_idle = [&] {
+    if (session.backend.has_scripted_input()) return;
+    if (seen(0, 30, 2) == "答") {
+      shown = seen(0, 30, 10);
+      EXPECT_EQ(colour_at(30, 0), 2);
     }
-    return keys_for(mistake_answer(3));
-  });
+    int column = 0, row = 0;
+    if (!open_field(column, row)) return;
+    ++answered;
+    const int answer = mistake_answer(3);
+    if (topic_question() == 1 && shared.MissCount < 2) {
+      right = answer;
+      type(keys_for(answer == 3 ? 1 : answer + 1));
+    } else {
+      type(keys_for(answer));
+    }
+  };
+  RunUnit();
+  EXPECT_TEXT(shown, "答は " + std::to_string(right));
+  EXPECT_EQ(answered, 6);
   EXPECT_TEXT(shared.RunResult, kFailed);
-  EXPECT_EQ(fields, 6);
+  EXPECT_EQ(shared.EndStatus, "");
 }
 
 TEST_F(Rekisi6, EscOnEitherTryEndsTheRunAndKeepsAnEarlierFailure) {
