@@ -17,6 +17,7 @@
 // - the misses of the two steps of rows 7 and 8 add up;
 // - the time limit is tested only at a question's start, never between its steps;
 // - no closing pause; the screen is cleared once, at the first step of the first question.
+#include <array>
 #include <string>
 #include <vector>
 
