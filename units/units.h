@@ -1,24 +1,43 @@
-// Every drill unit's two operations. PK_UNITS lists the units that are built, one X(code) line
-// each, grouped by subject in catalogue order; the dispatch tables are made from it.
+// Every drill unit's two operations. Each subject lists its built units in its own block, one
+// X(code) line each in catalogue order; PK_UNITS joins the blocks, and the dispatch tables are
+// made from it. A block stays empty until its subject's first unit lands.
 #pragma once
 
 namespace pk {
 
 // clang-format off
-#define PK_UNITS(X) \
-  /* numbers: counting, ordinal position, splitting, numbers to 100 */ \
+#define PK_UNITS_NUMBERS(X) \
+  /* counting, ordinal position, splitting, numbers to 100 */ \
   X(SU7) \
   X(SU10) \
   X(BAN1) \
   X(SU100) \
   X(IKUTU1) \
-  /* numbers: numbers to 1000 and 10000, large numbers, rounding */ \
+  /* numbers to 1000 and 10000, large numbers, rounding */ \
   X(SU1000) \
   X(SU10000) \
   X(SU3) \
   X(SU4) \
-  X(GAISU4) \
-  /* typing: the alphabet keys, romaji input, one-handed kana */ \
+  X(GAISU4)
+
+#define PK_UNITS_ADDSUB(X)
+
+#define PK_UNITS_MULTIPLY(X)
+
+#define PK_UNITS_DIVISION(X)
+
+#define PK_UNITS_DECIMALS(X)
+
+#define PK_UNITS_FRACTIONS(X)
+
+#define PK_UNITS_MEASURE(X)
+
+#define PK_UNITS_GEOMETRY(X)
+
+#define PK_UNITS_RATIO(X)
+
+#define PK_UNITS_TYPING(X) \
+  /* the alphabet keys, romaji input, one-handed kana */ \
   X(ABC51) \
   X(ABC52) \
   X(SHIP31) \
@@ -27,8 +46,19 @@ namespace pk {
   X(SHIP42) \
   X(ROME61) \
   X(ROME62) \
-  X(ROME63) \
-  /* end of the list */
+  X(ROME63)
+
+#define PK_UNITS_KANJI(X)
+
+#define PK_UNITS_SOCIAL(X) \
+  /* the prefectures of Japan, history */ \
+  X(KEN5) \
+  X(REKISI6)
+
+#define PK_UNITS(X) \
+  PK_UNITS_NUMBERS(X) PK_UNITS_ADDSUB(X) PK_UNITS_MULTIPLY(X) PK_UNITS_DIVISION(X) \
+  PK_UNITS_DECIMALS(X) PK_UNITS_FRACTIONS(X) PK_UNITS_MEASURE(X) PK_UNITS_GEOMETRY(X) \
+  PK_UNITS_RATIO(X) PK_UNITS_TYPING(X) PK_UNITS_KANJI(X) PK_UNITS_SOCIAL(X)
 // clang-format on
 
 #define PK_DECLARE_UNIT(code) \

@@ -1,0 +1,76 @@
+// The two quizzes as a pupil meets them in the whole program: pk-replay from a first start
+// through the contents menu to the unit, sets played to a pass with the answers that a fixed seed
+// and clock lead to (the scripts under tests/data/replay/), and their stars on the start screen.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+
+extern char** environ;
+
+namespace pk {
+namespace {
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Runs the script on a fresh drive C; the last screen's text (UTF-8), or "" when it failed.
+std::string replay(const std::string& script) {
+  const std::string root = ::testing::TempDir() + "pk_" + script;
+  std::system(("rm -rf '" + root + "' && mkdir -p '" + root + "/c'").c_str());
+  std::vector<std::string> args = {PK_REPLAY,
+                                   "--drive",
+                                   "c=" + root + "/c",
+                                   "--script",
+                                   std::string(PK_REPLAY_DATA) + "/" + script,
+                                   "--out",
+                                   root + "/out",
+                                   "--seed",
+                                   "7",
+                                   "--clock",
+                                   "10:00:00"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, PK_REPLAY, nullptr, nullptr, argv.data(), environ) != 0) return "";
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "";
+  return read_text(root + "/out/final.txt");
+}
+
+void expect_lines(const std::string& screen, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    EXPECT_NE(screen.find(cp932_to_utf8(line)), std::string::npos)
+        << cp932_to_utf8(line) << "\nin\n"
+        << screen;
+  }
+}
+
+TEST(KanjiSocialFromContents, Ken5SetsOneThirteenTwentyTwoAndThirtyPass) {
+  const std::string screen = replay("ken5_four_sets.txt");
+  ASSERT_FALSE(screen.empty());
+  expect_lines(screen,
+               {"[1] 県名(東日本)1 -----  ★, 2, 3, 4,", "[4] 県名(西日本)2 -----  ★,14,15,16,",
+                "[6] 県庁所在地(西)1 ---  21,★,23,24,", "[8] 県庁所在地(西)2 ---  29,★,31,32,"});
+}
+
+TEST(KanjiSocialFromContents, Rekisi6SetsOneAndTwentyNinePass) {
+  const std::string screen = replay("rekisi6_two_sets.txt");
+  ASSERT_FALSE(screen.empty());
+  expect_lines(screen,
+               {"[1] まちがいさがし ---   ★, 2, 3, 4,", "[8]  年    表  (2) ---   ★,30,31,32,"});
+}
+
+}  // namespace
+}  // namespace pk
