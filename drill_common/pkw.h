@@ -176,7 +176,13 @@ struct QuestionBlock {
   int count = 0;  // questions to ask
   const std::vector<std::string>& row_for(int question) const;
 };
-QuestionBlock read_question_block(UnitTable& table, int fields_per_row);
+// How a block is read: `ten_rows_at_most` stops the reading after a tenth row, which then asks
+// all ten and leaves whatever follows unread (an end row included).
+struct BlockReading {
+  bool ten_rows_at_most = false;
+};
+QuestionBlock read_question_block(UnitTable& table, int fields_per_row,
+                                  const BlockReading& reading = {});
 
 // What ends a run at a question head besides the time limit.
 struct HeadRule {

@@ -35,11 +35,17 @@ const std::vector<std::string>& QuestionBlock::row_for(int question) const {
   return rows[row - 1];
 }
 
-QuestionBlock read_question_block(UnitTable& table, int fields_per_row) {
+QuestionBlock read_question_block(UnitTable& table, int fields_per_row,
+                                  const BlockReading& reading) {
   const std::string kEnd = "**";
   QuestionBlock block;
   // At most ten question rows and the end row: RND0's lists have ten places.
   for (int i = 1; i <= 11; ++i) {
+    if (reading.ten_rows_at_most && i == 11) {
+      block.count = 10;
+      RND0(10);
+      return block;
+    }
     std::vector<std::string> row;
     for (int f = 0; f < fields_per_row; ++f) {
       std::string field = table.read_field();

@@ -200,6 +200,11 @@ std::string input_box(const std::string& caption, const std::string& message,
         return escape;
       case EventKind::Key:
         if (e.text == "\r") return d.field;
+        // An input method that hands on the Esc that ends its composition must not cancel the box.
+        if (e.text == escape && !d.composition.empty()) {
+          d.composition.clear();
+          break;
+        }
         if (e.text == escape) return escape;
         if (e.text == "\b") {
           d.field.resize(d.field.size() - last_char_bytes(d.field));

@@ -11,6 +11,8 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(python3 clang-format libgtest-dev googletest xvfb xdotool x11-apps poppler-utils libx11-dev)
+  # The kanji data check reads the school kanji list and a dictionary's readings.
+  PACKAGES+=(kanjidic-xml edict zlib1g-dev)
 fi
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -48,7 +48,11 @@ namespace pk {
   X(ROME62) \
   X(ROME63)
 
-#define PK_UNITS_KANJI(X)
+#define PK_UNITS_KANJI(X) \
+  /* readings, writings, stroke counts and radicals of each grade */ \
+  X(KANJI1) \
+  X(KANJI2) \
+  X(KANJI3)
 
 #define PK_UNITS_SOCIAL(X) \
   /* the prefectures of Japan, history */ \

@@ -345,5 +345,21 @@ TEST_F(Frames, QuestionBlockOfElevenRowsIsAnError) {
   EXPECT_THROW(read_question_block(bank(), 2), PkError);
 }
 
+TEST_F(Frames, QuestionBlockReadToTenRowsAtMost) {
+  // Past a tenth row nothing is read, not even an end row; shorter blocks end as ever.
+  for (int start : {200, 300}) {
+    bank().set_read_position(start);
+    const QuestionBlock b = read_question_block(bank(), 2, {.ten_rows_at_most = true});
+    EXPECT_EQ(b.rows.size(), 10u) << start;
+    EXPECT_EQ(b.count, 10) << start;
+    std::vector<int> order(shared.Shuffle1.begin() + 1, shared.Shuffle1.begin() + 11);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << start;
+    EXPECT_EQ(bank().read_field(), start == 200 ? "3" : "c11") << start;
+  }
+  bank().set_read_position(100);
+  EXPECT_EQ(read_question_block(bank(), 2, {.ten_rows_at_most = true}).count, 4);
+}
+
 }  // namespace
 }  // namespace pk

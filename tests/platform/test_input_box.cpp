@@ -96,6 +96,16 @@ TEST_F(InputBoxTest, EscCancelAndTheCloseBoxesGiveTheEscapeCharacter) {
   }
 }
 
+TEST_F(InputBoxTest, EscDuringACompositionOnlyEndsTheComposition) {
+  queue({InputEvent{EventKind::Composition, utf8(u8"なか"), 0, 0}, key_event("\x1b"),
+         text_event(utf8(u8"おと")), key_event("\r")});
+  EXPECT_EQ(ask(), "おと");
+  // Once the composition has ended, Esc cancels the box as ever.
+  queue({InputEvent{EventKind::Composition, utf8(u8"な"), 0, 0},
+         InputEvent{EventKind::Composition, "", 0, 0}, key_event("\x1b")});
+  EXPECT_EQ(ask(), kEsc);
+}
+
 TEST_F(InputBoxTest, ClosingTheWindowGivesEscAndEndsTheProgramAtTheNextStep) {
   queue({key_event("a"), InputEvent{EventKind::Close, "", 0, 0}});
   EXPECT_EQ(ask(), kEsc);

@@ -1,0 +1,61 @@
+// The two dictionaries the kanji data is checked against, as Debian ships them: KANJIDIC2 (school
+// grade, stroke count, classical radical, on and kun readings of each kanji) and EDICT (words with
+// their readings). Text here is UTF-32; the units' cp932 rows are converted before they are asked.
+#pragma once
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace pk::kanji_check {
+
+using U32 = std::u32string;
+
+U32 to_u32(const std::string& utf8);
+std::string to_utf8(const U32& s);
+
+bool is_kanji(char32_t c);  // 々 counts as one
+bool is_hiragana(char32_t c);
+bool all_hiragana(const U32& s);
+bool has_kanji(const U32& s);
+
+struct KanjiEntry {
+  int grade = 0;  // 1 to 6 for the school kanji, 0 for others
+  int strokes = 0;
+  int radical = 0;            // classical radical number
+  std::vector<U32> readings;  // hiragana: on readings, kun stems and kun readings whole
+};
+
+// How a reading was judged, from the strictest judge to the loosest.
+enum class Judge {
+  None,    // no judge knows it
+  Word,    // EDICT has the word and gives this reading
+  Joined,  // a joining of EDICT words, kana and (where EDICT has no word) kanji readings
+  Loose,   // a joining in which every kanji may take any of its KANJIDIC readings
+};
+
+class Dictionaries {
+ public:
+  // Paths of the files; `wanted` limits EDICT to words made of these characters and kana.
+  static constexpr const char* kKanjidic = "/usr/share/edict/kanjidic2.xml.gz";
+  static constexpr const char* kEdict = "/usr/share/edict/edict";
+  // Empty when both files were read, else what is missing.
+  std::string load(const std::set<char32_t>& wanted);
+
+  const KanjiEntry* kanji(char32_t c) const;
+  bool has_word(const U32& writing) const { return words_.count(writing) > 0; }
+
+  // The strictest judge that reads `writing` as `reading`; for a word EDICT has, only EDICT, unless
+  // the writing is a piece of a longer word (`whole` false), which the joinings judge.
+  Judge judge(const U32& writing, const U32& reading, bool whole = true) const;
+  // Whether that judge reads `writing` as `reading`.
+  bool reads(Judge judge, const U32& writing, const U32& reading) const;
+
+ private:
+  bool joins(const U32& writing, const U32& reading, bool loose) const;
+  std::unordered_map<char32_t, KanjiEntry> kanji_;
+  std::unordered_map<U32, std::vector<U32>> words_;
+  size_t longest_word_ = 1;
+};
+
+}  // namespace pk::kanji_check

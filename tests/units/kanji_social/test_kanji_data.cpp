@@ -1,0 +1,499 @@
+// The kanji units' own question rows, checked in the build so that no pupil meets a faulty row:
+// their form (items per row, end rows, field widths), and their facts against the school kanji
+// lists and a dictionary (KANJIDIC2 for grades, stroke counts, radicals and kanji readings, EDICT
+// for word readings; both Debian packages, installed by tools/setup.sh --tests). The rows are
+// read from the very files the units are built from (kanji_rows.h).
+//
+// A reading is judged by the strictest judge that knows the word: EDICT when it has the word as
+// written, else a joining of EDICT words, the word's own kana and the KANJIDIC readings of the
+// kanji EDICT has no word for (with the voicing and small っ of joined words), else the same
+// joining with any reading of every kanji. A right answer must pass its judge and a wrong one must
+// not. What no dictionary can judge is in kReviewed, each entry with its reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drill_common/pkw.h"
+#include "platform/errors.h"
+#include "platform/input_box.h"
+#include "platform/numbers.h"
+#include "platform/tables.h"
+#include "platform/text.h"
+#include "tests/units/kanji_social/kanji_dictionaries.h"
+#include "tests/units/kanji_social/kanji_rows.h"
+#include "units/kanji_social/kanji_engine.h"
+
+namespace pk {
+namespace {
+
+using kanji::Kind;
+using namespace kanji_check;
+
+struct GradeData {
+  int grade;
+  int typed_rows;
+  bool radical_row;  // menu row 5 asks radical names
+  int blocks_from;   // sets from this one have five blocks each (0: none)
+};
+const std::vector<GradeData> kGrades = {
+    {1, 2, false, 0},
+    {2, 3, false, 0},
+    {3, 2, false, 0},
+};
+
+// Kanji the units show or write earlier than KANJIDIC's grades have them.
+// clang-format off
+const std::map<char32_t, int> kUnitGrades = {
+    {U'紀', 3},  // 世紀 among grade 3's readings
+};
+// clang-format on
+
+// The names of radicals the units use, by classical radical number; the forms of one radical in
+// different places of a kanji share its number (かたな and りっとう for 刀).
+const std::map<int, std::vector<std::string>> kRadicalNames = {
+    {8, {"なべぶた"}},
+    {9, {"にんべん", "ひと", "ひとやね"}},
+    {10, {"ひとあし", "にんにょう"}},
+    {14, {"わかんむり"}},
+    {15, {"にすい"}},
+    {18, {"かたな", "りっとう"}},
+    {19, {"ちから"}},
+    {24, {"じゅう"}},
+    {27, {"がんだれ"}},
+    {30, {"くち", "くちへん"}},
+    {31, {"くにがまえ"}},
+    {32, {"つち", "つちへん"}},
+    {34, {"ふゆがしら"}},
+    {40, {"うかんむり"}},
+    {41, {"すん"}},
+    {42, {"しょう"}},
+    {44, {"しかばね"}},
+    {50, {"はば", "はばへん", "きんべん", "きん"}},
+    {53, {"まだれ"}},
+    {54, {"えんにょう"}},
+    {60, {"ぎょうにんべん"}},
+    {61, {"こころ", "りっしんべん", "したごころ"}},
+    {62, {"ほこづくり"}},
+    {64, {"て", "てへん"}},
+    {66, {"のぶん", "ぼくにょう", "ぼくづくり"}},
+    {69, {"おのづくり"}},
+    {72, {"ひ", "ひへん", "にちへん"}},
+    {74, {"つき", "つきへん"}},
+    {75, {"き", "きへん"}},
+    {81, {"くらべる", "ならびひ"}},
+    {85, {"みず", "さんずい", "したみず"}},
+    {86, {"ひ", "ひへん", "れんが", "れっか"}},
+    {91, {"かたへん"}},
+    {93, {"うし", "うしへん"}},
+    {94, {"いぬ", "けもの", "けものへん"}},
+    {104, {"やまいだれ"}},
+    {105, {"はつがしら"}},
+    {108, {"さら"}},
+    {109, {"め", "めへん"}},
+    {112, {"いし", "いしへん"}},
+    {113, {"しめす", "しめすへん", "ねへん"}},
+    {115, {"のぎ", "のぎへん"}},
+    {116, {"あなかんむり"}},
+    {118, {"たけ", "たけかんむり"}},
+    {120, {"いと", "いとへん"}},
+    {122, {"あみがしら", "よこめ"}},
+    {123, {"ひつじ"}},
+    {125, {"おいかんむり", "おいがしら"}},
+    {130, {"にく", "にくづき"}},
+    {134, {"うす"}},
+    {140, {"くさかんむり"}},
+    {144, {"ぎょうがまえ", "ゆきがまえ"}},
+    {145, {"ころも", "ころもへん"}},
+    {147, {"みる"}},
+    {148, {"つの", "つのへん"}},
+    {149, {"ごんべん", "ことば"}},
+    {151, {"まめ"}},
+    {154, {"かい", "かいへん", "こがい"}},
+    {156, {"そうにょう"}},
+    {162, {"しんにょう", "しんにゅう"}},
+    {163, {"おおざと"}},
+    {167, {"かね", "かねへん"}},
+    {169, {"もんがまえ", "かどがまえ"}},
+    {170, {"こざとへん"}},
+    {175, {"あらず"}},
+    {181, {"おおがい"}},
+};
+
+// Rows the dictionaries cannot judge: the grade, the word shown, the answer excused and why.
+struct Reviewed {
+  int grade;
+  const char* word;
+  const char* answer;
+  const char* reason;
+};
+const std::vector<Reviewed> kReviewed = {
+    {1, "おしろい花", "おしろいはな", "the voicing of a joined word: は and ば both join"},
+    {2, "いもうとにあう", "妹に合う", "会う and 合う are both あう; the meaning decides"},
+    {3, "流れが(はやい)", "早い", "速い and 早い are both はやい; the context decides"},
+    {3, "戸をあける", "空ける", "開ける and 空ける are both あける; the context decides"},
+    {3, "(おも)な人物", "重", "主 and 重 are both おも; the context decides"},
+    {3, "(おも)な人物", "面", "主 and 面 are both おも; the context decides"},
+};
+
+// One question row as the units hold it (cp932 items), and where it stands.
+struct Row {
+  int grade = 0, set = 0, block = 0;
+  Kind kind = Kind::Choice;
+  bool radical = false;
+  std::vector<std::string> items;
+};
+
+std::string where(const Row& r) {
+  std::string s = "grade " + std::to_string(r.grade) + " set " + std::to_string(r.set);
+  if (r.block) s += " block " + std::to_string(r.block);
+  return s + " \"" + cp932_to_utf8(r.items.at(0)) + "\"";
+}
+
+bool blank_at_an_end(const std::string& t) {
+  const U32 u = to_u32(cp932_to_utf8(t));
+  const auto blank = [](char32_t c) { return c == U' ' || c == U'　'; };
+  return u.empty() || blank(u.front()) || blank(u.back());
+}
+
+// Reads every block of every grade; what is not well formed goes into `faults`.
+std::vector<Row> read_rows(std::vector<std::string>& faults) {
+  std::vector<Row> rows;
+  for (const GradeData& g : kGrades) {
+    for (int set = 1; set <= 32; ++set) {
+      const int menu_row = (set - 1) / 4 + 1, level = (set - 1) % 4 + 1;
+      const Kind kind = kanji::kind_of(menu_row, g.typed_rows);
+      const int per_row = kanji::items_per_row(kind);
+      const int blocks = g.blocks_from && set >= g.blocks_from ? 5 : 1;
+      for (int b = 1; b <= blocks; ++b) {
+        const std::string at = "grade " + std::to_string(g.grade) + " set " + std::to_string(set) +
+                               (blocks > 1 ? " block " + std::to_string(b) : "");
+        std::vector<std::string> items;
+        try {
+          kanji_test::rows_of_grade(g.grade).set_read_position(kanji::block_row(set, b));
+          while (items.size() <= static_cast<size_t>(11 * per_row)) {
+            items.push_back(kanji_test::rows_of_grade(g.grade).read_field());
+            if (items.back() == "**") break;
+          }
+        } catch (const PkError& e) {
+          faults.push_back(at + ": the table cannot be read there (" + e.what() + ")");
+          continue;
+        }
+        if (items.back() != "**") {
+          faults.push_back(at + ": no end row after ten rows");
+          continue;
+        }
+        items.pop_back();
+        const size_t extra = items.size() % per_row;
+        const int complete = static_cast<int>(items.size() / per_row);
+        int asked = complete;
+        if (extra == 1) {
+          asked = static_cast<int>(to_number(items.back()));
+          if (kind != Kind::Choice) faults.push_back(at + ": only a choice block asks n rows");
+        } else if (extra != 0) {
+          faults.push_back(at + ": a row of " + std::to_string(extra) + " items");
+          continue;
+        }
+        const int least = kind == Kind::Choice ? 3
+                          : kind == Kind::Strokes
+                              ? table_cell(kanji::kStrokeCounts, level)
+                              : table_cell(g.grade == 2 ? " 3 4 4 5" : " 3 4 5 6", level);
+        if (complete > 10) faults.push_back(at + ": more than ten rows");
+        if (asked < least || asked > complete)
+          faults.push_back(at + ": asks " + std::to_string(asked) + " of " +
+                           std::to_string(complete) + " rows");
+        for (int k = 0; k < complete; ++k) {
+          Row r;
+          r.grade = g.grade;
+          r.set = set;
+          r.block = blocks > 1 ? b : 0;
+          r.kind = kind;
+          r.radical = g.radical_row && menu_row == 5;
+          r.items.assign(items.begin() + k * per_row, items.begin() + (k + 1) * per_row);
+          rows.push_back(std::move(r));
+        }
+      }
+    }
+  }
+  return rows;
+}
+
+// The form of one row: widths, blanks, right against wrong, kana of typed readings.
+void check_form(const Row& r, std::vector<std::string>& faults) {
+  const auto fault = [&](const std::string& what) { faults.push_back(where(r) + ": " + what); };
+  for (size_t i = 1; i < r.items.size(); ++i)
+    if (blank_at_an_end(r.items[i]))
+      fault("a blank at an end of \"" + cp932_to_utf8(r.items[i]) + "\"");
+  switch (r.kind) {
+    case Kind::Choice:
+      for (size_t i = 1; i < 4; ++i)
+        if (text_length(r.items[i]) > 24) fault(cp932_to_utf8(r.items[i]) + " is over 24 bytes");
+      if (r.items[1] == r.items[2] || r.items[1] == r.items[3])
+        fault("the right answer stands as a wrong one");
+      break;
+    case Kind::Strokes:
+      if (to_u32(cp932_to_utf8(r.items[0])).size() != 1) fault("not one kanji");
+      if (r.items[1].find_first_not_of("0123456789") != std::string::npos)
+        fault("the stroke count is not a number");
+      break;
+    case Kind::Typed: {
+      if (text_length(r.items[0]) > kInputBoxLimit || text_length(r.items[1]) > kInputBoxLimit)
+        fault("over the input box's 64 bytes");
+      const U32 answer = to_u32(cp932_to_utf8(r.items[1]));
+      if (r.grade == 2 && r.set > 28 ? !has_kanji(answer) : !all_hiragana(answer))
+        fault("the typed answer is not " +
+              std::string(r.grade == 2 && r.set > 28 ? "a kanji writing" : "in hiragana"));
+      break;
+    }
+  }
+}
+
+TEST(KanjiData, RowsAreWellFormed) {
+  std::vector<std::string> faults;
+  for (const Row& r : read_rows(faults)) check_form(r, faults);
+  std::string all;
+  for (const std::string& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << all;
+}
+
+// A word shown, cut into what the answer covers (the text outside the parentheses) and its
+// context; context in kana alone goes with the word into the dictionaries, other context is left.
+struct Word {
+  U32 outside, before, after;
+  bool whole = true;          // no context in kanji was left out
+  std::vector<U32> segments;  // every piece, outside or in parentheses
+};
+
+bool kana_only(const U32& s) {
+  for (char32_t c : s)
+    if (!(is_hiragana(c) || (c >= 0x30A1 && c <= 0x30FA) || c == U'ー')) return false;
+  return true;
+}
+
+Word word_of(const std::string& cp932) {
+  Word w;
+  U32 piece;
+  bool inside = false;
+  const auto close = [&] {
+    if (piece.empty()) return;
+    w.segments.push_back(piece);
+    if (!inside) {
+      w.outside += piece;
+    } else if (kana_only(piece)) {
+      (w.outside.empty() ? w.before : w.after) += piece;
+    } else {
+      w.whole = false;
+    }
+    piece.clear();
+  };
+  for (char32_t c : to_u32(cp932_to_utf8(cp932))) {
+    if (c == U'(' || c == U')') {
+      close();
+      inside = c == U'(';
+    } else if (c != U' ') {
+      piece += c;
+    }
+  }
+  close();
+  return w;
+}
+
+const char* judge_name(Judge j) {
+  return j == Judge::Word     ? "EDICT's word"
+         : j == Judge::Joined ? "the joining"
+                              : "the loose joining";
+}
+
+class DictionaryCheck {
+ public:
+  DictionaryCheck(const Dictionaries& d, std::vector<std::string>& faults)
+      : d_(d), faults_(faults), used_(kReviewed.size(), false) {}
+
+  void check(const Row& r);
+  // Reviewed entries that no row needed.
+  std::vector<std::string> unused() const;
+
+ private:
+  bool reviewed(const Row& r, const std::string& answer);
+  void fault(const Row& r, const std::string& what) { faults_.push_back(where(r) + ": " + what); }
+  int grade_of(char32_t c) const;
+  void check_grades(const Row& r, const U32& text, const char* what);
+  void check_reading(const Row& r, const std::vector<std::string>& wrongs);
+  void check_writing(const Row& r, const std::vector<std::string>& wrongs);
+  void check_radical(const Row& r);
+
+  const Dictionaries& d_;
+  std::vector<std::string>& faults_;
+  std::vector<bool> used_;
+};
+
+bool DictionaryCheck::reviewed(const Row& r, const std::string& answer) {
+  for (size_t i = 0; i < kReviewed.size(); ++i) {
+    const Reviewed& v = kReviewed[i];
+    if (v.grade == r.grade && r.items[0] == v.word && answer == v.answer) {
+      used_[i] = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> DictionaryCheck::unused() const {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < kReviewed.size(); ++i)
+    if (!used_[i])
+      out.push_back("reviewed entry no row needs: grade " + std::to_string(kReviewed[i].grade) +
+                    " \"" + cp932_to_utf8(kReviewed[i].word) + "\" " +
+                    cp932_to_utf8(kReviewed[i].answer));
+  return out;
+}
+
+int DictionaryCheck::grade_of(char32_t c) const {
+  const auto it = kUnitGrades.find(c);
+  if (it != kUnitGrades.end()) return it->second;
+  const KanjiEntry* e = d_.kanji(c);
+  return e ? e->grade : 0;
+}
+
+void DictionaryCheck::check_grades(const Row& r, const U32& text, const char* what) {
+  for (char32_t c : text) {
+    if (!is_kanji(c) || c == U'々') continue;
+    const int g = grade_of(c);
+    if (g < 1 || g > r.grade)
+      fault(r, std::string(what) + " " + to_utf8(U32(1, c)) + " is taught in grade " +
+                   std::to_string(g) + " (0: not at school)");
+  }
+}
+
+// A word in kanji: the right reading passes the strictest judge that knows the word; no wrong one
+// passes that judge.
+void DictionaryCheck::check_reading(const Row& r, const std::vector<std::string>& wrongs) {
+  const Word w = word_of(r.items[0]);
+  check_grades(r, w.outside, "the word's kanji");
+  // Context in kana goes with the word: "日(がのぼる)" is judged as 日がのぼる read ひがのぼる.
+  const bool bare = w.before.empty() && w.after.empty();
+  const U32 writing = w.before + w.outside + w.after;
+  const auto read_as = [&](const std::string& answer) {
+    const U32 a = to_u32(cp932_to_utf8(answer));
+    return bare ? a : w.before + a + w.after;
+  };
+  // Beside context in kanji ("垂(れ幕)") the word is a piece of a longer one: joinings judge it.
+  const Judge j = d_.judge(writing, read_as(r.items[1]), w.whole);
+  if (j == Judge::None) {
+    if (!reviewed(r, r.items[1]))
+      fault(r, "the right answer " + cp932_to_utf8(r.items[1]) + " is no reading of the word");
+    return;
+  }
+  for (const std::string& wrong : wrongs)
+    if (d_.reads(j, writing, read_as(wrong)) && !reviewed(r, wrong))
+      fault(r, "the wrong answer " + cp932_to_utf8(wrong) + " is a reading by " + judge_name(j));
+}
+
+// A word in hiragana: the right writing, of kanji taught by the unit's grade, reads as the text
+// outside the parentheses (with the context in kana around it when it needs that), or else as the
+// longest piece of the word it can; no wrong writing reads so by the same judge.
+void DictionaryCheck::check_writing(const Row& r, const std::vector<std::string>& wrongs) {
+  const Word w = word_of(r.items[0]);
+  const U32 right = word_of(r.items[1]).outside;
+  check_grades(r, right, "the writing's kanji");
+  struct Frame {
+    U32 before, reading, after;
+  };
+  std::vector<Frame> frames{{U"", w.outside, U""}};
+  if (!w.before.empty() || !w.after.empty()) frames.push_back({w.before, w.outside, w.after});
+  std::vector<U32> pieces;
+  for (const U32& seg : w.segments)
+    for (size_t a = 0; a < seg.size(); ++a)
+      for (size_t b = a; b < seg.size() && is_hiragana(seg[b]); ++b)
+        pieces.push_back(seg.substr(a, b - a + 1));
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const U32& x, const U32& y) { return x.size() > y.size(); });
+  for (const U32& p : pieces) frames.push_back({U"", p, U""});
+  for (const Frame& f : frames) {
+    const U32 reading = f.before + f.reading + f.after;
+    const Judge j = d_.judge(f.before + right + f.after, reading);
+    if (j == Judge::None) continue;
+    for (const std::string& wrong : wrongs)
+      if (d_.reads(j, f.before + word_of(wrong).outside + f.after, reading) && !reviewed(r, wrong))
+        fault(r, "the wrong writing " + cp932_to_utf8(wrong) + " reads " + to_utf8(reading) +
+                     " too, by " + judge_name(j));
+    return;
+  }
+  if (!reviewed(r, r.items[1]))
+    fault(r, "the right writing " + cp932_to_utf8(r.items[1]) + " reads as no part of the word");
+}
+
+void DictionaryCheck::check_radical(const Row& r) {
+  const U32 k = to_u32(cp932_to_utf8(r.items[0]));
+  const KanjiEntry* e = k.size() == 1 ? d_.kanji(k[0]) : nullptr;
+  if (!e) return fault(r, "not a kanji KANJIDIC knows");
+  const auto it = kRadicalNames.find(e->radical);
+  const auto names = [&](const std::string& n) {
+    return it != kRadicalNames.end() &&
+           std::find(it->second.begin(), it->second.end(), n) != it->second.end();
+  };
+  if (!names(r.items[1]) && !reviewed(r, r.items[1]))
+    fault(r,
+          cp932_to_utf8(r.items[1]) + " is no name of its radical " + std::to_string(e->radical));
+  for (size_t i = 2; i < 4; ++i)
+    if (names(r.items[i]) && !reviewed(r, r.items[i]))
+      fault(r, "the wrong answer " + cp932_to_utf8(r.items[i]) + " names its radical too");
+}
+
+void DictionaryCheck::check(const Row& r) {
+  switch (r.kind) {
+    case Kind::Choice: {
+      const std::vector<std::string> wrongs{r.items[2], r.items[3]};
+      if (r.radical) {
+        check_radical(r);
+      } else if (has_kanji(to_u32(cp932_to_utf8(r.items[1])))) {
+        check_writing(r, wrongs);
+      } else {
+        check_reading(r, wrongs);
+      }
+      break;
+    }
+    case Kind::Strokes: {
+      const U32 k = to_u32(cp932_to_utf8(r.items[0]));
+      check_grades(r, k, "the kanji");
+      const KanjiEntry* e = k.size() == 1 ? d_.kanji(k[0]) : nullptr;
+      const int strokes = static_cast<int>(to_number(r.items[1]));
+      if (!e || e->strokes != strokes)
+        if (!reviewed(r, r.items[1]))
+          fault(r, std::to_string(strokes) + " strokes, KANJIDIC gives " +
+                       std::to_string(e ? e->strokes : 0));
+      break;
+    }
+    case Kind::Typed:
+      if (has_kanji(to_u32(cp932_to_utf8(r.items[1])))) {
+        check_writing(r, {});
+      } else {
+        check_reading(r, {});
+      }
+      break;
+  }
+}
+
+TEST(KanjiData, RowsAgreeWithTheDictionaries) {
+  std::vector<std::string> faults;
+  const std::vector<Row> rows = read_rows(faults);
+  std::set<char32_t> wanted;
+  for (const Row& r : rows)
+    for (const std::string& item : r.items)
+      for (char32_t c : to_u32(cp932_to_utf8(item))) wanted.insert(c);
+  Dictionaries d;
+  const std::string missing = d.load(wanted);
+  ASSERT_EQ(missing, "") << "the dictionaries are missing; tools/setup.sh --tests installs them";
+  DictionaryCheck check(d, faults);
+  for (const Row& r : rows) check.check(r);
+  for (const std::string& u : check.unused()) faults.push_back(u);
+  std::string all;
+  for (const std::string& f : faults) all += f + "\n";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+}  // namespace
+}  // namespace pk
