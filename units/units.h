@@ -52,7 +52,10 @@ namespace pk {
   /* readings, writings, stroke counts and radicals of each grade */ \
   X(KANJI1) \
   X(KANJI2) \
-  X(KANJI3)
+  X(KANJI3) \
+  X(KANJI4) \
+  X(KANJI5) \
+  X(KANJI6)
 
 #define PK_UNITS_SOCIAL(X) \
   /* the prefectures of Japan, history */ \

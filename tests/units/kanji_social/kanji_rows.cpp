@@ -14,10 +14,19 @@ UnitTable grade2{
 UnitTable grade3{
 #include "units/kanji_social/kanji3_rows.inc"
 };
+UnitTable grade4{
+#include "units/kanji_social/kanji4_rows.inc"
+};
+UnitTable grade5{
+#include "units/kanji_social/kanji5_rows.inc"
+};
+UnitTable grade6{
+#include "units/kanji_social/kanji6_rows.inc"
+};
 }  // namespace
 
 UnitTable& rows_of_grade(int grade) {
-  UnitTable* tables[] = {&grade1, &grade2, &grade3};
+  UnitTable* tables[] = {&grade1, &grade2, &grade3, &grade4, &grade5, &grade6};
   return *tables[grade - 1];
 }
 

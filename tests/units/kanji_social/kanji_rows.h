@@ -8,7 +8,7 @@
 
 namespace pk::kanji_test {
 
-// Grade 1 to 3's table of blocks.
+// Grade 1 to 6's table of blocks.
 UnitTable& rows_of_grade(int grade);
 
 // One block's items up to its end row, the end row "**" or "n,**" included as the last one or two

@@ -40,15 +40,23 @@ struct GradeData {
   int blocks_from;   // sets from this one have five blocks each (0: none)
 };
 const std::vector<GradeData> kGrades = {
-    {1, 2, false, 0},
-    {2, 3, false, 0},
-    {3, 2, false, 0},
+    {1, 2, false, 0}, {2, 3, false, 0}, {3, 2, false, 0},
+    {4, 2, true, 0},  {5, 2, true, 0},  {6, 2, true, 21},
 };
 
-// Kanji the units show or write earlier than KANJIDIC's grades have them.
+// Kanji the units show or write earlier than KANJIDIC's grades have them: KANJIDIC follows the
+// list of 2020, which moved some kanji to later grades; the units follow the list before it, and
+// show a few kanji that no grade teaches.
 // clang-format off
 const std::map<char32_t, int> kUnitGrades = {
-    {U'紀', 3},  // 世紀 among grade 3's readings
+    // shown in the units' own words, stroke counts and typed answers
+    {U'紀', 3}, {U'粉', 4}, {U'胃', 4}, {U'腸', 4}, {U'得', 4}, {U'告', 4}, {U'毒', 4}, {U'停', 4},
+    {U'堂', 4}, {U'型', 4}, {U'救', 4}, {U'脈', 4}, {U'歴', 4}, {U'史', 4}, {U'退', 4}, {U'貯', 4},
+    {U'骨', 4}, {U'殺', 4}, {U'賞', 4}, {U'張', 4}, {U'敵', 5}, {U'俵', 5}, {U'承', 5}, {U'預', 5},
+    {U'恩', 5}, {U'券', 5}, {U'善', 5}, {U'帝', 6}, {U'堤', 6}, {U'胴', 6}, {U'齢', 6},
+    // grades 4 and 5 of that list, behind the units' words はくし, かこむ, いんしょう, こうくう,
+    // よろこび and したうち
+    {U'士', 4}, {U'囲', 4}, {U'象', 4}, {U'航', 4}, {U'喜', 4}, {U'舌', 5},
 };
 // clang-format on
 
@@ -137,6 +145,13 @@ const std::vector<Reviewed> kReviewed = {
     {3, "戸をあける", "空ける", "開ける and 空ける are both あける; the context decides"},
     {3, "(おも)な人物", "重", "主 and 重 are both おも; the context decides"},
     {3, "(おも)な人物", "面", "主 and 面 are both おも; the context decides"},
+    {4, "(二十一)せいき", "生気", "世紀 and 生気 are both せいき; the context decides"},
+    {4, "(二十一)せいき", "正規", "世紀 and 正規 are both せいき; the context decides"},
+    {5, "券", "りっとう",
+     "かたな and りっとう name one radical, 刀; its place in the kanji tells them apart"},
+    {5, "布", "きん", "巾 is called きん as well as はば; in 布 it is はば"},
+    {5, "営", "つかんむり", "school dictionaries give 営 the radical つかんむり, KANJIDIC 口"},
+    {6, "(勇気を)ふるう", "振るう", "奮う and 振るう are both ふるう; the context decides"},
 };
 
 // One question row as the units hold it (cp932 items), and where it stands.

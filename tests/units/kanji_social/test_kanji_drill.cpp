@@ -37,7 +37,10 @@ TEST_F(KanjiDrill, PrepareSetsTheTextsOfEachGrade) {
   };
   for (const Case& c : {Case{1, "  か ん 字（１年生）", "[5] どのよみ,かん字(5)-", "漢字１年"},
                         Case{2, "  か ん 字（２年生）", "[5] なんかく -----------", "漢字２年"},
-                        Case{3, "   漢   字  (３年生)", "[5] どの読み,漢字(5) --", "漢字３年"}}) {
+                        Case{3, "   漢   字  (３年生)", "[5] どの読み,漢字(5) --", "漢字３年"},
+                        Case{4, "   漢   字  (４年生)", "[5] 部    首 ----------", "漢字４年"},
+                        Case{5, "   漢   字  (５年生)", "[5] 部    首 ----------", "漢字５年"},
+                        Case{6, "   漢   字  (６年生)", "[5] 部 首 は ----------", "漢字６年"}}) {
     SCOPED_TRACE(c.grade);
     use(c.grade);
     EXPECT_TEXT(shared.UnitTitle, c.title);
@@ -120,6 +123,7 @@ TEST_F(KanjiDrill, TooManyMissesShowTheAnswerAndFailTheSet) {
     std::string wrong;
   };
   for (const Case& c : {Case{1, 1, 2, "4<Enter>"},     // a choice from 4 to 9 is a miss
+                        Case{6, 17, 2, "9<Enter>"},    // a radical: a choice like any other
                         Case{1, 21, 3, "99<Enter>"},   // stroke count
                         Case{1, 25, 3, "<Enter>"}}) {  // typed answer: OK with nothing
     SCOPED_TRACE(c.set);
@@ -212,6 +216,11 @@ TEST_F(KanjiDrill, AnswersAreReadAsTheirKindTakesThem) {
       {2, 29, "(学校の)こうもん", {"<Enter>", "こうもん"}, false},
       {3, 25, "湯を注ぐ", {"<Enter>", "ゆをそそぐ"}, true},
       {3, 25, "湯を注ぐ", {"<Enter>", "ゆを そそぐ"}, false},
+      {4, 30, "積極的", {"<Enter>", "せっきょくてき"}, true},
+      {5, 32, "罪", {"<Enter>", "つみ"}, true},
+      {5, 32, "罪", {"<Enter>", "ざい"}, false},
+      {5, 25, "(明るい)性格", {"<Enter>", "せいかく"}, true},
+      {6, 17, "", {"4<Enter>", ""}, false},  // a radical answer 4
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.set) + " " + cp932_to_utf8(c.first.committed));
@@ -292,6 +301,92 @@ TEST_F(KanjiDrill, BothRowsOfOneKanjiMayComeUpInOneRun) {
     twice = std::count(w.begin(), w.end(), std::string("虫")) == 2;
   }
   EXPECT_TRUE(twice);
+}
+
+// --- grade 6 -----------------------------------------------------------------------------
+
+class Kanji6 : public KanjiTest {
+ protected:
+  void SetUp() override {
+    KanjiTest::SetUp();
+    use(6);
+  }
+  // The blocks of the set that hold every word asked.
+  std::vector<int> blocks_holding(int set) const {
+    std::vector<int> out;
+    const int per_row = kanji::items_per_row(kanji::kind_of((set - 1) / 4 + 1, 2));
+    for (int b = 1; b <= 5; ++b) {
+      const std::vector<std::string> words = words_of(read_block(6, set, b, per_row).rows);
+      bool all = true;
+      for (const std::string& w : asked_words())
+        all = all && std::find(words.begin(), words.end(), w) != words.end();
+      if (all) out.push_back(b);
+    }
+    return out;
+  }
+};
+
+TEST_F(Kanji6, ARunAsksFromOneDrawnBlockAndEveryBlockComesUp) {
+  std::map<int, int> drawn;
+  for (int run = 0; run < 100; ++run) {
+    play_right(24);  // level 4: six of a block's rows; the five blocks share no kanji
+    ASSERT_EQ(asked.size(), 6u);
+    const std::vector<int> b = blocks_holding(24);
+    ASSERT_EQ(b.size(), 1u) << "a run mixed blocks";
+    ++drawn[b[0]];
+  }
+  EXPECT_EQ(drawn.size(), 5u);
+}
+
+TEST_F(Kanji6, NineRowBlocksAskFromTheirNineRows) {
+  // Sets with a block of nine rows, played until that block comes up.
+  struct Case {
+    int set, block;
+  };
+  for (const Case& c :
+       {Case{23, 1}, Case{24, 3}, Case{24, 4}, Case{24, 5}, Case{30, 2}, Case{32, 4}}) {
+    SCOPED_TRACE(std::to_string(c.set) + " block " + std::to_string(c.block));
+    const int per_row = kanji::items_per_row(kanji::kind_of((c.set - 1) / 4 + 1, 2));
+    const Block block = read_block(6, c.set, c.block, per_row);
+    ASSERT_EQ(block.rows.size(), 9u);
+    bool met = false;
+    for (int run = 0; run < 60 && !met; ++run) {
+      play_right(c.set);
+      const std::vector<int> b = blocks_holding(c.set);
+      ASSERT_EQ(b.size(), 1u);
+      met = b[0] == c.block;
+    }
+    EXPECT_TRUE(met);
+    EXPECT_TEXT(shared.RunResult, "合");
+  }
+}
+
+TEST_F(Kanji6, RadicalSetsAskAllTenRows) {
+  for (int set = 17; set <= 20; ++set) {
+    SCOPED_TRACE(set);
+    play_right(set);
+    EXPECT_EQ(asked.size(), 10u);
+    EXPECT_EQ(sorted(asked_words()), sorted(words_of(rows_of_set(set))));
+    EXPECT_TEXT(seen(0, 1, 11), "[" + std::to_string(set) + "]10/10");
+  }
+}
+
+TEST_F(Kanji6, PartOfTheWordOutsideTheParenthesesIsTyped) {
+  bool met = false;
+  for (int run = 0; run < 60 && !met; ++run) {
+    int tries = 0;
+    play(30, [&](const Question& qn) {
+      if (qn.word != "垂(れ幕)") return right(30, qn);
+      met = true;
+      ++tries;
+      return qn.tries == 0 ? Answer{"<Enter>", "たれ"} : Answer{"<Enter>", "た"};
+    });
+    if (met) {
+      EXPECT_EQ(tries, 2);
+    }
+  }
+  EXPECT_TRUE(met);
+  EXPECT_TEXT(shared.RunResult, "合");
 }
 
 }  // namespace

@@ -56,6 +56,36 @@ const std::vector<Case> kCases = {
      u8"ime いみ\ntype <Enter>\nwait 1\nime こうしょう\ntype <Enter>\nwait 1\nshot asked\n"
      u8"ime ゆを そそぐ\ntype <Enter>\nwait 1\nshot miss\nime ゆをそそぐ\ntype <Enter>\nwait 1\n",
      {{"asked", u8"[ 3 ]  湯を注ぐ"}, {"miss", u8"もう一度"}}},
+    // 径's radical is ぎょうにんべん, shown under 1.
+    {"grade 4 set 18",
+     4,
+     "<Right><Down><Down><Down><Down><Down><Down>",
+     18,
+     "3",
+     u8"type 3<Enter>\nwait 1\ntype 2<Enter>\nwait 1\ntype 1<Enter>\nwait 1\ntype 2<Enter>\n"
+     u8"wait 1\nshot asked\ntype 1<Enter>\nwait 1\ntype 2<Enter>\nwait 1\n",
+     {{"asked", u8"[ 5 ]  径"}, {"asked", u8"(1)  ぎょうにんべん"}}},
+    // 品質 shows しなもの under 2 and 3: 2 is a miss, 1 (ひんしつ) right.
+    {"grade 5 set 4",
+     5,
+     "<Down><Down><Down><Down><Down><Down><Down><Down><Down>",
+     4,
+     "5",
+     u8"type 1<Enter>\nwait 1\ntype 2<Enter>\nwait 1\ntype 1<Enter>\nwait 1\ntype 2<Enter>\n"
+     u8"wait 1\nshot asked\ntype 2<Enter>\nwait 1\nshot miss\ntype 1<Enter>\nwait 1\n"
+     u8"type 3<Enter>\nwait 1\ntype 2<Enter>\nwait 1\ntype 3<Enter>\nwait 1\ntype 1<Enter>\n"
+     u8"wait 1\ntype 2<Enter>\nwait 1\n",
+     {{"asked", u8"(1)  ひんしつ"}, {"asked", u8"(3)  しなもの"}, {"miss", u8"もう一度"}}},
+    // Block 1 of set 30 drawn: 垂(れ幕) takes た, not たれ.
+    {"grade 6 set 30",
+     6,
+     "<Right><Down><Down><Down>",
+     30,
+     "1",
+     u8"ime せいとう\ntype <Enter>\nwait 1\nime らいほう\ntype <Enter>\nwait 1\n"
+     u8"ime あんまく\ntype <Enter>\nwait 1\nshot asked\nime たれ\ntype <Enter>\nwait 1\n"
+     u8"shot miss\nime た\ntype <Enter>\nwait 1\n",
+     {{"asked", u8"[ 4 ]  垂(れ幕)"}, {"miss", u8"もう一度"}}},
 };
 
 // Runs pk-replay on the script from a fresh drive C; its exit status.

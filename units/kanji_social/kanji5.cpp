@@ -1,0 +1,35 @@
+// KANJI5 "漢 字 ５年生": the kanji of grade 5 on the kanji drill (kanji_engine.h). Rows 1 to 4 ask
+// reading and writing choices, row 5 the names of radicals, row 6 stroke counts, rows 7 and 8
+// typed readings.
+//
+// Departures from the template: those of the kanji drill.
+#include "platform/tables.h"
+#include "state/shared_state.h"
+#include "units/kanji_social/kanji_engine.h"
+
+namespace pk {
+
+namespace {
+
+UnitTable kBlocks{
+#include "units/kanji_social/kanji5_rows.inc"
+};
+
+const kanji::KanjiUnit kUnit{
+    .title = "   漢   字  (５年生)",
+    .menu_lines = {"", "[1] どの読み,漢字(1) --", "[2] どの読み,漢字(2) --",
+                   "[3] どの読み,漢字(3) --", "[4] どの読み,漢字(4) --", "[5] 部    首 ----------",
+                   "[6] な ん 画 ----------", "[7] 読みは(1) ---------", "[8] 読みは(2) ---------"},
+    .help_key = "漢字５年",
+    .typed_rows = 2,
+    .box_title = "読み方を答えましょう",
+    .typed_counts = " 3 4 5 6",
+    .blocks = &kBlocks,
+};
+
+}  // namespace
+
+void KANJI5T() { kanji::prepare(kUnit); }
+void KANJI5M() { kanji::run(kUnit, kanji::block_row(shared.Selection)); }
+
+}  // namespace pk
