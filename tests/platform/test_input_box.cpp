@@ -50,6 +50,11 @@ TEST_F(InputBoxTest, EnterReturnsTheFieldAsEdited) {
        "",
        {text_event(utf8(u8"はなこ")), key_event("\r")},
        "はなこ"},
+      // An input method may send WAVE DASH or FULLWIDTH TILDE for ～: both are cp932's one ～.
+      {"long vowel mark and wave dash as the tables write them",
+       "",
+       {text_event(utf8(u8"ー\u301c\uff5e")), key_event("\r")},
+       "ー～～"},
       {"arrows and other control keys are not taken",
        "",
        {key_event("\x1c"), key_event("\t"), key_event("\r")},
