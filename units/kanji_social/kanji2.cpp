@@ -3,17 +3,13 @@
 // typed kanji writings of words in hiragana.
 //
 // Departures from the template: those of the kanji drill.
-#include "platform/tables.h"
 #include "state/shared_state.h"
 #include "units/kanji_social/kanji_engine.h"
+#include "units/kanji_social/kanji_rows.h"
 
 namespace pk {
 
 namespace {
-
-UnitTable kBlocks{
-#include "units/kanji_social/kanji2_rows.inc"
-};
 
 const kanji::KanjiUnit kUnit{
     .title = "  か ん 字（２年生）",
@@ -25,7 +21,7 @@ const kanji::KanjiUnit kUnit{
     .typed_rows = 3,
     .box_title = "よみかたを こたえましょう",  // row 8's too, where a writing is typed
     .typed_counts = " 3 4 4 5",
-    .blocks = &kBlocks,
+    .blocks = &kanji::blocks_of_grade(2),
 };
 
 }  // namespace

@@ -2,17 +2,13 @@
 // reading and writing choices, row 6 stroke counts, rows 7 and 8 typed readings.
 //
 // Departures from the template: those of the kanji drill.
-#include "platform/tables.h"
 #include "state/shared_state.h"
 #include "units/kanji_social/kanji_engine.h"
+#include "units/kanji_social/kanji_rows.h"
 
 namespace pk {
 
 namespace {
-
-UnitTable kBlocks{
-#include "units/kanji_social/kanji3_rows.inc"
-};
 
 const kanji::KanjiUnit kUnit{
     .title = "   漢   字  (３年生)",
@@ -23,7 +19,7 @@ const kanji::KanjiUnit kUnit{
     .typed_rows = 2,
     .box_title = "読み方を答えましょう",
     .typed_counts = " 3 4 5 6",
-    .blocks = &kBlocks,
+    .blocks = &kanji::blocks_of_grade(3),
 };
 
 }  // namespace

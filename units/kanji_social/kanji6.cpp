@@ -5,17 +5,13 @@
 // Departures from the template: those of the kanji drill; each set of rows 6 to 8 has five blocks
 // and a run draws one, and a block is read to its tenth row at most.
 #include "drill_common/pkw.h"
-#include "platform/tables.h"
 #include "state/shared_state.h"
 #include "units/kanji_social/kanji_engine.h"
+#include "units/kanji_social/kanji_rows.h"
 
 namespace pk {
 
 namespace {
-
-UnitTable kBlocks{
-#include "units/kanji_social/kanji6_rows.inc"
-};
 
 const kanji::KanjiUnit kUnit{
     .title = "   漢   字  (６年生)",
@@ -27,7 +23,7 @@ const kanji::KanjiUnit kUnit{
     .box_title = "読み方を答えましょう",
     .typed_counts = " 3 4 5 6",
     .ten_row_limit = true,
-    .blocks = &kBlocks,
+    .blocks = &kanji::blocks_of_grade(6),
 };
 
 }  // namespace

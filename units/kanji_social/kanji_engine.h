@@ -17,11 +17,11 @@ struct KanjiUnit {
   std::string title;
   std::array<std::string, 9> menu_lines;  // index 1 to 8
   std::string help_key;
-  int typed_rows = 2;          // the last menu rows ask typed answers (grade 2: three of them)
-  std::string box_title;       // the input box's caption
-  std::string typed_counts;    // questions of the typed rows by level, cells of two characters
-  bool ten_row_limit = false;  // a block is read to its tenth row at most (grade 6)
-  UnitTable* blocks = nullptr;
+  int typed_rows = 2;           // the last menu rows ask typed answers (grade 2: three of them)
+  std::string box_title;        // the input box's caption
+  std::string typed_counts;     // questions of the typed rows by level, cells of two characters
+  bool ten_row_limit = false;   // a block is read to its tenth row at most (grade 6)
+  UnitTable* blocks = nullptr;  // the grade's table of blocks (kanji_rows.h)
 };
 
 enum class Kind { Choice, Strokes, Typed };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/units/kanji_social/kanji_rows.h"
+#include "tests/units/kanji_social/kanji_blocks.h"
 #include "tests/units/unit_test.h"
 #include "units/kanji_social/kanji_engine.h"
 

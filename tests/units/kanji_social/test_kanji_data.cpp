@@ -2,7 +2,7 @@
 // their form (items per row, end rows, field widths), and their facts against the school kanji
 // lists and a dictionary (KANJIDIC2 for grades, stroke counts, radicals and kanji readings, EDICT
 // for word readings; both Debian packages, installed by tools/setup.sh --tests). The rows are
-// read from the very files the units are built from (kanji_rows.h).
+// read from the very tables the units run from (units/kanji_social/kanji_rows.h).
 //
 // A reading is judged by the strictest judge that knows the word: EDICT when it has the word as
 // written, else a joining of EDICT words, the word's own kana and the KANJIDIC readings of the
@@ -24,8 +24,8 @@
 #include "platform/tables.h"
 #include "platform/text.h"
 #include "tests/units/kanji_social/kanji_dictionaries.h"
-#include "tests/units/kanji_social/kanji_rows.h"
 #include "units/kanji_social/kanji_engine.h"
+#include "units/kanji_social/kanji_rows.h"
 
 namespace pk {
 namespace {
@@ -188,9 +188,9 @@ std::vector<Row> read_rows(std::vector<std::string>& faults) {
                                (blocks > 1 ? " block " + std::to_string(b) : "");
         std::vector<std::string> items;
         try {
-          kanji_test::rows_of_grade(g.grade).set_read_position(kanji::block_row(set, b));
+          kanji::blocks_of_grade(g.grade).set_read_position(kanji::block_row(set, b));
           while (items.size() <= static_cast<size_t>(11 * per_row)) {
-            items.push_back(kanji_test::rows_of_grade(g.grade).read_field());
+            items.push_back(kanji::blocks_of_grade(g.grade).read_field());
             if (items.back() == "**") break;
           }
         } catch (const PkError& e) {
