@@ -2,8 +2,6 @@
 // through the contents menu to the unit, sets played to a pass with the answers that a fixed seed
 // and clock lead to (the scripts under tests/data/replay/), and their stars on the start screen.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -12,8 +10,7 @@
 #include <vector>
 
 #include "platform/text.h"
-
-extern char** environ;
+#include "tests/units/kanji_social/replay_run.h"
 
 namespace pk {
 namespace {
@@ -27,25 +24,8 @@ std::string read_text(const std::string& path) {
 std::string replay(const std::string& script) {
   const std::string root = ::testing::TempDir() + "pk_" + script;
   std::system(("rm -rf '" + root + "' && mkdir -p '" + root + "/c'").c_str());
-  std::vector<std::string> args = {PK_REPLAY,
-                                   "--drive",
-                                   "c=" + root + "/c",
-                                   "--script",
-                                   std::string(PK_REPLAY_DATA) + "/" + script,
-                                   "--out",
-                                   root + "/out",
-                                   "--seed",
-                                   "7",
-                                   "--clock",
-                                   "10:00:00"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, PK_REPLAY, nullptr, nullptr, argv.data(), environ) != 0) return "";
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "";
+  if (!run_replay(root + "/c", std::string(PK_REPLAY_DATA) + "/" + script, root + "/out", "7"))
+    return "";
   return read_text(root + "/out/final.txt");
 }
 

@@ -3,17 +3,14 @@
 // to a pass with the misses each case names, and the set's mark on the start screen after it. A
 // fixed seed and clock make the questions known, so each script answers them in order.
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/host_files.h"
-
-extern char** environ;
+#include "tests/units/kanji_social/replay_run.h"
 
 namespace pk {
 namespace {
@@ -88,22 +85,11 @@ const std::vector<Case> kCases = {
      {{"asked", u8"[ 4 ]  垂(れ幕)"}, {"miss", u8"もう一度"}}},
 };
 
-// Runs pk-replay on the script from a fresh drive C; its exit status.
-int replay(const std::string& root, const std::string& script, const char* seed) {
+// Runs pk-replay on the script from a fresh drive C; true when it ran to its end.
+bool replay(const std::string& root, const std::string& script, const char* seed) {
   write_host_file(root + "/script.txt", script);
   mkdir((root + "/c").c_str(), 0777);
-  std::vector<std::string> args = {
-      PK_REPLAY, "--drive",     "c=" + root + "/c", "--script", root + "/script.txt",
-      "--out",   root + "/out", "--seed",           seed,       "--clock",
-      "10:00:00"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, PK_REPLAY, nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run_replay(root + "/c", root + "/script.txt", root + "/out", seed);
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -123,7 +109,7 @@ TEST(KanjiFromTheContents, EachGradesSetPlaysToAPass) {
         "type <Enter>\ntype " + std::to_string(c.grade) + "<Enter>\ntype 1<Enter>\ntype " +
         c.slot_keys + "<Enter>\ntype 3<Enter>\ntype " + std::to_string(c.set) +
         "<Enter>\nwait 1\n" + utf8(c.answers) + "wait 3\ntype 3<Enter>\nwait 1\nshot start\n";
-    ASSERT_EQ(replay(root, script, c.seed), 0);
+    ASSERT_TRUE(replay(root, script, c.seed));
     for (const auto& [shot, text] : c.shows) {
       const std::string grid = read_host_file(root + "/out/" + shot + ".txt");
       EXPECT_NE(grid.find(utf8(text)), std::string::npos) << shot << ":\n" << grid;
