@@ -1,6 +1,7 @@
 // Draws the program's own pictures in the 16 graphics colours and writes them under the folder
 // given (the project's resources/ folder when run by hand):
 //   zu/zu.p16         "ZU", the picture sheet of 24 tiles the drills copy pieces from
+//   car/car.p16       "CAR", the five vehicles the table and graph drill counts
 //   typing/key.p16    "KEY", the key cap the typing units build their keyboards from
 //   icon/pk32.p16     "PK32", the program icon as a built-in picture (black around it)
 //   icon/pk32_32.png  the icon for the window and the desktop entry, 32 x 32, transparent around
@@ -12,6 +13,9 @@
 // 34 x 34 from 2 or 3 pixels right of a tile's corner and 3 below it (the chestnut 36 x 36 from
 // (42, 2), the car 34 x 32 from (42, 43), the bean 30 x 28 from (3, 43)), so every picture is kept
 // inside the 32 x 32 square that all these pieces share: x 3 to 34, y 3 to 34 of its tile.
+//
+// The vehicles are 80 x 200: a passenger car, a bus, a truck, an ambulance and a motorbike, each
+// 80 x 40 on a grey ground with a dark rim, copied whole.
 //
 // Usage: make_pictures FOLDER
 #include <png.h>
@@ -58,18 +62,19 @@ struct Grid {
 
 using Shape = std::function<bool(double, double)>;
 
-// Draws shapes given in a 32 x 32 square of local units onto a part of a grid: local (u, v) is
-// grid pixel (ox + u * scale, oy + v * scale). A pixel belongs to a shape when its centre does.
-// Nothing is drawn outside the square.
+// Draws shapes given in a rectangle of local units (32 x 32 unless said) onto a part of a grid:
+// local (u, v) is grid pixel (ox + u * scale, oy + v * scale). A pixel belongs to a shape when its
+// centre does. Nothing is drawn outside the rectangle.
 class Pen {
  public:
-  Pen(Grid& g, int ox, int oy, int scale) : g_(g), ox_(ox), oy_(oy), scale_(scale) {}
+  Pen(Grid& g, int ox, int oy, int scale, int width = 32, int height = 32)
+      : g_(g), ox_(ox), oy_(oy), scale_(scale), width_(width), height_(height) {}
 
   void fill(const Shape& s, int colour) { fill(s, colour, colour); }
   // Two colours in a checkerboard: the 16 colours have no orange or brown of their own.
   void fill(const Shape& s, int even, int odd) {
-    for (int y = oy_; y < oy_ + 32 * scale_; ++y) {
-      for (int x = ox_; x < ox_ + 32 * scale_; ++x) {
+    for (int y = oy_; y < oy_ + height_ * scale_; ++y) {
+      for (int x = ox_; x < ox_ + width_ * scale_; ++x) {
         if (x < 0 || y < 0 || x >= g_.width || y >= g_.height) continue;
         const double u = (x + 0.5 - ox_) / scale_, v = (y + 0.5 - oy_) / scale_;
         if (s(u, v)) g_.px[static_cast<size_t>(y) * g_.width + x] = (x + y) % 2 ? odd : even;
@@ -79,7 +84,7 @@ class Pen {
 
  private:
   Grid& g_;
-  int ox_, oy_, scale_;
+  int ox_, oy_, scale_, width_, height_;
 };
 
 Shape ellipse(double cx, double cy, double rx, double ry) {
@@ -382,6 +387,134 @@ void draw_sheet(Grid& g) {
   }
 }
 
+// ---- the vehicles; each draws in its own 80 x 40 rectangle, facing right ----
+
+// A wheel: black tyre, grey rim, silver hub.
+void wheel(Pen& p, double cx, double cy, double r) {
+  p.fill(circle(cx, cy, r), kBlack);
+  p.fill(circle(cx, cy, r * 0.62), kGrey);
+  p.fill(circle(cx, cy, r * 0.28), kSilver);
+}
+
+// The grey ground under every vehicle, with a dark rim and a road line.
+void ground(Pen& p) {
+  p.fill(box(0, 0, 80, 40), kGrey);
+  p.fill(box(2, 2, 78, 38), kSilver);
+  p.fill(box(2, 35, 78, 36), kGrey);
+}
+
+// A pink passenger car (a checkerboard of red and white).
+void passenger_car(Pen& p) {
+  ground(p);
+  const Shape body = [](double u, double v) {
+    return box(9, 18, 71, 30)(u, v) || ellipse(70, 24, 4, 6)(u, v) ||
+           polygon({{21, 18.5}, {29, 8}, {50, 8}, {60, 18.5}})(u, v);
+  };
+  p.fill(body, kBlack);  // the outline, one pixel round
+  p.fill(both(body,
+              [&](double u, double v) {
+                return body(u - 1, v) && body(u + 1, v) && body(u, v - 1) && body(u, v + 1);
+              }),
+         kRed, kWhite);
+  p.fill(polygon({{25, 17}, {30.5, 10}, {39, 10}, {39, 17}}), kCyan);
+  p.fill(polygon({{42, 17}, {42, 10}, {49, 10}, {56, 17}}), kCyan);
+  p.fill(box(40.5, 19, 41.5, 28), kMaroon);  // the door's edge
+  p.fill(box(70, 20, 73.5, 23), kYellow);    // headlight
+  p.fill(box(8, 20, 10.5, 23), kRed);        // tail light
+  p.fill(box(8, 27.5, 73, 29.5), kGrey);     // bumper line
+  wheel(p, 23, 30, 5.5);
+  wheel(p, 58, 30, 5.5);
+}
+
+// A green bus with a row of windows.
+void bus(Pen& p) {
+  ground(p);
+  const Shape body = [](double u, double v) {
+    return box(5, 9, 74, 31)(u, v) || ellipse(74, 20, 3, 11)(u, v);
+  };
+  p.fill(body, kBlack);
+  p.fill(both(body, box(6, 10, 76, 30)), kGreen);
+  for (double x = 10; x < 60; x += 10) p.fill(box(x, 12, x + 8, 19), kCyan);
+  p.fill(box(62, 12, 75.5, 19), kCyan);  // the windscreen
+  p.fill(box(52, 21, 58, 29.5), kCyan);  // the door
+  p.fill(box(6, 22, 51, 23.5), kWhite);  // the stripe
+  p.fill(box(74, 24, 76.5, 27), kYellow);
+  p.fill(box(30, 6.5, 50, 9), kLime);  // the sign on the roof
+  wheel(p, 18, 31, 5.5);
+  wheel(p, 63, 31, 5.5);
+}
+
+// A truck: a blue cab and an orange load (a checkerboard of red and yellow).
+void truck(Pen& p) {
+  ground(p);
+  p.fill(box(5, 7, 55, 28), kBlack);
+  p.fill(box(6, 8, 54, 27), kRed, kYellow);
+  for (double x = 16; x < 54; x += 10) p.fill(box(x, 8, x + 1, 27), kMaroon);  // planks
+  p.fill(box(4, 27, 76, 30), kBlack);                                          // the chassis
+  const Shape cab = polygon({{57, 28}, {57, 11}, {68, 11}, {76, 19}, {76, 28}});
+  p.fill(cab, kNavy);
+  p.fill(both(cab, box(58, 12, 75, 27.5)), kBlue);
+  p.fill(polygon({{63, 13}, {67.5, 13}, {73, 19}, {63, 19}}), kCyan);
+  p.fill(box(74, 22, 76.5, 25), kYellow);
+  wheel(p, 15, 30, 5);
+  wheel(p, 38, 30, 5);
+  wheel(p, 66, 30, 5);
+}
+
+// A white ambulance with a red cross, a red stripe and the light on its roof.
+void ambulance(Pen& p) {
+  ground(p);
+  const Shape body = [](double u, double v) {
+    return box(5, 9, 60, 30)(u, v) ||
+           polygon({{59, 30}, {59, 12}, {68, 12}, {76, 21}, {76, 30}})(u, v);
+  };
+  p.fill(body, kBlack);
+  p.fill(both(body,
+              [&](double u, double v) {
+                return body(u - 1, v) && body(u + 1, v) && body(u, v - 1) && body(u, v + 1);
+              }),
+         kWhite);
+  p.fill(polygon({{62, 14}, {67.5, 14}, {73, 20}, {62, 20}}), kCyan);
+  p.fill(box(6, 23, 75, 25), kRed);   // the stripe
+  p.fill(box(27, 11, 33, 22), kRed);  // the cross
+  p.fill(box(24.5, 13.5, 35.5, 19.5), kRed);
+  p.fill(box(38, 5.5, 46, 9), kRed);  // the light
+  p.fill(box(41, 5.5, 43, 9), kWhite);
+  p.fill(box(74, 26, 76.5, 28.5), kYellow);
+  wheel(p, 18, 30, 5.5);
+  wheel(p, 63, 30, 5.5);
+}
+
+// A yellow motorbike with its rider in a red helmet.
+void motorbike(Pen& p) {
+  ground(p);
+  wheel(p, 17, 28, 7);
+  wheel(p, 62, 28, 7);
+  p.fill(line(17, 28, 34, 22, 3), kBlack);    // the frame to both wheels
+  p.fill(line(62, 28, 56, 11, 2.5), kBlack);  // the fork
+  p.fill(polygon({{24, 24}, {30, 17}, {54, 17}, {58, 23}, {48, 27}, {30, 27}}), kYellow);
+  p.fill(polygon({{10, 19}, {20, 15}, {26, 18}, {22, 22}}), kYellow);  // the rear guard
+  p.fill(box(28, 14, 42, 17), kBlack);                                 // the seat
+  p.fill(line(52, 11, 59, 10, 2), kBlack);                             // the handlebar
+  p.fill(box(58, 14, 61.5, 17), kWhite);                               // headlight
+  // The rider: legs, body, arm and helmet.
+  p.fill(line(38, 14, 46, 20, 3.5), kNavy);
+  p.fill(line(46, 20, 46, 26, 3), kNavy);
+  p.fill(line(37, 14, 41, 8.5, 5), kBlue);
+  p.fill(line(41, 9.5, 54, 11, 2.5), kBlue);
+  p.fill(circle(43, 6, 3.3), kRed);
+  p.fill(box(44.5, 5, 46.5, 7), kCyan);  // the visor
+}
+
+void draw_vehicles(Grid& g) {
+  const std::vector<std::function<void(Pen&)>> kinds = {passenger_car, bus, truck, ambulance,
+                                                        motorbike};
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    Pen p(g, 0, 40 * static_cast<int>(k), 1, 80, 40);
+    kinds[k](p);
+  }
+}
+
 // The icon: a red fruit with green leaves and a white tick, the mark of a right answer.
 void draw_icon(Pen& p) {
   p.fill(circle(16, 18.5, 13), kRed);
@@ -483,6 +616,8 @@ int main(int argc, char** argv) {
   pk::draw_sheet(sheet);
   pk::Grid key_cap(46, 62);
   pk::draw_key_cap(key_cap);
+  pk::Grid vehicles(80, 200);
+  pk::draw_vehicles(vehicles);
   pk::Grid icon(32, 32), icon64(64, 64);
   pk::Pen p32(icon, 0, 0, 1), p64(icon64, 0, 0, 2);
   pk::draw_icon(p32);
@@ -490,11 +625,16 @@ int main(int argc, char** argv) {
   const bool ok =
       pk::make_output_folder(folder) && pk::make_output_folder(folder + "/zu") &&
       pk::make_output_folder(folder + "/icon") && pk::make_output_folder(folder + "/typing") &&
+      pk::make_output_folder(folder + "/car") &&
       pk::write_whole_file(folder + "/typing/key.p16",
                            pk::p16_text(key_cap, "KEY", "The key cap of the typing keyboards.")) &&
       pk::write_whole_file(
           folder + "/zu/zu.p16",
           pk::p16_text(sheet, "ZU", "The picture sheet: two rows of twelve 40 x 40 tiles.")) &&
+      pk::write_whole_file(folder + "/car/car.p16",
+                           pk::p16_text(vehicles, "CAR",
+                                        "The vehicles: five 80 x 40 pictures stacked from the "
+                                        "top.")) &&
       pk::write_whole_file(folder + "/icon/pk32.p16",
                            pk::p16_text(icon, "PK32", "The program icon, 32 x 32, on black.")) &&
       pk::write_icon_png(folder + "/icon/pk32_32.png", icon) &&

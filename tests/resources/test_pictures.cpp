@@ -1,6 +1,6 @@
-// The pictures built into the program: the sheet "ZU" that the drills copy pieces from, the key
-// cap "KEY" of the typing keyboards and the icon "PK32", as the committed files hold them and as
-// tools/make_pictures draws them.
+// The pictures built into the program: the sheet "ZU" that the drills copy pieces from, the
+// vehicles "CAR", the key cap "KEY" of the typing keyboards and the icon "PK32", as the committed
+// files hold them and as tools/make_pictures draws them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -39,7 +39,7 @@ int count(const Picture& p, int x, int y, int w, int h, int colour) {
 
 TEST(Pictures, CommittedFilesAreWhatTheGeneratorDraws) {
   // After a change to a drawing, run make_pictures on resources/ and commit what it writes.
-  for (const char* file : {"zu/zu.p16", "typing/key.p16", "icon/pk32.p16"}) {
+  for (const char* file : {"zu/zu.p16", "car/car.p16", "typing/key.p16", "icon/pk32.p16"}) {
     SCOPED_TRACE(file);
     const std::string committed = read_text(std::string(PK_SOURCE_RESOURCES) + "/" + file);
     ASSERT_FALSE(committed.empty());
@@ -183,9 +183,42 @@ TEST(Pictures, KeyCapCarriesItsLabelsOnAPaleFace) {
   EXPECT_GE(black, 3);  // a few black flecks on the top edge and at the lower right
 }
 
+struct Vehicle {
+  const char* what;
+  int colour;  // the colour that makes it what it is
+  int least;   // pixels of it at the least
+};
+
+TEST(Pictures, TheFiveVehiclesStandOnGreyGroundsInTheirOrder) {
+  // The table drill copies kind k from (0, 40 (k - 1)), 80 x 40, and names the kinds by these.
+  const Picture* p = find_picture("car");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->width, 80);
+  EXPECT_EQ(p->height, 200);
+  const Vehicle kinds[][2] = {
+      {{"pink passenger car: red", 5, 250}, {"and white", 15, 250}},
+      {{"green bus", 8, 700}, {"its windows", 11, 200}},
+      {{"truck's orange load: red", 5, 400}, {"and yellow", 13, 400}},
+      {{"white ambulance", 15, 700}, {"its red cross", 5, 100}},
+      {{"yellow motorbike", 13, 200}, {"its rider", 3, 40}},
+  };
+  for (int k = 0; k < 5; ++k) {
+    for (const Vehicle& v : kinds[k]) {
+      SCOPED_TRACE(v.what);
+      EXPECT_GE(count(*p, 0, 40 * k, 80, 40, v.colour), v.least);
+    }
+    // The dark rim round each ground, the grey ground inside it.
+    EXPECT_EQ(count(*p, 0, 40 * k, 80, 2, 1), 160) << "kind " << k + 1;
+    EXPECT_EQ(at(*p, 3, 40 * k + 3), 14) << "kind " << k + 1;
+  }
+  EXPECT_LT(count(*p, 0, 120, 80, 40, 5), 400) << "the ambulance is white, not red";
+  EXPECT_GE(count(*p, 0, 80, 80, 40, 3), 150) << "the truck's blue cab";
+}
+
 TEST(Pictures, ShownAtFourTimesForPeople) {
-  // Not a check: zu_4x.png, key_4x.png and pk32_4x.png in the build folder are for looking at.
-  for (const char* name : {"ZU", "KEY", "PK32"}) {
+  // Not a check: zu_4x.png, car_4x.png, key_4x.png and pk32_4x.png in the build folder are for
+  // looking at.
+  for (const char* name : {"ZU", "CAR", "KEY", "PK32"}) {
     const Picture* p = find_picture(name);
     ASSERT_NE(p, nullptr);
     Canvas c(p->width * 4, p->height * 4, 0);
