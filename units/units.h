@@ -34,7 +34,11 @@ namespace pk {
 
 #define PK_UNITS_GEOMETRY(X)
 
-#define PK_UNITS_RATIO(X)
+#define PK_UNITS_RATIO(X) \
+  /* tables and graphs, expressions, letters, multiples, ratio, proportion, arrangements */ \
+  X(GRAPH3) \
+  X(WARIAI6) \
+  X(HIREI6)
 
 #define PK_UNITS_TYPING(X) \
   /* the alphabet keys, romaji input, one-handed kana */ \
