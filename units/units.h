@@ -37,6 +37,9 @@ namespace pk {
 #define PK_UNITS_RATIO(X) \
   /* tables and graphs, expressions, letters, multiples, ratio, proportion, arrangements */ \
   X(GRAPH3) \
+  X(SIKI41) \
+  X(SIKI42) \
+  X(MOJI5) \
   X(WARIAI6) \
   X(HIREI6)
 
