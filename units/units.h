@@ -40,8 +40,11 @@ namespace pk {
   X(SIKI41) \
   X(SIKI42) \
   X(MOJI5) \
+  X(BY6) \
   X(WARIAI6) \
-  X(HIREI6)
+  X(HI6) \
+  X(HIREI6) \
+  X(JUNRETU6)
 
 #define PK_UNITS_TYPING(X) \
   /* the alphabet keys, romaji input, one-handed kana */ \
