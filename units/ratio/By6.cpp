@@ -72,6 +72,20 @@ void big_triangle(double v, int colour) {
   triangle_mark(at(x, 390), at(x - 12, 422), at(x + 12, 422), colour);
 }
 
+// The question of two numbers on row 2: "A と B" and what is asked of them, A in green, B in
+// cyan; the text colour stays white.
+void two_numbers(int column, int a, int b, const char* asked) {
+  locate_cursor(column, 2);
+  set_colour(4);
+  print_text(a, kSemi);
+  set_colour(7);
+  print_text("と", kSemi);
+  set_colour(5);
+  print_text(b, kSemi);
+  set_colour(7);
+  print_text(asked, kSemi);
+}
+
 class MultiplesRun {
  public:
   MultiplesRun() : place_(set_place(shared.Selection)) {}
@@ -125,8 +139,7 @@ class MultiplesRun {
   int chain_ = 0;  // type 8: the chain number
 };
 
-// --- Type 1: the multiples in the times table
-// ------------------------------------------------------
+// --- Type 1: the multiples in the times table ----------------------------------------------------
 
 void MultiplesRun::times_table() {
   if (q_ == 1) {
@@ -166,15 +179,7 @@ void MultiplesRun::two_numbers_on_line() {
   b_ = shared.Shuffle1[q_] % 7 + 2;
   if (a_ == b_) ++b_;
   number_line();
-  locate_cursor(4, 2);
-  set_colour(4);
-  print_text(a_, kSemi);
-  set_colour(7);
-  print_text("と", kSemi);
-  set_colour(5);
-  print_text(b_, kSemi);
-  set_colour(7);
-  print_text("の", row() == 2 ? "公倍数は ?" : "最小公倍数は ?", kSemi);
+  two_numbers(4, a_, b_, row() == 2 ? "の公倍数は ?" : "の最小公倍数は ?");
   const int numbers[] = {a_, b_};
   const int tick_colours[] = {9, 11};
   for (int j = 0; j < 2; ++j) {
@@ -258,15 +263,7 @@ void MultiplesRun::two_bars() {
   const int g = shared.Shuffle1[q_] % 8 + 2;
   a_ = x * g;
   b_ = y * g;
-  locate_cursor(3, 2);
-  set_colour(4);
-  print_text(a_, kSemi);
-  set_colour(7);
-  print_text("と", kSemi);
-  set_colour(5);
-  print_text(b_, kSemi);
-  set_colour(7);
-  print_text(row() == 5 ? "の公約数は ?" : "の最大公約数は ?", kSemi);
+  two_numbers(3, a_, b_, row() == 5 ? "の公約数は ?" : "の最大公約数は ?");
   print_at(10, 4, "(１を除く)");
   filled_box(28, 208, 8 * a_, 60, 9);
   filled_box(28, 340, 8 * b_, 60, 3);
@@ -337,8 +334,7 @@ bool MultiplesRun::parity(double v) {
   return v == right_value_;
 }
 
-// --- Type 8: a chain of divisors and multiples
-// ----------------------------------------------------
+// --- Type 8: a chain of divisors and multiples ---------------------------------------------------
 
 void MultiplesRun::chain() {
   if (q_ == 1) {
@@ -372,8 +368,7 @@ bool MultiplesRun::chain_link(double v) {
   return true;
 }
 
-// --- The run
-// ---------------------------------------------------------------------------------------
+// --- The run -------------------------------------------------------------------------------------
 
 void MultiplesRun::draw() {
   switch (row()) {

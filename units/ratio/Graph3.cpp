@@ -18,6 +18,9 @@
 //   10-vehicle grid;
 // - RetryPrompt is left as the unit before set it; a 0.1 s pause after each question, and the
 //   screen's upper rows blanked after the last.
+#include <algorithm>
+#include <functional>
+
 #include "drill_common/cells.h"
 #include "drill_common/keys.h"
 #include "drill_common/pkw.h"
@@ -59,6 +62,24 @@ void print_down(int column, const std::string& name) {
   for (int piece = 0; piece < 3; ++piece) {
     const std::string part = substring(name, 2 * piece + 1, 2);
     if (!part.empty()) print_at(column, 10 + piece, part);
+  }
+}
+
+// The key entries of rows 3 to 6 in place of an answer field: Up (+1) and Down (-1) go to
+// `move`, which redraws also at its limits; Esc leaves the Esc character in TypedText; any other
+// key accepts, leaving `accepted()` in TypedText.
+void key_entry(const std::function<void(int)>& move, const std::function<int()>& accepted) {
+  for (;;) {
+    const int key = next_key_code();
+    if (key == kKeyEsc) {
+      shared.TypedText = kEscText;
+      return;
+    }
+    if (key != kKeyUp && key != kKeyDown) {
+      shared.TypedText = to_text(accepted());
+      return;
+    }
+    move(key == kKeyUp ? 1 : -1);
   }
 }
 
@@ -118,8 +139,7 @@ class GraphRun {
   int highlight_ = 1;
 };
 
-// --- Rows 1 to 6: the vehicle scene and the bar graph
-// ---------------------------------------------
+// --- Rows 1 to 6: the vehicle scene and the bar graph --------------------------------------------
 
 int GraphRun::draw_kind() const {
   // The others stop at 4 + level vehicles, from then on only cars, buses and trucks come.
@@ -240,26 +260,20 @@ void GraphRun::draw_bars() {
 // Up and Down set the bar of the part asked; any other key but Esc accepts its height.
 void GraphRun::bar_entry() {
   const int x = slot_x(part_ - 1);
-  for (;;) {
-    const int key = next_key_code();
-    if (key == kKeyEsc) {
-      shared.TypedText = kEscText;
-      return;
-    }
-    if (key == kKeyUp) {
-      bar_height_ = std::min(bar_height_ + 1, kGridSteps);
-      fill_box(at(x, 330), at(x + 36, bar_top(bar_height_)), 5);
-    } else if (key == kKeyDown) {
-      bar_height_ = std::max(bar_height_ - 1, 0);
-      // The vehicle above the new top goes, and the two grid lines it covered come back.
-      filled_box(x, bar_top(bar_height_), 36, -26, 0);
-      draw_line(at(x, bar_top(bar_height_)), step(36, 0), 14, kStyleSolid);
-      draw_line(at(x, bar_top(bar_height_) - 26), step(36, 0), 14, kStyleSolid);
-    } else {
-      shared.TypedText = to_text(bar_height_);
-      return;
-    }
-  }
+  key_entry(
+      [&](int up) {
+        if (up > 0) {
+          bar_height_ = std::min(bar_height_ + 1, kGridSteps);
+          fill_box(at(x, 330), at(x + 36, bar_top(bar_height_)), 5);
+          return;
+        }
+        bar_height_ = std::max(bar_height_ - 1, 0);
+        // The vehicle above the new top goes, and the two grid lines it covered come back.
+        filled_box(x, bar_top(bar_height_), 36, -26, 0);
+        draw_line(at(x, bar_top(bar_height_)), step(36, 0), 14, kStyleSolid);
+        draw_line(at(x, bar_top(bar_height_) - 26), step(36, 0), 14, kStyleSolid);
+      },
+      [&] { return bar_height_; });
 }
 
 // Rows 5 and 6: the kinds picked from the table by size, each drawn as the next bar.
@@ -311,23 +325,12 @@ void GraphRun::kind_table() {
 
 // Up and Down move the highlight over the table's rows; any other key but Esc picks the row.
 void GraphRun::rank_choice() {
-  for (;;) {
-    const int key = next_key_code();
-    if (key == kKeyEsc) {
-      shared.TypedText = kEscText;
-      return;
-    }
-    if (key == kKeyUp) {
-      highlight_ = std::max(highlight_ - 1, 1);
-      kind_table();
-    } else if (key == kKeyDown) {
-      highlight_ = std::min(highlight_ + 1, 4);
-      kind_table();
-    } else {
-      shared.TypedText = to_text(shown_[highlight_]);
-      return;
-    }
-  }
+  key_entry(
+      [&](int up) {
+        highlight_ = std::clamp(highlight_ - up, 1, 4);
+        kind_table();
+      },
+      [&] { return shown_[highlight_]; });
 }
 
 void GraphRun::after_right() {

@@ -200,8 +200,7 @@ void RatioRun::picture_groups(int left_tile, int right_tile, int top) {
   set_colour(7);
 }
 
-// --- Rows 1 to 3: pictures
-// -------------------------------------------------------------------------
+// --- Rows 1 to 3: pictures -----------------------------------------------------------------------
 
 // Rows 1 and 2: the ratio a : b, or its value a ÷ b, as a pair.
 Outcome RatioRun::picture_ratio() {
@@ -306,8 +305,7 @@ Outcome RatioRun::whole_value() {
   }
 }
 
-// --- Rows 4 and 5: equal and simpler ratios
-// --------------------------------------------------------
+// --- Rows 4 and 5: equal and simpler ratios ------------------------------------------------------
 
 Outcome RatioRun::equal_ratio() {
   const bool simpler = row() == 5;
@@ -356,40 +354,35 @@ Outcome RatioRun::equal_ratio() {
 
 // --- Rows 6 and 7: the missing term of a proportion ----------------------------------------------
 
+// The four ways of asking a term of a : b ＝ A : B: the line, the column of the drawn x, and the
+// term missing (0 a, 1 b, 2 A, 3 B).
+struct ProportionLine {
+  int column;
+  const char* tmpl;  // the three known terms in their order
+  int gap;
+  int missing;
+};
+const ProportionLine kProportionLines[] = {
+    {4, "## :##  ＝   : ##  の", 14, 2},  // row 6, levels 1 and 2: a : b ＝ x : B
+    {4, "## :##  ＝ ## :    の", 19, 3},  // row 6, levels 3 and 4: a : b ＝ A : x
+    {5, "  :##  ＝ ## : ##  の", 4, 0},   // row 7, levels 1 and 2: x : b ＝ A : B
+    {5, "## :   ＝ ## : ##  の", 9, 1},   // row 7, levels 3 and 4: a : x ＝ A : B
+};
+
 Outcome RatioRun::proportion() {
   clear_screen();
   NO0(place_.r, place_.level, q_, n_);
-  const int a = a_, b = b_, big_a = a_ * k_, big_b = b_ * k_;
-  const bool first_half = level() <= 2;
-  set_colour(5);
-  int gap = 0;       // the column of the missing term
-  double right = 0;  // the missing term
-  double given_p = a, given_r = b;
-  if (row() == 6) {
-    if (first_half) {
-      print_values_at(4, 2, "## :##  ＝   : ##  の", a, b, big_b);
-      gap = 14;
-      right = big_a;
-    } else {
-      print_values_at(4, 2, "## :##  ＝ ## :    の", a, b, big_a);
-      gap = 19;
-      right = big_b;
-    }
-  } else {
-    given_p = big_a;
-    given_r = big_b;
-    if (first_half) {
-      print_values_at(5, 2, "  :##  ＝ ## : ##  の", b, big_a, big_b);
-      gap = 4;
-      right = a;
-    } else {
-      print_values_at(5, 2, "## :   ＝ ## : ##  の", a, big_a, big_b);
-      gap = 9;
-      right = b;
-    }
+  const double terms[4] = {static_cast<double>(a_), static_cast<double>(b_),
+                           static_cast<double>(a_ * k_), static_cast<double>(b_ * k_)};
+  const ProportionLine& line = kProportionLines[2 * (row() - 6) + (level() <= 2 ? 0 : 1)];
+  double known[3] = {};
+  for (int t = 0, i = 0; t < 4; ++t) {
+    if (t != line.missing) known[i++] = terms[t];
   }
   set_colour(5);
-  locate_cursor(gap, 2);
+  print_values_at(line.column, 2, line.tmpl, known[0], known[1], known[2]);
+  set_colour(5);
+  locate_cursor(line.gap, 2);
   shared.AnswerColour = 11;
   PT0();
   X0();
@@ -400,25 +393,22 @@ Outcome RatioRun::proportion() {
   set_colour(7);
   print_at(30, 2, "＝");
   WAKU0(34);
-  ratio_box(given_p, given_r, 10, 80, 380, 3);
-  ratio_diagonal(given_p, given_r, 10, 80, 380, 14);
+  // The given rectangle is the pair without the missing term; the answer's is the other pair
+  // with the typed term in its place.
+  const int asked_pair = line.missing < 2 ? 0 : 2, given_pair = 2 - asked_pair;
+  ratio_box(terms[given_pair], terms[given_pair + 1], 10, 80, 380, 3);
+  ratio_diagonal(terms[given_pair], terms[given_pair + 1], 10, 80, 380, 14);
+  const double right = terms[line.missing];
   for (;;) {
     if (misses_over()) return Outcome::GivenUp;
     IN0(33, 2, 2, "");
     if (shared.TypedText == kEscText) return Outcome::Escaped;
     const double v = to_number(shared.TypedText);
     CLE0();
-    // The answer's rectangle: the known terms of the other side and the typed one.
-    double p = 0, r = 0;
-    if (row() == 6) {
-      p = first_half ? v : big_a;
-      r = first_half ? big_b : v;
-    } else {
-      p = first_half ? v : a;
-      r = first_half ? b : v;
-    }
-    ratio_box(p, r, 10, 80, 380, attempt_colour());
-    ratio_diagonal(p, r, 10, 80, 380, attempt_colour());
+    double pair[2] = {terms[asked_pair], terms[asked_pair + 1]};
+    pair[line.missing - asked_pair] = v;
+    ratio_box(pair[0], pair[1], 10, 80, 380, attempt_colour());
+    ratio_diagonal(pair[0], pair[1], 10, 80, 380, attempt_colour());
     if (v == right) {
       OK0();
       return Outcome::Judged;
@@ -466,8 +456,7 @@ Outcome RatioRun::divided_length() {
   }
 }
 
-// --- The run
-// ---------------------------------------------------------------------------------------
+// --- The run -------------------------------------------------------------------------------------
 
 Outcome RatioRun::question() {
   const int q = q_;

@@ -311,8 +311,7 @@ Outcome ProportionRun::divided_rectangle() {
       {}, [] { set_colour(shared.AnswerColour); });
 }
 
-// --- Rows 4 and 5: y = a x
-// -------------------------------------------------------------------------
+// --- Rows 4 and 5: y = a x -----------------------------------------------------------------------
 
 Outcome ProportionRun::direct_formula() {
   const int q = q_;
@@ -411,8 +410,7 @@ Outcome ProportionRun::direct_graph() {
       {}, answer_colour_text);
 }
 
-// --- Rows 6 to 8: y = A ÷ x
-// -----------------------------------------------------------------------
+// --- Rows 6 to 8: y = A ÷ x ----------------------------------------------------------------------
 
 void ProportionRun::inverse_operands() {
   width_ = shared.Shuffle1[2] % 6 + 4;
@@ -562,8 +560,7 @@ Outcome ProportionRun::inverse_curve() {
       [] { set_colour(7); });
 }
 
-// --- The run
-// ---------------------------------------------------------------------------------------
+// --- The run -------------------------------------------------------------------------------------
 
 Outcome ProportionRun::question() {
   switch (row()) {

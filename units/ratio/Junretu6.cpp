@@ -105,8 +105,7 @@ class ArrangementsRun {
   int sum_ = 0;  // row 8: the seven shown numbers added
 };
 
-// --- Rows 1 to 4: arrangements
-// ---------------------------------------------------------------------
+// --- Rows 1 to 4: arrangements -------------------------------------------------------------------
 
 void ArrangementsRun::arrangement_screen() {
   if (row() <= 2) {
@@ -200,8 +199,7 @@ void ArrangementsRun::tree_branch(const std::string& digits) {
   branch(a + e + f, 330, a + e + f, 354);
 }
 
-// --- Rows 5 to 7: the matches of a round robin
-// -----------------------------------------------------
+// --- Rows 5 to 7: the matches of a round robin ---------------------------------------------------
 
 void ArrangementsRun::match_screen() {
   if (row() <= 6) {
@@ -333,8 +331,7 @@ Outcome ArrangementsRun::choice() {
   }
 }
 
-// --- The run
-// ---------------------------------------------------------------------------------------
+// --- The run -------------------------------------------------------------------------------------
 
 Outcome ArrangementsRun::question() {
   if (row() <= 4) return arrangement();

@@ -141,8 +141,7 @@ class LettersRun {
   int base_ = 0;
 };
 
-// --- Rows 1 and 2: tapes
-// ---------------------------------------------------------------------------
+// --- Rows 1 and 2: tapes -------------------------------------------------------------------------
 
 void LettersRun::tape_question() {
   const bool plus = row() == 1;
@@ -215,8 +214,7 @@ bool LettersRun::tape_check(double v) {
   return v == x_;
 }
 
-// --- Rows 3 and 4: bars
-// ----------------------------------------------------------------------------
+// --- Rows 3 and 4: bars --------------------------------------------------------------------------
 
 void LettersRun::bar_question() {
   if (step_ == 0) {
@@ -337,8 +335,7 @@ bool LettersRun::remainder_check(double v) {
   return v == x_;
 }
 
-// --- Rows 5 to 8: two letters on a graph
-// -----------------------------------------------------------
+// --- Rows 5 to 8: two letters on a graph ---------------------------------------------------------
 
 void LettersRun::mandarins_setting() {
   setting_ = shared.Shuffle1[1] % 5 + 6;  // t: the total is 10t
@@ -541,8 +538,7 @@ bool LettersRun::graph_check(double v) {
   return v == expected_;
 }
 
-// --- The run
-// ---------------------------------------------------------------------------------------
+// --- The run -------------------------------------------------------------------------------------
 
 void LettersRun::draw_step() {
   switch (row()) {

@@ -40,8 +40,7 @@ const std::string kCounts = " 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 
 constexpr int kRetryLimit = 2;
 constexpr int kSilver = 14;
 
-// --- Rows 1 to 4: the growing tables
-// ---------------------------------------------------------------
+// --- Rows 1 to 4: the growing tables -------------------------------------------------------------
 
 // The quantities of a table line, from the two step values a and b: weights of 50a and 50b
 // grams and their total; a price of 10a yen, a count of b and their cost.
@@ -224,8 +223,7 @@ const TableLayout kPriceAsked = {{{17, 3, " １こ"}, {8, 6, "買った数"}, {1
                                  count_and_cost,
                                  cost_height};
 
-// --- Rows 5 to 8: expressions with a box
-// -----------------------------------------------------------
+// --- Rows 5 to 8: expressions with a box ---------------------------------------------------------
 
 enum class BoxKind { ContainerMissing, ThingMissing, CountMissing, PriceMissing };
 

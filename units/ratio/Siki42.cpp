@@ -99,8 +99,7 @@ class ExpressionsRun {
   bool closing_ = false;  // the step marker "TUGI": a closing display, no answer
 };
 
-// --- Rows 1 to 6
-// -------------------------------------------------------------------------------------
+// --- Rows 1 to 6 ---------------------------------------------------------------------------------
 
 void ExpressionsRun::question_screen() {
   fill_box(at(0, 0), at(639, 479), 0);
@@ -219,8 +218,7 @@ void ExpressionsRun::law_line() {
   expect_number(values[p % 3], 6 + 5 * p, q_ + 4, 1);  // the digits stand at columns 6, 11 ... 31
 }
 
-// --- The run
-// -----------------------------------------------------------------------------------------
+// --- The run -------------------------------------------------------------------------------------
 
 void ExpressionsRun::routine(int stage) {
   closing_ = false;

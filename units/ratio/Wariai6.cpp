@@ -101,10 +101,12 @@ class PercentRun {
   void bu_to_decimal();
   void record_in_bu();
   bool read_bu_fields(int m, int& x, int& y, int& z);
-  void discount_in_wari();
-  void discount_in_percent();
+  void discount();
   void whole_price();
   void pie_graph();
+  // One percentage of the pie typed into the calculator: false when Esc ended the run or the
+  // value was above 99 (a miss with nothing drawn).
+  bool typed_percent(double& a, double right);
 
   const SetPlace place_;
   int q_ = 1;
@@ -231,8 +233,7 @@ void PercentRun::record_as_fraction() {
   if (right_) step_ = 0;
 }
 
-// --- Row 2: a decimal to a percentage, or back
-// -----------------------------------------------------
+// --- Row 2: a decimal to a percentage, or back ---------------------------------------------------
 
 void PercentRun::decimal_and_percent() {
   const bool to_percent = level() <= 2;
@@ -310,8 +311,7 @@ void PercentRun::record_and_percent() {
   if (right_) step_ = 0;
 }
 
-// --- Row 4: a percentage of an area
-// ---------------------------------------------------------------
+// --- Row 4: a percentage of an area --------------------------------------------------------------
 
 void PercentRun::percent_of_area() {
   if (first_drawing()) {
@@ -342,8 +342,7 @@ void PercentRun::percent_of_area() {
             at(27 + kWhole * a / area_, 280 + 6 * shared.MissCount), attempt_colour(), kStyleSolid);
 }
 
-// --- Row 5: 割, 分 and 厘
-// -------------------------------------------------------------------------
+// --- Row 5: 割, 分 and 厘 ------------------------------------------------------------------------
 
 // Levels 1 and 2: a value in 割, 分 and 厘 written as a decimal.
 void PercentRun::bu_to_decimal() {
@@ -457,8 +456,7 @@ bool PercentRun::read_bu_fields(int m, int& x, int& y, int& z) {
   return true;
 }
 
-// --- Rows 6 and 7: discounts and prices
-// -----------------------------------------------------------
+// --- Rows 6 and 7: discounts and prices ----------------------------------------------------------
 
 // The tape of rows 6 and 7: the known part in red inside the whole.
 void price_tape(double red_width) {
@@ -478,47 +476,35 @@ void show_price(int column, int cells, double a) {
   print_using("→ #### 円", a, kSemi);
 }
 
-void PercentRun::discount_in_wari() {
+// Levels 1 and 2 take the discount in 割 (the tape in tenths, a price above 30000 a miss without
+// a line), levels 3 and 4 in percent.
+void PercentRun::discount() {
+  const bool in_wari = level() <= 2;
   set_colour(7, 0);
   if (first_drawing()) {
     question_page(20);
     price_ = (shared.Shuffle3[q_] + 10) * 100;
-    discount_ = shared.Shuffle1[q_] % 5 + 1;
+    if (in_wari) {
+      discount_ = shared.Shuffle1[q_] % 5 + 1;
+    } else {
+      percent_ = fixed_value(shared.Shuffle1[q_], 59);
+    }
     set_colour(6);
-    print_at(3, 2, price_, "円の", discount_, "割引きは");
+    print_at(3, 2, price_, "円の", in_wari ? discount_ : percent_,
+             in_wari ? "割引きは" : "％引きは");
     tape_scale();
-    price_tape(44 * (10 - discount_));
+    price_tape(in_wari ? 44 * (10 - discount_) : 4.4 * (100 - percent_));
     price_labels(price_);
   }
-  IN0C(27, 2, 20, 0);
+  IN0C(in_wari ? 27 : 26, 2, 20, 0);
   if (shared.TypedText == kEscText) return;
   const double a = to_number(shared.TypedText);
-  const double right = static_cast<double>(price_) * (10 - discount_) / 10;
-  if (a > 30000) {
+  const double right = in_wari ? static_cast<double>(price_) * (10 - discount_) / 10
+                               : static_cast<double>(price_) * (100 - percent_) / 100;
+  if (in_wari && a > 30000) {
     missed(30000, right);
     return;
   }
-  show_price(7, 8, a);
-  judged(hundredths(a) == hundredths(right), hundredths(a), hundredths(right));
-  answer_line(30, 208 + 6 * shared.MissCount, kWhole * a / price_);
-}
-
-void PercentRun::discount_in_percent() {
-  set_colour(7, 0);
-  if (first_drawing()) {
-    question_page(20);
-    price_ = (shared.Shuffle3[q_] + 10) * 100;
-    percent_ = fixed_value(shared.Shuffle1[q_], 59);
-    set_colour(6);
-    print_at(3, 2, price_, "円の", percent_, "％引きは");
-    tape_scale();
-    price_tape(4.4 * (100 - percent_));
-    price_labels(price_);
-  }
-  IN0C(26, 2, 20, 0);
-  if (shared.TypedText == kEscText) return;
-  const double a = to_number(shared.TypedText);
-  const double right = static_cast<double>(price_) * (100 - percent_) / 100;
   show_price(7, 8, a);
   judged(hundredths(a) == hundredths(right), hundredths(a), hundredths(right));
   answer_line(30, 208 + 6 * shared.MissCount, kWhole * a / price_);
@@ -562,8 +548,7 @@ void PercentRun::whole_price() {
   answer_line(30, 208 + 6 * shared.MissCount, kWhole * a / price_);
 }
 
-// --- Row 8: the pie graph
-// --------------------------------------------------------------------------
+// --- Row 8: the pie graph ------------------------------------------------------------------------
 
 constexpr double kTop = 0.75;  // 12 o'clock, where the pie starts
 const Point kPieCentre = at(144, 300);
@@ -590,6 +575,19 @@ void answer_arc(double start, double percent) {
 
 void sector(double start, double end, int colour) {
   draw_circle(kPieCentre, 120, colour, 1, start, end, true);
+}
+
+// A typed percentage in its column of the grid's row 11, over the one there before.
+void percent_in_grid(int column, double percent) {
+  blank_cells(column, 11, 2);
+  print_using("##", percent, kSemi);
+}
+
+// The accepted percentage of a step in place of its "何％?", in the step's colour.
+void accepted_percent(int row, int colour, double percent) {
+  set_colour(colour);
+  blank_cells(9, row, 8);
+  print_using("  ## ％", percent, kSemi);
 }
 
 void PercentRun::pie_graph() {
@@ -634,17 +632,11 @@ void PercentRun::pie_graph() {
       print_at(4, 2, "車は  何％?");
       draw_circle(kPieCentre, 121, 1);
     }
-    IN0C(26, 2, 20, 0);
-    if (shared.TypedText == kEscText) return;
-    const double a = to_number(shared.TypedText);
-    if (a > 99) {
-      missed(99, car_right);
-      return;
-    }
+    double a = 0;
+    if (!typed_percent(a, car_right)) return;
     answer_arc(kTop, a);
     set_colour(2);
-    blank_cells(28, 11, 2);
-    print_using("##", a, kSemi);
+    percent_in_grid(28, a);
     judged(a >= 0 && whole_percent(a) == car_right, whole_percent(a), car_right);
     if (right_) {
       car_share_ = a;
@@ -657,22 +649,14 @@ void PercentRun::pie_graph() {
   if (step_ == 2) {  // the two-wheelers
     sector(kTop, car_end_, 5);
     if (right_) {
-      set_colour(2);
-      blank_cells(9, 2, 8);
-      print_using("  ## ％", car_share_, kSemi);
+      accepted_percent(2, 2, car_share_);
       set_colour(5);
       print_at(4, 3, "２輪は 何％?");
     }
-    IN0C(26, 2, 20, 0);
-    if (shared.TypedText == kEscText) return;
-    const double a = to_number(shared.TypedText);
-    if (a > 99) {
-      missed(99, wheel_right);
-      return;
-    }
+    double a = 0;
+    if (!typed_percent(a, wheel_right)) return;
     set_colour(5, 0);
-    blank_cells(32, 11, 2);
-    print_using("##", a, kSemi);
+    percent_in_grid(32, a);
     judged(a >= 0 && whole_percent(a) == wheel_right, whole_percent(a), wheel_right);
     answer_arc(car_end_, a);
     if (right_) {
@@ -685,19 +669,12 @@ void PercentRun::pie_graph() {
   // The people, closing the circle.
   sector(car_end_, wheel_end_, 3);
   if (right_) {
-    set_colour(5);
-    blank_cells(9, 3, 8);
-    print_using("  ## ％", wheel_share_, kSemi);
+    accepted_percent(3, 5, wheel_share_);
     set_colour(4);
     print_at(4, 4, "人は  何％?  ");
   }
-  IN0C(26, 2, 20, 0);
-  if (shared.TypedText == kEscText) return;
-  const double a = to_number(shared.TypedText);
-  if (a > 99) {
-    missed(99, people_share);
-    return;
-  }
+  double a = 0;
+  if (!typed_percent(a, people_share)) return;
   set_colour(4, 0);
   print_using_at(36, 11, "##", a);
   // The rounded share, or what makes the three entries add up to 100.
@@ -705,8 +682,7 @@ void PercentRun::pie_graph() {
   judged(a >= 0 && (whole_percent(a) == whole_percent(people_share) || a == rest), a, people_share);
   if (right_) {
     set_colour(4, 0);
-    blank_cells(9, 4, 8);
-    print_using("  ## ％", a, kSemi);
+    accepted_percent(4, 4, a);
     // Nothing is left of the circle when the first two shares took all of it.
     if (car_share_ + wheel_share_ < 100) sector(wheel_end_, kTop, 9);
     step_ = 0;
@@ -715,8 +691,18 @@ void PercentRun::pie_graph() {
   }
 }
 
-// --- The run
-// ---------------------------------------------------------------------------------------
+bool PercentRun::typed_percent(double& a, double right) {
+  IN0C(26, 2, 20, 0);
+  if (shared.TypedText == kEscText) return false;
+  a = to_number(shared.TypedText);
+  if (a > 99) {
+    missed(99, right);
+    return false;
+  }
+  return true;
+}
+
+// --- The run -------------------------------------------------------------------------------------
 
 void PercentRun::routine() {
   switch (row()) {
@@ -740,11 +726,7 @@ void PercentRun::routine() {
       }
       break;
     case 6:
-      if (level() <= 2) {
-        discount_in_wari();
-      } else {
-        discount_in_percent();
-      }
+      discount();
       break;
     case 7:
       whole_price();
