@@ -1,0 +1,61 @@
+// What the tests of the ratio, expression and graph units add to the unit fixture: orders fixed
+// for a run, and a pupil for the answer entries that show no "_" (the calculator, the units' own
+// key loops), who types only once the unit really waits for keys.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drill_common/pkw.h"
+#include "platform/random.h"
+#include "tests/units/unit_test.h"
+
+namespace pk {
+
+class RatioTest : public UnitTest {
+ protected:
+  // Puts the generator where the run's RND0 (called `calls` times at its start, as the unit
+  // does) leaves orders for which `wanted` holds. `wanted` reads shared.Shuffle1 to 3 and may
+  // draw the numbers the run draws after RND0. The clock stands still until the run starts, so
+  // the run's RND0 gives the same orders.
+  void fix_orders(const std::function<bool()>& wanted, int calls = 1) {
+    for (uint32_t s = 1; s < 2000000; ++s) {
+      reset_random(s);
+      for (int c = 0; c < calls; ++c) RND0(9);
+      if (wanted()) {
+        reset_random(s);
+        return;
+      }
+    }
+    FAIL() << "no generator state gives the orders wanted";
+  }
+
+  // A pupil asked at every wait for a key (column -1 where no "_" shows) who answers only once
+  // the unit polls for keys twice in a row without a pause: a key typed into TIMER0's pause would
+  // be used up by it.
+  Pupil settled(Pupil p) {
+    return [this, p, last = int64_t{-1000}](int c, int r) mutable {
+      const int64_t now = session.clock.local_ms();
+      const bool waiting = now - last <= 10;
+      last = now;
+      if (!waiting) return std::string();
+      last = -1000;
+      return p(c, r);
+    };
+  }
+  static constexpr Play kEveryWait{.every_wait = true};
+
+  // What the prepare operation left: the title, the eight menu lines, no challenge, the help key.
+  static void expect_prepared(const char* title, const std::vector<const char*>& lines,
+                              const char* help_key) {
+    EXPECT_TEXT(shared.UnitTitle, title);
+    for (int k = 1; k <= 8; ++k) EXPECT_TEXT(shared.MenuLines[k], lines[k - 1]) << k;
+    EXPECT_EQ(shared.ChallengeMark, "");
+    EXPECT_TEXT(shared.HelpKey, help_key);
+  }
+  // The same with the time limit of `seconds`.
+  static Play every_wait_within(int seconds) { return {.time_limit = seconds, .every_wait = true}; }
+};
+
+}  // namespace pk
