@@ -46,6 +46,20 @@ class RatioTest : public UnitTest {
   }
   static constexpr Play kEveryWait{.every_wait = true};
 
+  // The pupil answers right, every field 20 seconds after it opens, under a limit of 30 seconds:
+  // the head of question 3 ends the set with the time up.
+  void expect_time_up(int selection, const Pupil& right) {
+    run_set(selection,
+            [&](int c, int r) {
+              type_at_second(20, right(c, r));
+              return std::string();
+            },
+            {.time_limit = 30});
+    EXPECT_EQ(questions, (std::vector<int>{1, 2}));
+    EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+    EXPECT_TEXT(shared.RunResult, "不");
+  }
+
   // What the prepare operation left: the title, the eight menu lines, no challenge, the help key.
   static void expect_prepared(const char* title, const std::vector<const char*>& lines,
                               const char* help_key) {

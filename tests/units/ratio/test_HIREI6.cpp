@@ -239,15 +239,7 @@ TEST_F(Hirei6, TimeAndEsc) {
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_TEXT(shared.RunResult, "合");
   EXPECT_EQ(shared.RetryPrompt, 1);
-  run_set(1,
-          [&](int c, int) {
-            type_at_second(20, keys_for(number_at(11, 9, 4) * ((c - 12) / 5 + 1)));
-            return std::string();
-          },
-          {.time_limit = 30});
-  EXPECT_EQ(questions, (std::vector<int>{1, 2}));
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
-  EXPECT_TEXT(shared.RunResult, "不");
+  expect_time_up(1, [&](int c, int) { return keys_for(number_at(11, 9, 4) * ((c - 12) / 5 + 1)); });
 }
 
 }  // namespace

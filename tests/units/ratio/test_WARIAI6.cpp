@@ -431,15 +431,7 @@ TEST_F(Wariai6, TimeAndEsc) {
   run_set(13, settled([](int, int) { return std::string("<Esc>"); }), kEveryWait);
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_TEXT(shared.RunResult, "合");
-  run_set(5,
-          [&](int, int) {
-            type_at_second(20, keys_for(std::lround(number_at(2, 4, 4) * 100)));
-            return std::string();
-          },
-          {.time_limit = 30});
-  EXPECT_EQ(questions, (std::vector<int>{1, 2}));
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
-  EXPECT_TEXT(shared.RunResult, "不");
+  expect_time_up(5, [&](int, int) { return keys_for(std::lround(number_at(2, 4, 4) * 100)); });
 }
 
 }  // namespace
