@@ -9,7 +9,8 @@
 // Departures from the template:
 // - pairs and fractions are typed into the unit's own two-field editor (arrows move between the
 //   fields, Enter accepts); a pair with a 0 ("入力不足"), the given pair typed back ("別の答を")
-//   and a fraction that can still be reduced (" 約分を ") are refused without a miss;
+//   and a fraction that can still be reduced (" 約分を ") are refused without a miss, the
+//   message area blanked first so that no earlier hint is left half shown;
 // - RetryPrompt 1; the picture sheet "ZU" for the run; every typed answer is drawn before the
 //   verdict; [3] asks the whole number as a second step, its misses counting with the first;
 // - a 0.3 s pause after a right answer and after each question.
@@ -143,10 +144,11 @@ bool PairEditor::edit() {
   }
 }
 
-// A refusal that costs no miss, in the message area.
+// A refusal that costs no miss, in the message area over the hint that stood there.
 void refuse(const char* words, int colour, int pause) {
   set_colour(colour);
-  print_at(30, 0, words);
+  blank_cells(30, 0, 10);
+  print_text(words, kSemi);
   TIMER0(pause);
 }
 
@@ -274,8 +276,7 @@ Outcome RatioRun::fraction_value() {
       if (int_mod(num, d) == 0 && int_mod(den, d) == 0) reducible = true;
     }
     if (reducible) {
-      set_colour(6);
-      print_at(30, 0, " 約分を ");
+      refuse(" 約分を ", 6, 0);  // the chime has sounded: no pause
       set_colour(7);
       refused = true;
       continue;
