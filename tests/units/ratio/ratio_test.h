@@ -46,15 +46,16 @@ class RatioTest : public UnitTest {
   }
   static constexpr Play kEveryWait{.every_wait = true};
 
-  // The pupil answers right, every field 20 seconds after it opens, under a limit of 30 seconds:
-  // the head of question 3 ends the set with the time up.
-  void expect_time_up(int selection, const Pupil& right) {
-    run_set(selection,
-            [&](int c, int r) {
-              type_at_second(20, right(c, r));
-              return std::string();
-            },
-            {.time_limit = 30});
+  // The pupil answers right, every answer 20 seconds after the unit asks, under a limit of 30
+  // seconds: the head of question 3 ends the set with the time up. `key_loop`: the unit reads
+  // its answers without a "_" (the pupil is settled and asked at every wait).
+  void expect_time_up(int selection, const Pupil& right, bool key_loop = false) {
+    const Pupil later = [&](int c, int r) {
+      type_at_second(20, right(c, r));
+      return std::string();
+    };
+    run_set(selection, key_loop ? settled(later) : later,
+            {.time_limit = 30, .every_wait = key_loop});
     EXPECT_EQ(questions, (std::vector<int>{1, 2}));
     EXPECT_EQ(shared.EndStatus, kEndTimeUp);
     EXPECT_TEXT(shared.RunResult, "不");
