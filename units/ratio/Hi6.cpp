@@ -161,6 +161,17 @@ class RatioRun {
   int row() const { return place_.row; }
   int level() const { return place_.level; }
   Outcome question();
+  // The editor until it hands over a pair without a 0 (false: Esc). A pair with a 0 is refused
+  // with "入力不足", no miss, and typed again from the field that was current, or from
+  // `restart_field`.
+  bool complete_pair(int restart_field = -1) {
+    for (;;) {
+      if (!editor_.edit()) return false;
+      if (!editor_.incomplete()) return true;
+      refuse("入力不足", 2, 1);
+      if (restart_field >= 0) editor_.select(restart_field);
+    }
+  }
   bool misses_over() {
     if (shared.MissCount <= kRetryLimit) return false;
     X0LMT("");
@@ -222,11 +233,7 @@ Outcome RatioRun::picture_ratio() {
   for (;;) {
     if (misses_over()) return Outcome::GivenUp;
     if (division) editor_.select(0);  // every try of a division starts on its first field
-    if (!editor_.edit()) return Outcome::Escaped;
-    if (editor_.incomplete()) {
-      refuse("入力不足", 2, 1);
-      continue;
-    }
+    if (!complete_pair(division ? 0 : -1)) return Outcome::Escaped;
     // Every pair of the same ratio counts, reduced or not.
     const float typed = editor_.first() / editor_.second();
     const float right = static_cast<float>(a_) / static_cast<float>(b_);
@@ -258,12 +265,7 @@ Outcome RatioRun::fraction_value() {
     draw_line(at(340, 115), step(40, 0), 14, kStyleSolid);
     if (!refused) editor_.select(1);  // every try starts on the denominator
     refused = false;
-    if (!editor_.edit()) return Outcome::Escaped;
-    if (editor_.incomplete()) {
-      refuse("入力不足", 2, 1);
-      refused = true;
-      continue;
-    }
+    if (!complete_pair()) return Outcome::Escaped;
     const float num = editor_.first(), den = editor_.second();
     const float right = static_cast<float>(a_) / static_cast<float>(b_);
     if (num / den != right) {
@@ -431,17 +433,10 @@ Outcome RatioRun::divided_length() {
   WAKU0(34);
   fill_box(at(48, 180), at(448, 260), 11, 3);
   draw_line(at(48 + 400.0 * big_a / (big_a + big_b), 181), step(0, 78), 15, kStyleSolid);
-  bool refused = false;
   for (;;) {
     if (misses_over()) return Outcome::GivenUp;
-    if (!refused) editor_.select(0);
-    refused = false;
-    if (!editor_.edit()) return Outcome::Escaped;
-    if (editor_.incomplete()) {
-      refuse("入力不足", 2, 1);
-      refused = true;
-      continue;
-    }
+    editor_.select(0);  // every try starts on the first field
+    if (!complete_pair()) return Outcome::Escaped;
     CLE0();
     const float first = editor_.first(), second = editor_.second();
     // The pupil's cut; two terms that add up to 0 have no place on the tape.
