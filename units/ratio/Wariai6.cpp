@@ -387,10 +387,11 @@ void PercentRun::record_in_bu() {
     set_colour(6, 0);
     blank_cells(17, 3, 8);
     print_using("#.###", a, kSemi);
-    // The exact quotient as the calculator shows it: 5 ÷ 7 worked out is right, .714 is not.
+    // The exact quotient in single precision, or as the calculator shows it to six digits: 5 ÷ 7
+    // worked out is right, .714 is not.
     const float record = static_cast<float>(won_) / static_cast<float>(games_);
     const float shown = static_cast<float>(to_number(to_text(record)));
-    judged(static_cast<float>(a) == shown, a, record);
+    judged(static_cast<float>(a) == record || static_cast<float>(a) == shown, a, record);
     answer_line(28, 274 + 6 * shared.MissCount, kWhole * a);
     if (right_) {
       decimal_ = a;
