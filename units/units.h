@@ -32,7 +32,10 @@ namespace pk {
 
 #define PK_UNITS_MEASURE(X)
 
-#define PK_UNITS_GEOMETRY(X)
+#define PK_UNITS_GEOMETRY(X) \
+  /* area, angles, volume, circles and polygons, solids */ \
+  X(MENSEKI4) \
+  X(MENSEKI5)
 
 #define PK_UNITS_RATIO(X) \
   /* tables and graphs, expressions, letters, multiples, ratio, proportion, arrangements */ \
