@@ -34,8 +34,10 @@ namespace pk {
 
 #define PK_UNITS_GEOMETRY(X) \
   /* area, angles, volume, circles and polygons, solids */ \
+  X(KAKU4) \
   X(MENSEKI4) \
-  X(MENSEKI5)
+  X(MENSEKI5) \
+  X(EN5)
 
 #define PK_UNITS_RATIO(X) \
   /* tables and graphs, expressions, letters, multiples, ratio, proportion, arrangements */ \
