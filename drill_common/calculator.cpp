@@ -1,5 +1,6 @@
 // IN0C: the on-screen calculator of the upper grades. It works left to right in single precision
-// and hands the displayed value back as text.
+// and hands the displayed value back as text; IN0C_double is the same calculator worked in double
+// precision.
 #include "drill_common/keys.h"
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
@@ -25,6 +26,7 @@ std::string operator_mark(const std::string& key) {
   return "＝";  // "=" and the Right arrow
 }
 
+template <class Number>
 class Calculator {
  public:
   Calculator(double column, double row) : c_(column), r_(row) {}
@@ -50,7 +52,7 @@ class Calculator {
         return;
       } else if (code >= 42 && code <= 57) {  // the digits, "," and "."
         if (text_length(number_text_) < 9) number_text_ += key;
-        current_ = static_cast<float>(to_number(number_text_));
+        current_ = static_cast<Number>(to_number(number_text_));
         display_ = current_;
       } else {
         reset();
@@ -101,7 +103,7 @@ class Calculator {
   // Works the pending operation on the current number; refuses a division by 0.
   void carry_out() {
     if (key_code(previous_key_) < 48) return;  // no number since the operator: nothing to do
-    const float operand = current_;
+    const Number operand = current_;
     history_ += operator_mark(pending_);
     if (pending_ == "+") {
       display_ = accumulator_ + operand;
@@ -150,9 +152,9 @@ class Calculator {
 
   double c_;
   double r_;
-  float display_ = 0;
-  float accumulator_ = 0;
-  float current_ = 0;
+  Number display_ = 0;
+  Number accumulator_ = 0;
+  Number current_ = 0;
   std::string number_text_;
   std::string pending_;
   std::string history_;
@@ -165,7 +167,9 @@ class Calculator {
 void IN0C(double column, double row, double third, double fourth) {
   (void)third;
   (void)fourth;
-  Calculator(column, row).run();
+  Calculator<float>(column, row).run();
 }
+
+void IN0C_double(double column, double row) { Calculator<double>(column, row).run(); }
 
 }  // namespace pk

@@ -60,6 +60,9 @@ void IN0SM(double column, double row, const std::string& unit);
 // The on-screen calculator with its display at (column, row); Enter hands back the displayed
 // value as to_text gives it. The third and fourth arguments are not used.
 void IN0C(double column, double row, double third = 0, double fourth = 0);
+// IN0C worked in double precision, the value handed back with up to 15 significant digits (so
+// that a typed 729000001 stays 729000001): the calculator of the geometry units.
+void IN0C_double(double column, double row);
 
 // --- Feedback and sounds ------------------------------------------------------------------------
 

@@ -37,7 +37,9 @@ namespace pk {
   X(KAKU4) \
   X(MENSEKI4) \
   X(MENSEKI5) \
-  X(EN5)
+  X(TAISEKI5) \
+  X(EN5) \
+  X(RITTAI6)
 
 #define PK_UNITS_RATIO(X) \
   /* tables and graphs, expressions, letters, multiples, ratio, proportion, arrangements */ \

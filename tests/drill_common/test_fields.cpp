@@ -274,6 +274,28 @@ TEST_F(Calculator, Results) {
   }
 }
 
+TEST_F(Calculator, DoublePrecisionKeepsEveryDigit) {
+  struct Case {
+    const char* keys;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"729000001<Enter>", " 729000001"},  // a single would give 7.29E+08
+      {"99999999*9<Enter>", " 899999991"},
+      {"10/3<Enter>", " 3.33333333333333"},
+      {"5-9<Enter>", "-4"},
+      {"1.5*2<Enter>", " 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    window().reset();
+    type(c.keys);
+    IN0C_double(10, 6);
+    EXPECT_TEXT(typed(), c.result);
+  }
+  EXPECT_TEXT(seen(6, 10, 12), format_using("#########.##", {3.0}));  // the same display
+}
+
 TEST_F(Calculator, ScreenLines) {
   run("12+3<Enter>");
   EXPECT_TEXT(seen(5, 10, 12),

@@ -380,7 +380,7 @@ void CircleRun::run() {
         }
         CLE0();
         set_colour(shared.AnswerColour, 0, 0);
-        IN0C(calculator_column(), calculator_row());
+        IN0C_double(calculator_column(), calculator_row());
         if (shared.TypedText == kEscText) {
           shared.EndStatus = kEscText;
           return;

@@ -276,7 +276,7 @@ void MENSEKI5M() {
       set_colour(shared.AnswerColour);
       locate_cursor(33, 2);
       print_text(" c㎡     ", kSemi);
-      IN0C(22, 2);
+      IN0C_double(22, 2);
       if (shared.TypedText == kEscText) {
         shared.EndStatus = kEscText;
         set_colour(7, 0);
