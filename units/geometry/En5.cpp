@@ -17,7 +17,9 @@
 #include <cmath>
 #include <string>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/painter.h"
@@ -33,14 +35,6 @@ namespace {
 const std::string kCounts = " 3 4 5 6 2 4 3 5 3 4 5 6 1 2 2 3 3 4 5 6 1 2 3 4 2 3 3 4 1 2 2 3";
 constexpr int kRetryLimit = 2;
 constexpr double kX = 180, kY = 220;  // the centre of every figure
-
-// The graphics colour of the try, matching the text colour CLE0 set.
-int try_colour() { return 2 * static_cast<int>(shared.AnswerColour) + 1; }
-
-void print_at(int column, int row, const std::string& text) {
-  locate_cursor(column, row);
-  print_text(text, kSemi);
-}
 
 // The typed value echoed at (column, row) over `cells` blanked cells through its template, in the
 // colour of the try (or in white).
@@ -282,7 +276,7 @@ Verdict CircleRun::answer(double t) {
       echo(23, 3, 12, "#########.## cm", t, "", true);
       double length = first_levels ? t : 2 * t;
       if (length > 20) length = 20;
-      if (length >= 0) draw_circle(at(kX, kY), 12 * length, try_colour());
+      if (length >= 0) draw_circle(at(kX, kY), 12 * length, attempt_colour());
       v = {false, static_cast<double>(int_div(length * 1000 + 5, 10)), d_ * 100.0};
       break;
     }
@@ -292,7 +286,7 @@ Verdict CircleRun::answer(double t) {
       if (t >= 0) {
         double s = square_root(t / 3.14);
         if (s > 20) s = 20;
-        draw_circle(at(kX, kY), 12 * s, try_colour());
+        draw_circle(at(kX, kY), 12 * s, attempt_colour());
       }
       v = {false, floor(t * 100), static_cast<double>(int_div(a * 1000 + 5, 10))};
       break;
@@ -307,7 +301,8 @@ Verdict CircleRun::answer(double t) {
       v.right = v.given == v.expected;
       if (!v.right) draw_circle(at(kX, kY), 12 * d_, 14);
       if (s > 7) s = 7;
-      if (s >= 0) draw_circle(at(kX, kY), 24 * s, try_colour(), 1, 0, 0, true, try_colour());
+      if (s >= 0)
+        draw_circle(at(kX, kY), 24 * s, attempt_colour(), 1, 0, 0, true, attempt_colour());
       return v;
     }
     case 5:
@@ -317,11 +312,12 @@ Verdict CircleRun::answer(double t) {
         const double angle = t > 360 ? 360 : t;
         v.given = angle;
         v.expected = 360.0 / n_;
-        if (angle >= 0) sector_lines(angle / 180 * 3.14, angle / 360, try_colour(), kStyleDotted);
+        if (angle >= 0)
+          sector_lines(angle / 180 * 3.14, angle / 360, attempt_colour(), kStyleDotted);
       } else {
         echo(31, 3, 8, "## 等分", t);
         v = {t == n_, t, static_cast<double>(n_)};
-        if (t >= 1) sector_lines(2 / t * 3.15, 1 / t, try_colour(), kStyleDotted);
+        if (t >= 1) sector_lines(2 / t * 3.15, 1 / t, attempt_colour(), kStyleDotted);
       }
       return v;
     case 6: {
@@ -330,7 +326,7 @@ Verdict CircleRun::answer(double t) {
       v = {false, static_cast<double>(int_div(length * 1000 + 5, 100)), floor(6.28 * r_ * a_ / 36)};
       const double circumference = 6.28 * r_;
       if (length >= 0 && length <= circumference) {
-        draw_circle(at(kX, kY), 120, try_colour(), 1, 1 - length / circumference, 0);
+        draw_circle(at(kX, kY), 120, attempt_colour(), 1, 1 - length / circumference, 0);
       }
       break;
     }
@@ -340,7 +336,8 @@ Verdict CircleRun::answer(double t) {
       const double whole = r_ * r_ * 3.14;
       const double area = t > whole ? whole : t;
       if (area >= 0) {
-        sector_lines(2 * area / (3.14 * r_ * r_) * 3.15, area / whole, try_colour(), kStyleDotted);
+        sector_lines(2 * area / (3.14 * r_ * r_) * 3.15, area / whole, attempt_colour(),
+                     kStyleDotted);
       }
       break;
     }

@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -58,13 +60,6 @@ struct Question {
   void header() const { NO0(place.r, place.level, q, count); }
 };
 
-void blank_window() { fill_box(at(0, 0), at(639, 479), 0); }
-
-void print_at(int column, int row, const std::string& text) {
-  locate_cursor(column, row);
-  print_text(text, kSemi);
-}
-
 // Two rules of 36 "=" from column 2 around the question on row 2.
 void long_rules() {
   set_colour(7);
@@ -81,7 +76,7 @@ int centring(int room, int size, int plus) {
 // --- Rows 1 to 3: the area of a drawn figure -------------------------------------------------
 
 void figure_screen(const Question& qn) {
-  blank_window();
+  blank_corners(0, 0, 639, 479);
   geometry::draw_area_grid(kGrid);
   qn.header();
   WAKU0(34);
@@ -138,7 +133,7 @@ Step side_from_area(const Question& qn) {
   const int h = qn.s1 % 7 + 1;
   const int w = qn.s3 % 10 + 1;
   const int dx = centring(10, w, 2), dy = centring(7, h, 0);
-  blank_window();
+  blank_corners(0, 0, 639, 479);
   qn.header();
   long_rules();
   const int x = kCentimetre * dx, y = kCentimetre * dy + 150;
@@ -158,7 +153,7 @@ Step side_from_area(const Question& qn) {
     const Point corner = height_asked ? at(x + kCentimetre * w, y + kCentimetre * typed)
                                       : at(x + kCentimetre * typed, y + kCentimetre * h);
     draw_box(at(x, y), corner, 0, kStyleSolid);
-    draw_box(at(x, y), corner, 2 * static_cast<int>(shared.AnswerColour) + 1, kStyleDotted);
+    draw_box(at(x, y), corner, attempt_colour(), kStyleDotted);
   };
   return st;
 }
@@ -253,7 +248,7 @@ void unit_squares(const AreaUnitRow& r) {
 // Question 1: the unit square of the larger unit, its side and then its area.
 Step unit_square(const Question& qn, const AreaUnitRow& r, int part) {
   if (part == 1) {
-    blank_window();
+    blank_corners(0, 0, 639, 479);
     qn.header();
     long_rules();
     unit_squares(r);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/painter.h"
@@ -172,7 +173,7 @@ GridPoint read_point() {
 
 // The question screen: the rules and the header around "面積は", the grid and the figure.
 void question_screen(const SetPlace& place, int q, int count, const FigureRecord& figure) {
-  fill_box(at(0, 0), at(639, 479), 0);
+  blank_corners(0, 0, 639, 479);
   const std::string rule = "       " + std::string(22, '=');
   set_colour(7);
   locate_cursor(0, 1);
@@ -301,7 +302,7 @@ void MENSEKI5M() {
     BOX0(16, 0);
     locate_cursor(20, 2);
     BOX0(10, 0);
-    fill_box(at(0, 0), at(319, 239), 0);
+    blank_corners(0, 0, 319, 239);
   }
   set_colour(7, 0);
 }

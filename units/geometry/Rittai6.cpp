@@ -19,7 +19,9 @@
 #include <functional>
 #include <string>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/painter.h"
@@ -47,11 +49,6 @@ UnitTable kTriangles{
 struct Triangle {
   int a = 0, b = 0, c = 0;
 };
-
-void print_at(int column, int row, const std::string& text) {
-  locate_cursor(column, row);
-  print_text(text, kSemi);
-}
 
 void line_by(double x, double y, double dx, double dy, int colour, int style = kStyleSolid) {
   draw_line(at(x, y), at(x + dx, y + dy), colour, style);
@@ -105,8 +102,7 @@ double hundredths(double t) { return floor(t * 100); }
 void comparison_bar(double typed, double right) {
   CLE0();
   fill_box(at(40, 400), at(240, 416), 3);
-  draw_box(at(40, 400), at(40 + 200 * typed / right, 416),
-           2 * static_cast<int>(shared.AnswerColour) + 1);
+  draw_box(at(40, 400), at(40 + 200 * typed / right, 416), attempt_colour());
 }
 
 // --- The solids ------------------------------------------------------------------------------
@@ -279,7 +275,7 @@ bool SolidsRun::ask(const AnswerStep& step) {
 
 // The next step of a question: the bar cleared, its heading shown.
 void next_step(int column, int row, const std::string& text) {
-  fill_box(at(40, 400), at(640, 416), 0);
+  blank_corners(40, 400, 640, 416);
   heading(column, row, text);
 }
 

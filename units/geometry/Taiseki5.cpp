@@ -19,7 +19,9 @@
 #include <cmath>
 #include <string>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/painter.h"
@@ -35,17 +37,6 @@ namespace {
 
 const std::string kCounts = " 2 3 4 5 2 3 4 5 2 3 3 4 3 4 5 6 3 4 5 6 2 3 4 5 2 3 4 5 2 3 3 4";
 constexpr int kRetryLimit = 2;
-
-void print_at(int column, int row, const std::string& text) {
-  locate_cursor(column, row);
-  print_text(text, kSemi);
-}
-
-// Blanks `cells` cells at (column, row) and leaves the cursor there.
-void blank(int column, int row, int cells) {
-  locate_cursor(column, row);
-  BOX0(cells, 0);
-}
 
 // The cubic sign at the cursor: "m" and a raised 3 (after a "c" it reads cm³, after a blank m³).
 void cubic_sign() {
@@ -144,7 +135,7 @@ void double_link(double x0, double y0) {
 // `cells` blanked cells (none when 0).
 void show_typed(int column, int row, int cells, double t, int colour = 7) {
   set_colour(colour, 0);
-  if (cells > 0) blank(column, row, cells);
+  if (cells > 0) blank_cells(column, row, cells);
   locate_cursor(column, row);
   print_text(t, kSemi);
 }
@@ -248,7 +239,7 @@ bool VolumeRun::check_cube_or_cuboid(double t) {
   print_text("c", kSemi);
   cubic_sign();
   const bool right = t == right_;
-  if (right) blank(cube ? 30 : 24, 0, 8);
+  if (right) blank_cells(cube ? 30 : 24, 0, 8);
   return right;
 }
 
@@ -267,7 +258,7 @@ void VolumeRun::conversion() {
     clear_screen();
     header();
     set_colour(7);
-    blank(30, 0, 8);
+    blank_cells(30, 0, 8);
     locate_cursor(2, 1);
     const double abc = static_cast<double>(a_) * b_ * c_;
     if (row_ == 3) {
@@ -309,7 +300,7 @@ void VolumeRun::conversion() {
     // The second step, over the first.
     set_colour(7, 0);
     shared.AnswerColour = 15;
-    blank(30, 0, 8);
+    blank_cells(30, 0, 8);
     const double abc = static_cast<double>(a_) * b_ * c_;
     if (row_ == 3) {
       if (first) {
@@ -322,25 +313,25 @@ void VolumeRun::conversion() {
       right_ = first ? abc : 1000 * abc;
     } else if (row_ == 4) {
       if (first) {
-        blank(24, 1, 9);
+        blank_cells(24, 1, 9);
         print_text("=        ", kSemi);
         litre_sign();
         litre_link(216, 368);
       } else {
-        blank(27, 1, 6);
+        blank_cells(27, 1, 6);
         print_text("=     ", kSemi);
         cubic_sign();
       }
       right_ = first ? 1000 * abc : abc;
     } else {
-      blank(30, 0, 8);
+      blank_cells(30, 0, 8);
       if (first) {
-        blank(23, 1, 14);
+        blank_cells(23, 1, 14);
         print_text("=            c", kSemi);
         cubic_sign();
         double_link(216, 400);
       } else {
-        blank(32, 1, 6);
+        blank_cells(32, 1, 6);
         print_text("=     ", kSemi);
         cubic_sign();
       }
@@ -361,7 +352,7 @@ bool VolumeRun::check_conversion(double t) {
       step_ = 1;
       if (row_ == 3) {
         if (!first) litre_link(210, 368);
-        blank(24, 0, 8);
+        blank_cells(24, 0, 8);
       }
     }
     return right;
@@ -390,7 +381,7 @@ void VolumeRun::base_outline(double y, double width, int colour) const {
 
 // The typed height as layers 4 pixels apart in the try's colour, up to y 48.
 void VolumeRun::stack(double layers) const {
-  const int colour = 2 * static_cast<int>(shared.AnswerColour) + 1;
+  const int colour = attempt_colour();
   for (int i = 1; i <= layers; ++i) {
     const double y = 400 - 4 * i;
     if (y < 48) break;
@@ -417,12 +408,12 @@ void VolumeRun::practice() {
   answer_text_ = "";
   if (step_ == 1) {
     // Row 8's second step: the base of the accepted width, and the height asked.
-    blank(30, 0, 8);
+    blank_cells(30, 0, 8);
     base_outline(400, width_, 11);
     set_colour(6);
-    blank(29, 5, 10);
+    blank_cells(29, 5, 10);
     print_text("高さは    ", kSemi);
-    blank(32, 6, 4);
+    blank_cells(32, 6, 4);
     print_text("?   m", kSemi);
     if (level_ == 1) range_marks();
     return;
@@ -435,7 +426,7 @@ void VolumeRun::practice() {
   x0_ = row_ == 8 ? 280 : 240;
   clear_screen();
   header();
-  blank(30, 0, 8);
+  blank_cells(30, 0, 8);
   set_colour(7, 0);
   locate_cursor(2, 1);
   if (row_ == 6) {
@@ -481,7 +472,7 @@ void VolumeRun::practice() {
 bool VolumeRun::check_practice(double t) {
   if (row_ == 8 && step_ == 0) {
     set_colour(7, 0);
-    blank(30, 4, 5);
+    blank_cells(30, 4, 5);
     print_using("###.#", t, kSemi);
     const bool right = t >= 1 && t <= 12;
     if (right) {
@@ -493,17 +484,17 @@ bool VolumeRun::check_practice(double t) {
   set_colour(7, 0);
   bool right;
   if (row_ == 6) {
-    blank(32, 5, 8);
+    blank_cells(32, 5, 8);
     print_text(t, "cm", kSemi);
     right = right_height(t);
     stack(5 * t);
   } else if (row_ == 7) {
-    blank(30, 5, 5);
+    blank_cells(30, 5, 5);
     print_using("###.#", t, kSemi);
     right = right_height(t / 10);
     stack(t / 2);
   } else {
-    blank(30, 6, 5);
+    blank_cells(30, 6, 5);
     print_using("###.#", t, kSemi);
     right = right_height(t);
     stack(5 * t);
@@ -579,7 +570,7 @@ void VolumeRun::run() {
     }
     // The next question.
     TIMER0(7);
-    blank(30, 0, 16);
+    blank_cells(30, 0, 16);
   }
 }
 

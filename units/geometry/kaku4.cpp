@@ -24,7 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "drill_common/cells.h"
+#include "drill_common/keys.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -52,10 +55,6 @@ Offset polar(float radius, int degrees) {
 
 Point offset_point(double cx, double cy, const Offset& o) { return at(cx + o.dx, cy + o.dy); }
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kUp = 30;
-constexpr int kDown = 31;
 }  // namespace
 
 void Protractor::build() {
@@ -118,22 +117,20 @@ const Offset& PointerSetting::end_at(int degrees) const {
 
 void PointerSetting::take_keys(int misses) {
   for (;;) {
-    std::string key;
-    while (key.empty()) key = read_key();
-    const int code = static_cast<unsigned char>(key[0]);
-    if (code == kEnter) {
+    const int code = next_key_code();
+    if (code == kKeyEnter) {
       shared.TypedText = to_text(angle);
       tries_[misses] = end_at(angle);
       return;
     }
-    if (code == kEsc) {
+    if (code == kKeyEsc) {
       shared.TypedText = kEscText;
       return;
     }
     const int old_angle = angle;
-    if (code == kUp && angle < limit_) {
+    if (code == kKeyUp && angle < limit_) {
       angle += 5;
-    } else if (code == kDown && angle > 0) {
+    } else if (code == kKeyDown && angle > 0) {
       angle -= 5;
     } else {
       continue;  // every other key, and a turn past either end
@@ -156,6 +153,10 @@ void PointerSetting::draw_tries(int misses) const {
 
 void PointerSetting::base_ray() const { pro_->level_ray(upright_ ? 160 : -160, 13); }
 
+bool agrees_to_a_tenth(float answer, float right) {
+  return floor((answer + 0.01) * 10) == floor((right + 0.01) * 10);
+}
+
 // Set 29's figures: P1, the two steps, the three arcs and the three angles.
 const std::array<SetSquareFigure, 9> kSetSquareFigures = {{
     {240, 260, 260, 0, 0, -150, {{0.9167, 0}, {0.5, 0.75}, {0.25, 0.4167}}, {30, 90, 60}},
@@ -169,38 +170,17 @@ const std::array<SetSquareFigure, 9> kSetSquareFigures = {{
     {460, 360, 0, -260, -150, 0, {{0.666, 0.75}, {0.25, 0.5}, {0, 0.1666}}, {30, 90, 60}},
 }};
 
-}  // namespace geometry
-
-namespace {
-
-using geometry::Protractor;
-
-const std::string kCounts = " 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 3 4 4 4 5 6 ";
-constexpr int kRetryLimit = 2;
-constexpr double kCentreX = 420, kCentreY = 230;
-
-// --- Sets 30 to 32: two set squares -----------------------------------------------------------
-
-struct Corners {
-  int x[3], y[3];
-};
-// The five drawings of two set squares laid together.
-const Corners kBases[5][2] = {
+// The drawings of two set squares laid together, A to E.
+const SetSquareCorners kSetSquareBases[5][2] = {
     {{{300, 540, 420}, {300, 300, 180}}, {{540, 440, 563}, {300, 200, 77}}},
     {{{300, 540, 420}, {300, 300, 180}}, {{300, 540, 540}, {300, 300, 161}}},
     {{{300, 540, 420}, {240, 240, 360}}, {{300, 540, 540}, {240, 240, 101}}},
     {{{300, 470, 300}, {300, 300, 130}}, {{300, 540, 540}, {300, 300, 161}}},
     {{{470, 300, 470}, {300, 300, 130}}, {{470, 331, 470}, {300, 300, 60}}},
 };
-// The 22 angles asked: the drawing (0 to 4 for A to E), the vertex, its arc and the right value.
-struct SetSquarePair {
-  int base;
-  int x, y;
-  int radius, colour;
-  double start, end;
-  int right;
-};
-const SetSquarePair kPairs[22] = {
+
+// The 22 angles of sets 30 to 32.
+const std::array<SetSquarePair, 22> kSetSquarePairs = {{
     {0, 540, 300, 40, 13, 0.5, 0.77, 105},    {0, 440, 200, 20, 13, 0.625, 0.875, 90},
     {1, 300, 300, 40, 13, 0.875, 0.917, 15},  {1, 540, 300, 40, 13, 0.625, 0.75, 45},
     {1, 452, 212, 20, 13, 0.625, 0.916, 105}, {1, 452, 212, 20, 11, 0.916, 0.125, 75},
@@ -212,7 +192,20 @@ const SetSquarePair kPairs[22] = {
     {4, 331, 300, 16, 13, 0.5, 0.833, 120},   {4, 470, 130, 16, 13, 0.375, 0.75, 135},
     {4, 374, 226, 40, 13, 0.833, 0.875, 15},  {4, 374, 226, 40, 11, 0.875, 0.333, 165},
     {4, 374, 226, 40, 13, 0.333, 0.375, 15},  {4, 374, 226, 40, 11, 0.375, 0.833, 165},
-};
+}};
+
+}  // namespace geometry
+
+namespace {
+
+using geometry::SetSquareCorners;
+using geometry::SetSquarePair;
+
+using geometry::Protractor;
+
+const std::string kCounts = " 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 3 4 3 4 4 4 5 6 ";
+constexpr int kRetryLimit = 2;
+constexpr double kCentreX = 420, kCentreY = 230;
 
 // --- Rows 6 and 7: two crossing lines ---------------------------------------------------------
 
@@ -253,11 +246,6 @@ double wrapped(double e) {
   if (e <= 0) e = e + 1;
   if (e >= 1) e = e - 1;
   return e;
-}
-
-void print_at(int column, int row, const std::string& text) {
-  locate_cursor(column, row);
-  print_text(text, kSemi);
 }
 
 // "[大きすぎ]" for a typed angle above a whole turn, in the colour of the try.
@@ -357,9 +345,9 @@ void AngleRun::ask(int colour, int row, int blank, const std::string& question, 
 // The black picture area: around the protractor, or (right 610) the two-line and set-square one.
 void AngleRun::blank_picture(int right) const {
   if (right == 0) {
-    fill_box(at(230, 40), at(610, 420), 0);
+    blank_corners(230, 40, 610, 420);
   } else {
-    fill_box(at(0, 40), at(610, 460), 0);
+    blank_corners(0, 40, 610, 460);
   }
 }
 
@@ -619,8 +607,8 @@ void AngleRun::set_square_pair() {
   NO0(place_.r, level_, q_, n_);
   k_ = draw_value(22, 1);
   ask(7, 1, 16, "三角じょうぎの角", 0, "何度=", {5, 3, "°"});
-  pair_ = &kPairs[k_ - 1];
-  for (const Corners& c : kBases[pair_->base]) {
+  pair_ = &geometry::kSetSquarePairs[k_ - 1];
+  for (const SetSquareCorners& c : geometry::kSetSquareBases[pair_->base]) {
     draw_polygon(at(c.x[0], c.y[0]), {at(c.x[1], c.y[1]), at(c.x[2], c.y[2]), at(c.x[0], c.y[0])},
                  15);
   }
@@ -760,7 +748,7 @@ void AngleRun::run() {
         CLE0();
         set_colour(shared.AnswerColour);
         after_answer(answer);
-        right = floor((answer + 0.01) * 10) == floor((right_ + 0.01) * 10);
+        right = geometry::agrees_to_a_tenth(answer, right_);
         if (right) {
           OK0();
           after_right(answer);

@@ -23,6 +23,10 @@ struct Tick {
   Offset inner;
 };
 
+// Whether a typed angle agrees with the right one to a tenth: floor((answer + 0.01) x 10) equal
+// for both, the typed value taken in single precision as the unit reads it.
+bool agrees_to_a_tenth(float answer, float right);
+
 class Protractor {
  public:
   // The tables, with pi taken as 3.14159 as the system does; the centre back to (420, 230) and the

@@ -1,5 +1,6 @@
-// The nine one-set-square figures of KAKU4's set 29 (defined in kaku4.cpp), declared here for the
-// test that checks their arcs against their angles.
+// The set squares of KAKU4 (defined in kaku4.cpp): the nine one-set-square figures of set 29, and
+// the five drawings of two set squares with the 22 angles that sets 30 to 32 ask. Declared here
+// for the tests that check the figures' arcs and find the angle a question shows.
 #pragma once
 #include <array>
 
@@ -16,5 +17,22 @@ struct SetSquareFigure {
 };
 
 extern const std::array<SetSquareFigure, 9> kSetSquareFigures;
+
+// A drawing of two set squares, each an outline of three corners.
+struct SetSquareCorners {
+  int x[3], y[3];
+};
+extern const SetSquareCorners kSetSquareBases[5][2];
+
+// An angle asked in sets 30 to 32: its drawing (0 to 4), the vertex, the arc that marks it
+// (radius, colour, start and end as fractions of a turn) and the right value.
+struct SetSquarePair {
+  int base;
+  int x, y;
+  int radius, colour;
+  double start, end;
+  int right;
+};
+extern const std::array<SetSquarePair, 22> kSetSquarePairs;
 
 }  // namespace pk::geometry
