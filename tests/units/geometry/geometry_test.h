@@ -1,0 +1,113 @@
+// What the geometry units' tests share: figures measured by their pixels, and the ways a test
+// fixes what a unit draws from (its orders are read at each question, so a pupil may set those of
+// the questions to come; the generator's next number).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "state/shared_state.h"
+#include "tests/units/unit_test.h"
+
+namespace pk {
+
+// The smallest box around the pixels of colour c in (x, y) w x h; `found` false when there are
+// none.
+struct Extent {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool found = false;
+  int width() const { return x1 - x0; }
+  int height() const { return y1 - y0; }
+};
+inline Extent extent_of(int c, int x, int y, int w, int h) {
+  Extent e;
+  for (int py = y; py < y + h; ++py) {
+    for (int px = x; px < x + w; ++px) {
+      if (pixel(px, py) != c) continue;
+      if (!e.found) e = {px, py, px, py, true};
+      e.x0 = std::min(e.x0, px);
+      e.x1 = std::max(e.x1, px);
+      e.y0 = std::min(e.y0, py);
+      e.y1 = std::max(e.y1, py);
+    }
+  }
+  return e;
+}
+
+// Sets element q of the three orders (what question q draws from).
+inline void set_orders(int q, int s1, int s2, int s3) {
+  shared.Shuffle1[q] = static_cast<int16_t>(s1);
+  shared.Shuffle2[q] = static_cast<int16_t>(s2);
+  shared.Shuffle3[q] = static_cast<int16_t>(s3);
+}
+
+// Puts the generator where its next number x makes floor(x * span) + first equal k.
+inline void next_draw_gives(int k, int span, int first) {
+  for (uint32_t s = 1; s < 100000; ++s) {
+    reset_random(s);
+    if (static_cast<int>(std::floor(random_number() * span)) + first == k) {
+      reset_random(s);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no generator state draws " << k;
+}
+
+// A number typed as it is (with its decimals) and Enter.
+inline std::string typed_keys(const std::string& number) { return number + "<Enter>"; }
+
+// Where the calculator waits for a new answer: its title, which every start of IN0C shows, over a
+// display at 0 and an empty calculation line; (column, row) is the display's first cell.
+inline bool fresh_calculator(int& column, int& row) {
+  const std::string title = " [ 電  卓 ]";
+  for (int r = 0; r < 12; ++r) {
+    const size_t at = window_text_row(r).find(title.substr(1));
+    if (at == std::string::npos || at == 0) continue;
+    const int c = static_cast<int>(at) - 1;
+    if (seen(r, c, 12) != title || seen(r + 2, c, 12) != "") continue;
+    if (number_at(r + 1, c, 12) != 0) continue;
+    column = c;
+    row = r + 1;
+    return true;
+  }
+  return false;
+}
+
+// The tests of the units that answer on the calculator, which shows no field mark: the pupil is
+// asked whenever a fresh calculator waits (`answers` counts those), and `pause`, when given, at
+// every other wait for a key (a pause that a key would end: it should not type).
+class CalculatorUnitTest : public UnitTest {
+ protected:
+  void run_calculator_set(int selection, const Pupil& pupil, Play play = {},
+                          const std::function<void()>& pause = nullptr) {
+    answers = 0;
+    play.every_wait = true;
+    run_set(
+        selection,
+        [this, pupil, pause](int, int) {
+          int column = 0, row = 0;
+          if (!fresh_calculator(column, row)) {
+            if (pause) pause();
+            return std::string();
+          }
+          ++answers;
+          return pupil(column, row);
+        },
+        play);
+  }
+  // Plays the set with `pupil`: passed, not broken off, and `count` answers given.
+  void expect_calculator_pass(int selection, int count, const Pupil& pupil) {
+    run_calculator_set(selection, pupil);
+    EXPECT_TEXT(shared.RunResult, "合");
+    EXPECT_EQ(shared.EndStatus, "");
+    EXPECT_EQ(answers, count);
+  }
+  int answers = 0;
+};
+
+}  // namespace pk
