@@ -4,8 +4,9 @@
 // circumference; 3 the area from the radius or diameter; 4 the area from the circumference; 5 the
 // central angle of a sector, or the number of parts it is of the circle; 6 the arc and 7 the area
 // of a sector; 8 the three angles of a regular polygon, in three steps. Every answer is worked out
-// on the on-screen calculator (pi as 3.14), and the figure the typed value would give is drawn
-// over the right one in the colour of the try, on a grid of 24-pixel squares around (180, 220).
+// on the on-screen calculator (in double precision, pi as 3.14), and the figure the typed value
+// would give is drawn over the right one in the colour of the try, on a grid of 24-pixel squares
+// around (180, 220).
 //
 // Departures from the template:
 // - rows 1 to 7 compare in hundredths or tenths by their own rules, row 5 and row 8 exactly;

@@ -2,11 +2,11 @@
 //
 // Every question draws one figure of the unit's table (squares, rectangles, parallelograms,
 // triangles, trapezoids, rhombuses, figures found by a method, composite figures) filled on a grid
-// of 1-cm squares; the pupil works out its area on the on-screen calculator. After the first
-// answer, right or wrong, the figure's method lines (the rectangle or parallelogram that shows how
-// the area is found) are drawn in white. Rows 1 to 6 take their group in order or shuffled, row 5
-// at levels 3 and 4 mixes rhombuses and rectangles, rows 7 and 8 take the first, third or fifth
-// record of shuffled groups.
+// of 1-cm squares; the pupil works out its area on the on-screen calculator (in double
+// precision). After the first answer, right or wrong, the figure's method lines (the rectangle or
+// parallelogram that shows how the area is found) are drawn in white. Rows 1 to 6 take their group
+// in order or shuffled, row 5 at levels 3 and 4 mixes rhombuses and rectangles, rows 7 and 8 take
+// the first, third or fifth record of shuffled groups.
 //
 // Departures from the template:
 // - a miss has the unit's own hint (the buzzer, then "大きい" or "小さい"); NG0 is not used and

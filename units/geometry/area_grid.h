@@ -1,5 +1,6 @@
-// What the two area units share: the centimetre grid they draw their figures on (1 cm = 40
-// pixels) and their own hint after a miss, which they give in place of NG0.
+// The centimetre grid that the two area units MENSEKI4 and MENSEKI5 draw their figures on
+// (1 cm = 40 pixels), and the size hint after a miss that they, KAKU4 and TAISEKI5 give in place
+// of NG0.
 #pragma once
 
 namespace pk::geometry {
