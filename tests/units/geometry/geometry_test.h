@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -58,6 +59,24 @@ inline void next_draw_gives(int k, int span, int first) {
   ADD_FAILURE() << "no generator state draws " << k;
 }
 
+// What a unit's prepare operation leaves for the start screen: its title, its eight menu lines,
+// no challenge, and its help keyword.
+inline void expect_prepared(const std::string& title, const std::vector<std::string>& lines,
+                            const std::string& help_key) {
+  EXPECT_TEXT(shared.UnitTitle, title);
+  ASSERT_EQ(lines.size(), 8u);
+  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i - 1]);
+  EXPECT_EQ(shared.ChallengeMark, "");
+  EXPECT_TEXT(shared.HelpKey, help_key);
+}
+
+// The run ended by its time limit at a question head.
+inline void expect_time_up() {
+  EXPECT_TEXT(seen(0, 30), "時間です");
+  EXPECT_TEXT(shared.RunResult, kFailed);
+  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+}
+
 // A number typed as it is (with its decimals) and Enter.
 inline std::string typed_keys(const std::string& number) { return number + "<Enter>"; }
 
@@ -106,6 +125,15 @@ class CalculatorUnitTest : public UnitTest {
     EXPECT_TEXT(shared.RunResult, "合");
     EXPECT_EQ(shared.EndStatus, "");
     EXPECT_EQ(answers, count);
+  }
+  // Each set (selection, answers) passed by a pupil of its own, the run ending in white text.
+  void expect_calculator_passes(const std::vector<std::pair<int, int>>& sets,
+                                const std::function<Pupil()>& pupil) {
+    for (const auto& [selection, count] : sets) {
+      SCOPED_TRACE(selection);
+      expect_calculator_pass(selection, count, pupil());
+      EXPECT_EQ(window().text_colour, 7);
+    }
   }
   int answers = 0;
 };

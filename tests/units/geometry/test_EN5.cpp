@@ -106,30 +106,31 @@ class En5 : public CalculatorUnitTest {
 };
 
 TEST_F(En5, PrepareDescribesTheUnit) {
-  EXPECT_TEXT(shared.UnitTitle, "     円と正多角形");
-  const char* const lines[9] = {"",
-                                "[1] 円  周  は ? ------",
-                                "[2] 直径は?,半径は? ---",
-                                "[3] 半径,直径→円の面積",
-                                "[4] 円周→円の面積 ----",
-                                "[5] おうぎ形と中心角 --",
-                                "[6] おうぎ形と曲線 ----",
-                                "[7] おうぎ形と面積 ----",
-                                "[8] 正 多 角 形 -------"};
-  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i]);
-  EXPECT_EQ(shared.ChallengeMark, "");
-  EXPECT_TEXT(shared.HelpKey, "円と正多角形");
+  expect_prepared("     円と正多角形",
+                  {"[1] 円  周  は ? ------", "[2] 直径は?,半径は? ---", "[3] 半径,直径→円の面積",
+                   "[4] 円周→円の面積 ----", "[5] おうぎ形と中心角 --", "[6] おうぎ形と曲線 ----",
+                   "[7] おうぎ形と面積 ----", "[8] 正 多 角 形 -------"},
+                  "円と正多角形");
 }
 
 TEST_F(En5, EveryRowPassesWorkedOutOnTheCalculator) {
-  const std::pair<int, int> cases[] = {{1, 3},  {4, 6},  {5, 2},  {7, 3},  {9, 3},  {12, 6},
-                                       {13, 1}, {16, 3}, {17, 3}, {19, 5}, {21, 1}, {24, 4},
-                                       {25, 2}, {28, 4}, {29, 3}, {32, 9}};
-  for (const auto& [selection, count] : cases) {
-    SCOPED_TRACE(selection);
-    expect_calculator_pass(selection, count, right());
-    EXPECT_EQ(window().text_colour, 7);
-  }
+  expect_calculator_passes({{1, 3},
+                            {4, 6},
+                            {5, 2},
+                            {7, 3},
+                            {9, 3},
+                            {12, 6},
+                            {13, 1},
+                            {16, 3},
+                            {17, 3},
+                            {19, 5},
+                            {21, 1},
+                            {24, 4},
+                            {25, 2},
+                            {28, 4},
+                            {29, 3},
+                            {32, 9}},
+                           right);
 }
 
 TEST_F(En5, CircumferencesAgreeInHundredths) {
@@ -383,9 +384,7 @@ TEST_F(En5, TimeAndEsc) {
                      },
                      {.time_limit = 10});
   EXPECT_EQ(answers, 1);
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, "不");
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  expect_time_up();
   // Esc at the second step of a regular polygon.
   run_calculator_set(29, [](int, int) {
     const bool second_step = seen(1, 0, 40).find("イの角") != std::string::npos;

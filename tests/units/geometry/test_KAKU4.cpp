@@ -173,19 +173,12 @@ class Kaku4 : public UnitTest {
 };
 
 TEST_F(Kaku4, PrepareDescribesTheUnit) {
-  EXPECT_TEXT(shared.UnitTitle, "   　　　角");
-  const char* const lines[9] = {"",
-                                "[1] 何度(半円) ---------",
-                                "[2] 何度(全円) ---------",
-                                "[3] ○度にして(半円) ---",
-                                "[4] ○度にして(全円) ---",
-                                "[5] ○直角=何度 --------",
-                                "[6] 二直線の角(1) ------",
-                                "[7] 二直線の角(2) ------",
-                                "[8] 三角定規 -----------"};
-  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i]);
-  EXPECT_EQ(shared.ChallengeMark, "");
-  EXPECT_TEXT(shared.HelpKey, "角");
+  expect_prepared(
+      "   　　　角",
+      {"[1] 何度(半円) ---------", "[2] 何度(全円) ---------", "[3] ○度にして(半円) ---",
+       "[4] ○度にして(全円) ---", "[5] ○直角=何度 --------", "[6] 二直線の角(1) ------",
+       "[7] 二直線の角(2) ------", "[8] 三角定規 -----------"},
+      "角");
 }
 
 TEST_F(Kaku4, EveryRowPassesWhenEveryAnswerIsRight) {
@@ -514,9 +507,7 @@ TEST_F(Kaku4, TimeAndEsc) {
              },
              {.time_limit = 10});
   EXPECT_EQ(questions, (std::vector<int>{1}));
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, "不");
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  expect_time_up();
   for (const int sel : {6, 10}) {  // in a field, and while turning the pointer
     run_angles(sel, [](const Try& t) {
       return t.pointer ? std::string("<Up><Esc>") : std::string("4<Esc>");

@@ -61,19 +61,11 @@ class Menseki4 : public UnitTest {
 };
 
 TEST_F(Menseki4, PrepareDescribesTheUnit) {
-  EXPECT_TEXT(shared.UnitTitle, "   面  積 (4年生)");
-  const char* const lines[9] = {"",
-                                "[1] 正方形の面積 -------",
-                                "[2] 長方形の面積 -------",
-                                "[3] 三角形の面積 -------",
-                                "[4] 面積  →  辺 -------",
-                                "[5] ㎡  →  c㎡  -------",
-                                "[6] ａ　→  ㎡   -------",
-                                "[7] ha → ａ → ㎡ -----",
-                                "[8] k㎡→ha→ａ→C㎡ ---"};
-  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i]);
-  EXPECT_EQ(shared.ChallengeMark, "");
-  EXPECT_TEXT(shared.HelpKey, "面  積 (4年生)");
+  expect_prepared("   面  積 (4年生)",
+                  {"[1] 正方形の面積 -------", "[2] 長方形の面積 -------",
+                   "[3] 三角形の面積 -------", "[4] 面積  →  辺 -------", "[5] ㎡  →  c㎡  -------",
+                   "[6] ａ　→  ㎡   -------", "[7] ha → ａ → ㎡ -----", "[8] k㎡→ha→ａ→C㎡ ---"},
+                  "面  積 (4年生)");
 }
 
 TEST_F(Menseki4, EveryRowPassesWhenEveryAnswerIsRight) {
@@ -305,9 +297,7 @@ TEST_F(Menseki4, TimeAndEsc) {
           },
           {.time_limit = 10});
   EXPECT_EQ(questions, (std::vector<int>{1}));
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, "不");
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  expect_time_up();
   // Esc in a second step ends the run at once, the result unchanged.
   run_set(25, [](int c, int r) { return c == 28 ? std::string("<Esc>") : keys_for(answer(c, r)); });
   EXPECT_EQ(shared.EndStatus, kEscText);

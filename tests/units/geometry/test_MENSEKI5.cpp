@@ -54,19 +54,11 @@ class Menseki5 : public CalculatorUnitTest {
 };
 
 TEST_F(Menseki5, PrepareDescribesTheUnit) {
-  EXPECT_TEXT(shared.UnitTitle, "      図形の面積");
-  const char* const lines[9] = {"",
-                                "[1] 正方形,長方形 -----",
-                                "[2] 平行四辺形 --------",
-                                "[3] 三  角  形 --------",
-                                "[4] 台      形 --------",
-                                "[5] ひ  し  形 --------",
-                                "[6] 求  め  方 --------",
-                                "[7] 練  習 (1) --------",
-                                "[8] 練  習 (2) --------"};
-  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i]);
-  EXPECT_EQ(shared.ChallengeMark, "");
-  EXPECT_TEXT(shared.HelpKey, "図形の面積");
+  expect_prepared("      図形の面積",
+                  {"[1] 正方形,長方形 -----", "[2] 平行四辺形 --------", "[3] 三  角  形 --------",
+                   "[4] 台      形 --------", "[5] ひ  し  形 --------", "[6] 求  め  方 --------",
+                   "[7] 練  習 (1) --------", "[8] 練  習 (2) --------"},
+                  "図形の面積");
 }
 
 TEST_F(Menseki5, EverySetDrawsItsRecordsAndPassesWithTheirAreas) {
@@ -183,9 +175,7 @@ TEST_F(Menseki5, TimeAndEsc) {
                      },
                      {.time_limit = 10});
   EXPECT_EQ(answers, 1);
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, "不");
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  expect_time_up();
   run_calculator_set(2, [](int, int) { return std::string("12<Esc>"); });
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_TEXT(shared.RunResult, "合");

@@ -71,6 +71,15 @@ double answer() {
   }
 }
 
+// Question 2 of a set drawn from `orders` (set at question 1), `at_two` typed there in order, and
+// the misses counted before each of them.
+struct QuestionTwo {
+  int selection;
+  std::function<void()> orders;
+  std::vector<std::string> at_two;
+  std::vector<int> misses;
+};
+
 class Rittai6 : public CalculatorUnitTest {
  protected:
   void SetUp() override {
@@ -82,6 +91,14 @@ class Rittai6 : public CalculatorUnitTest {
   }
   // The answers a question met, in order, and the misses before each.
   std::vector<std::pair<std::string, int>> typed;
+  // Plays the case: every answer as it expects, and the set passed.
+  void expect_question_two(const QuestionTwo& c) {
+    SCOPED_TRACE(c.selection);
+    play_question_two(c.selection, c.orders, c.at_two);
+    ASSERT_EQ(typed.size(), c.at_two.size());
+    for (size_t i = 0; i < typed.size(); ++i) EXPECT_EQ(typed[i].second, c.misses[i]) << i;
+    EXPECT_TEXT(shared.RunResult, "合");
+  }
   // Plays `selection` with question 2 drawn from `orders` (set at question 1), typing `at_two`
   // in order there (the pupil's right answers after them).
   void play_question_two(int selection, const std::function<void()>& orders,
@@ -99,19 +116,11 @@ class Rittai6 : public CalculatorUnitTest {
 };
 
 TEST_F(Rittai6, PrepareDescribesTheUnit) {
-  EXPECT_TEXT(shared.UnitTitle, " 立体の表面積と体積");
-  const char* const lines[9] = {"",
-                                "[1] 角 柱 の 表面積 --",
-                                "[2] 円 柱 の 表面積 --",
-                                "[3] 四角すい 表面積 --",
-                                "[4] 円すいの 表面積 --",
-                                "[5] 角 柱 の 体  積 --",
-                                "[6] 角柱,円柱の体積 --",
-                                "[7] 四角すいの 体積 --",
-                                "[8] 円すいの 体  積 --"};
-  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i]);
-  EXPECT_EQ(shared.ChallengeMark, "");
-  EXPECT_TEXT(shared.HelpKey, "立体の表面積と体積");
+  expect_prepared(" 立体の表面積と体積",
+                  {"[1] 角 柱 の 表面積 --", "[2] 円 柱 の 表面積 --", "[3] 四角すい 表面積 --",
+                   "[4] 円すいの 表面積 --", "[5] 角 柱 の 体  積 --", "[6] 角柱,円柱の体積 --",
+                   "[7] 四角すいの 体積 --", "[8] 円すいの 体  積 --"},
+                  "立体の表面積と体積");
 }
 
 TEST_F(Rittai6, EveryRowPassesWhenEveryAnswerIsRight) {
@@ -205,13 +214,7 @@ TEST_F(Rittai6, TheBaseIsHatchedInsideOnly) {
 }
 
 TEST_F(Rittai6, RoundSurfacesInHundredths) {
-  struct Case {
-    int selection;
-    std::function<void()> orders;
-    std::vector<std::string> at_two;
-    std::vector<int> misses;  // before each answer typed at question 2
-  };
-  const Case cases[] = {
+  const QuestionTwo cases[] = {
       // Cylinder r = 2, h = 3: 12.57 and 62.79 miss, 12.569, 37.68 and 62.8 are right.
       {5,
        [] { set_orders(2, 1, 8, 0); },
@@ -225,13 +228,7 @@ TEST_F(Rittai6, RoundSurfacesInHundredths) {
       // Square pyramid a = 5, h = 8: 105.0 is 105.
       {9, [] { set_orders(2, 1, 2, 1); }, {"25", "80", "105.0"}, {0, 0, 0}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.selection);
-    play_question_two(c.selection, c.orders, c.at_two);
-    ASSERT_EQ(typed.size(), c.at_two.size());
-    for (size_t i = 0; i < typed.size(); ++i) EXPECT_EQ(typed[i].second, c.misses[i]) << i;
-    EXPECT_TEXT(shared.RunResult, "合");
-  }
+  for (const QuestionTwo& c : cases) expect_question_two(c);
   // Level 3: a radius drawn as 5 is 8.
   std::string radius;
   run_calculator_set(7, [&](int, int) {
@@ -243,13 +240,7 @@ TEST_F(Rittai6, RoundSurfacesInHundredths) {
 }
 
 TEST_F(Rittai6, VolumesInHundredthsAndThousandths) {
-  struct Case {
-    int selection;
-    std::function<void()> orders;
-    std::vector<std::string> at_two;
-    std::vector<int> misses;
-  };
-  const Case cases[] = {
+  const QuestionTwo cases[] = {
       // Rectangular prism 5 x 4 x 10 = 200, compared in thousandths.
       {17, [] { set_orders(2, 3, 2, 1); }, {"200.001", "200.0004"}, {0, 1}},
       // Triangular prism (5, 12, 13), h = 9: 270.
@@ -267,13 +258,7 @@ TEST_F(Rittai6, VolumesInHundredthsAndThousandths) {
        {"37.34", "37.333"},
        {0, 1}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.selection);
-    play_question_two(c.selection, c.orders, c.at_two);
-    ASSERT_EQ(typed.size(), c.at_two.size());
-    for (size_t i = 0; i < typed.size(); ++i) EXPECT_EQ(typed[i].second, c.misses[i]) << i;
-    EXPECT_TEXT(shared.RunResult, "合");
-  }
+  for (const QuestionTwo& c : cases) expect_question_two(c);
 }
 
 TEST_F(Rittai6, ViewsFromAboveAndTheTallCone) {
@@ -340,9 +325,7 @@ TEST_F(Rittai6, TimeAndEsc) {
                      },
                      {.time_limit = 10});
   EXPECT_EQ(answers, 1);
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, "不");
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  expect_time_up();
   run_calculator_set(1, [](int, int) {
     return surface_step(22, 1, 2) == 2 ? std::string("<Esc>") : keys_for(answer());
   });

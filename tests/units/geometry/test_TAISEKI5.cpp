@@ -2,6 +2,7 @@
 // screen, the conversions of its table, the exact comparison of the largest volumes, the range
 // practice, the pictures, and a failed question that does not end the set.
 #include <cmath>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -70,31 +71,32 @@ class Taiseki5 : public CalculatorUnitTest {
 };
 
 TEST_F(Taiseki5, PrepareDescribesTheUnit) {
-  EXPECT_TEXT(shared.UnitTitle, "     体積と容積");
-  const char* const lines[9] = {"",
-                                "[1] 立  方  体 --------",
-                                "[2] 直  方  体 --------",
-                                "[3] 立方ｾﾝﾁﾒｰﾄﾙとﾘｯﾄﾙ -",
-                                "[4] 立方ﾒｰﾄﾙとﾘｯﾄﾙ ----",
-                                "[5] 立方ﾒｰﾄﾙと立方ｾﾝﾁ -",
-                                "[6] 練  習  (1) -------",
-                                "[7] 練  習  (2) -------",
-                                "[8] 練  習  (3) -------"};
-  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i]);
-  EXPECT_EQ(shared.ChallengeMark, "");
-  EXPECT_TEXT(shared.HelpKey, "体積と容積");
+  expect_prepared("     体積と容積",
+                  {"[1] 立  方  体 --------", "[2] 直  方  体 --------", "[3] 立方ｾﾝﾁﾒｰﾄﾙとﾘｯﾄﾙ -",
+                   "[4] 立方ﾒｰﾄﾙとﾘｯﾄﾙ ----", "[5] 立方ﾒｰﾄﾙと立方ｾﾝﾁ -", "[6] 練  習  (1) -------",
+                   "[7] 練  習  (2) -------", "[8] 練  習  (3) -------"},
+                  "体積と容積");
 }
 
 TEST_F(Taiseki5, EveryRowPassesWhenEveryAnswerIsRight) {
-  const std::pair<int, int> cases[] = {{1, 2},  {4, 5},   {5, 2},  {8, 5},   {9, 4},  {12, 8},
-                                       {13, 6}, {16, 12}, {17, 6}, {19, 10}, {21, 2}, {24, 5},
-                                       {25, 2}, {28, 5},  {29, 4}, {32, 8}};
-  for (const auto& [selection, count] : cases) {
-    SCOPED_TRACE(selection);
-    Pupil5 pupil;
-    expect_calculator_pass(selection, count, pupil.right());
-    EXPECT_EQ(window().text_colour, 7);
-  }
+  std::deque<Pupil5> pupils;  // one for each set, kept while its set runs
+  expect_calculator_passes({{1, 2},
+                            {4, 5},
+                            {5, 2},
+                            {8, 5},
+                            {9, 4},
+                            {12, 8},
+                            {13, 6},
+                            {16, 12},
+                            {17, 6},
+                            {19, 10},
+                            {21, 2},
+                            {24, 5},
+                            {25, 2},
+                            {28, 5},
+                            {29, 4},
+                            {32, 8}},
+                           [&] { return pupils.emplace_back().right(); });
 }
 
 TEST_F(Taiseki5, CubesAndCuboids) {
@@ -392,9 +394,7 @@ TEST_F(Taiseki5, TimeAndEsc) {
                      },
                      {.time_limit = 10});
   EXPECT_EQ(answers, 1);
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, "不");
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  expect_time_up();
   // Esc at the second step.
   Pupil5 second;
   run_calculator_set(9, [&](int, int) {
