@@ -116,12 +116,12 @@ int idle_child(int seconds, int fd) {
   return send(fd, cpu_end - cpu_start) && send(fd, wall_end - wall_start) ? 0 : 1;
 }
 
-// Resident kB of the whole process and of the graphics libraries (OpenGL, Mesa's drivers, LLVM).
+// Resident kB of the whole process and of OpenGL, Mesa's drivers and LLVM in it.
 void resident_kb(long& all, long& graphics) {
   all = graphics = 0;
   std::ifstream smaps("/proc/self/smaps");
-  static const char* const kGraphics[] = {"libGL",   "libEGL",     "libglapi", "libLLVM",
-                                          "_dri.so", "libgallium", "libdrm",   "libvulkan"};
+  static const char* const kGraphics[] = {"libGL",      "libEGL",  "libglapi", "libLLVM",
+                                          "libgallium", "_dri.so", "libvulkan"};
   bool in_graphics = false;
   for (std::string line; std::getline(smaps, line);) {
     const std::string first = line.substr(0, line.find(' '));
@@ -300,9 +300,10 @@ int main(int argc, char** argv) {
   setenv("PK_DRIVE_C", drive.c_str(), 1);
   const std::string memory = run_child(self, {"--grade-entry"});
   if (memory.size() == 2 * sizeof(long)) {
-    std::printf("resident memory at the grade entry: %.1f MB (%.1f MB of it graphics libraries)\n",
-                static_cast<double>(take<long>(memory, 0)) / 1024,
-                static_cast<double>(take<long>(memory, 1)) / 1024);
+    std::printf(
+        "resident memory at the grade entry: %.1f MB (%.1f MB of it OpenGL, Mesa and LLVM)\n",
+        static_cast<double>(take<long>(memory, 0)) / 1024,
+        static_cast<double>(take<long>(memory, 1)) / 1024);
   } else {
     std::printf("resident memory at the grade entry: not measured\n");
     status = 1;

@@ -4,7 +4,6 @@
 pk_test(test_printer tests/platform/test_printer.cpp LIBS pk_print)
 if(TARGET pk_sdl)
   pk_test(test_sdl_keys tests/platform/test_sdl_keys.cpp LIBS pk_sdl)
-  pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
   # The X servers of these tests are started one at a time: two starting at once can race for
   # one display number.
   add_executable(test_xvfb_smoke tests/platform/test_xvfb_smoke.cpp)
