@@ -1,9 +1,11 @@
 // What the desktop window costs, under Xvfb on the x11 video driver: the time from a process's
 // start to its first frame (the median of several starts), the processor time while an answer
 // field waits with the countdown of a timed challenge, and the resident memory when the program
-// waits at its grade entry. It starts its own Xvfb on a free display and itself as the window
-// program for each figure. Run by hand: bench_window [starts [idle seconds]].
+// waits at its grade entry. It starts its own Xvfb on a free display (and a session bus, where
+// there is none) and itself as the window program for each figure. Run by hand:
+// bench_window [starts [idle seconds]].
 #include <SDL.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -219,6 +221,36 @@ pid_t start_xvfb() {
   return pid;
 }
 
+// A desktop has a session bus, which SDL joins for the input method: one of the bench's own
+// where none is given (without one, D-Bus would start one for every window program). Returns its
+// pid and sets DBUS_SESSION_BUS_ADDRESS, or 0.
+pid_t start_session_bus() {
+  if (getenv("DBUS_SESSION_BUS_ADDRESS")) return 0;
+  int fds[2];
+  if (pipe(fds) != 0) return 0;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) dup2(quiet, 2);
+    const std::string address = "--print-address=" + std::to_string(fds[1]);
+    execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", address.c_str(),
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string bus;
+  char c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') bus += c;
+  close(fds[0]);
+  if (bus.empty()) {
+    waitpid(pid, nullptr, 0);
+    return 0;
+  }
+  setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+  return pid;
+}
+
 // A drive C with the settings of grade 1 class 1 and, when the build has made them, the sounds.
 std::string make_drive(const char* self) {
   char dir[] = "/tmp/pk-bench-XXXXXX";
@@ -267,6 +299,7 @@ int main(int argc, char** argv) {
   }
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const pid_t bus = start_session_bus();
   int status = 0;
 
   std::vector<double> ms;
@@ -310,7 +343,10 @@ int main(int argc, char** argv) {
   }
   remove_drive(drive);
 
-  kill(xvfb, SIGTERM);
-  waitpid(xvfb, nullptr, 0);
+  for (const pid_t pid : {bus, xvfb}) {
+    if (pid == 0) continue;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
   return status;
 }

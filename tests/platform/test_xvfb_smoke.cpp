@@ -89,6 +89,9 @@ pid_t start_window_child(Reaper& reaper, const std::string& display,
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // No session bus, so no input method, and none started for the window (D-Bus would start one
+    // that outlives the test).
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     std::vector<char*> argv{const_cast<char*>("test_xvfb_smoke")};
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
