@@ -31,6 +31,9 @@
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
 
+// After everything else: it brings Xlib.
+#include "tests/platform/xvfb_session.h"
+
 namespace {
 
 double now_ms() {
@@ -196,59 +199,19 @@ T take(const std::string& bytes, size_t index) {
   return v;
 }
 
-// Starts Xvfb on a free display; returns its pid and sets DISPLAY, or 0.
-pid_t start_xvfb() {
-  int fds[2];
-  if (pipe(fds) != 0) return 0;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  if (number.empty()) {
-    waitpid(pid, nullptr, 0);
-    return 0;
-  }
-  setenv("DISPLAY", (":" + number).c_str(), 1);
-  return pid;
-}
-
 // A desktop has a session bus, which SDL joins for the input method: one of the bench's own
-// where none is given (without one, D-Bus would start one for every window program). Returns its
-// pid and sets DBUS_SESSION_BUS_ADDRESS, or 0.
-pid_t start_session_bus() {
-  if (getenv("DBUS_SESSION_BUS_ADDRESS")) return 0;
-  int fds[2];
-  if (pipe(fds) != 0) return 0;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    const int quiet = open("/dev/null", O_WRONLY);
-    if (quiet >= 0) dup2(quiet, 2);
-    const std::string address = "--print-address=" + std::to_string(fds[1]);
-    execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile", address.c_str(),
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
+// where none is given (without one, D-Bus would start one for every window program).
+void join_a_session_bus(pk::Reaper& reaper) {
+  if (getenv("DBUS_SESSION_BUS_ADDRESS")) return;
   std::string bus;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') bus += c;
-  close(fds[0]);
-  if (bus.empty()) {
-    waitpid(pid, nullptr, 0);
-    return 0;
-  }
+  const pid_t pid = pk::start_answering(
+      {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"}, bus, [] {
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, 2);
+      });
+  if (!pid) return;
+  reaper.pids.push_back(pid);
   setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
-  return pid;
 }
 
 // A drive C with the settings of grade 1 class 1 and, when the build has made them, the sounds.
@@ -292,14 +255,16 @@ int main(int argc, char** argv) {
   const int idle_seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
   char self[4096] = {};
   if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
-  const pid_t xvfb = start_xvfb();
-  if (!xvfb) {
+  pk::Reaper reaper;
+  const std::string display = pk::start_xvfb(reaper, "1024x768");
+  if (display.empty()) {
     std::fprintf(stderr, "bench_window: Xvfb did not start\n");
     return 1;
   }
+  setenv("DISPLAY", display.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const pid_t bus = start_session_bus();
+  join_a_session_bus(reaper);
   int status = 0;
 
   std::vector<double> ms;
@@ -343,10 +308,5 @@ int main(int argc, char** argv) {
   }
   remove_drive(drive);
 
-  for (const pid_t pid : {bus, xvfb}) {
-    if (pid == 0) continue;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
   return status;
 }

@@ -1,7 +1,7 @@
-// What the tests of the real window under Xvfb share: the X server on a free display, the
-// programs they run beside it (xdotool and others), screenshots of a window, and the end of
-// every process they started. Include it after every other header: Xlib's macros (None, Bool,
-// Status) would break them.
+// What the tests of the real window under Xvfb (and the window benchmark) share: the X server
+// on a free display, the programs they run beside it (xdotool, a session bus), screenshots of a
+// window, and the end of every process they started. Include it after every other header: Xlib's
+// macros (None, Bool, Status) would break them.
 #pragma once
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -62,40 +62,69 @@ inline std::string run_output(const std::vector<std::string>& argv, const std::s
   return out;
 }
 
-// Ends the processes the test started, however it ends, the last started first.
+// Ends the processes the test started, however it ends, the last started first: asked to end
+// (Xvfb then takes its socket and lock file away), killed after a second.
 struct Reaper {
   std::vector<pid_t> pids;
   ~Reaper() {
     for (auto p = pids.rbegin(); p != pids.rend(); ++p) {
+      if (kill(*p, SIGTERM) != 0) continue;
+      bool ended = false;
+      for (int i = 0; i < 100 && !ended; ++i) {
+        ended = waitpid(*p, nullptr, WNOHANG) == *p;
+        if (!ended) usleep(10000);
+      }
+      if (ended) continue;
       kill(*p, SIGKILL);
       waitpid(*p, nullptr, 0);
     }
   }
 };
 
+// Starts a program that writes one line to the descriptor named in its arguments ("{fd}" stands
+// for it), and reads that line: Xvfb its display number, dbus-daemon its address. Returns the
+// pid, or 0 when no line came.
+inline pid_t start_answering(std::vector<std::string> argv, std::string& line,
+                             const std::function<void()>& in_child = {}) {
+  int fds[2];
+  if (pipe(fds) != 0) return 0;
+  for (std::string& a : argv)
+    if (const size_t at = a.find("{fd}"); at != std::string::npos)
+      a.replace(at, 4, std::to_string(fds[1]));
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    if (in_child) in_child();
+    std::vector<char*> args;
+    for (std::string& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  line.clear();
+  char c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') line += c;
+  close(fds[0]);
+  if (line.empty()) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return 0;
+  }
+  return pid;
+}
+
 // Starts Xvfb with one screen of the given size ("1024x768") on a display it picks itself;
 // returns ":N", or "" when it did not start.
 inline std::string start_xvfb(Reaper& reaper, const std::string& size,
                               const std::function<void()>& in_child = {}) {
-  int dfd[2];
-  if (pipe(dfd) != 0) return "";
-  const pid_t xvfb = fork();
-  if (xvfb == 0) {
-    close(dfd[0]);
-    if (in_child) in_child();
-    const std::string fd = std::to_string(dfd[1]);
-    const std::string screen = size + "x24";
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  reaper.pids.push_back(xvfb);
-  close(dfd[1]);
   std::string number;
-  char c;
-  while (read(dfd[0], &c, 1) == 1 && c != '\n') number += c;
-  close(dfd[0]);
-  return number.empty() ? "" : ":" + number;
+  const pid_t pid = start_answering(
+      {"Xvfb", "-displayfd", "{fd}", "-screen", "0", size + "x24", "-nolisten", "tcp"}, number,
+      in_child);
+  if (!pid) return "";
+  reaper.pids.push_back(pid);
+  return ":" + number;
 }
 
 struct Shot {
