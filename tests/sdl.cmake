@@ -10,4 +10,8 @@ if(TARGET pk_sdl)
   target_link_libraries(test_xvfb_smoke PRIVATE pk_sdl PkgConfig::X11 GTest::gtest GTest::gtest_main)
   gtest_discover_tests(test_xvfb_smoke DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK xvfb
     ENVIRONMENT "PK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # A real input method (Mozc under IBus and under Fcitx 5) composing into the program's window.
+  add_executable(test_real_ime tests/platform/test_real_ime.cpp)
+  target_link_libraries(test_real_ime PRIVATE pk_main pk_sdl PkgConfig::X11 GTest::gtest)
+  gtest_discover_tests(test_real_ime DISCOVERY_TIMEOUT 60 PROPERTIES RESOURCE_LOCK xvfb TIMEOUT 120)
 endif()

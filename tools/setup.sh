@@ -11,6 +11,8 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(libgtest-dev googletest xvfb xdotool x11-apps poppler-utils libx11-dev)
+  # The real input method: Mozc under IBus and under Fcitx 5, on a D-Bus session of the test's own.
+  PACKAGES+=(dbus-x11 ibus ibus-mozc fcitx5 fcitx5-mozc)
 fi
 missing=()
 for p in "${PACKAGES[@]}"; do
