@@ -141,7 +141,7 @@ MethodNeeds needs(Method m) {
     return {{"ibus-daemon", "ibus"},
             {"/usr/share/ibus/component/mozc.xml", "/usr/lib/mozc/mozc_server"},
             "ibus, ibus-mozc"};
-  return {{"fcitx5", "fcitx5-remote"},
+  return {{"fcitx5", "fcitx5-remote", "dbus-send"},
           {"/usr/share/fcitx5/inputmethod/mozc.conf", "/usr/lib/mozc/mozc_server"},
           "fcitx5, fcitx5-mozc"};
 }
@@ -289,11 +289,13 @@ class Session {
     return pid;
   }
 
-  // The session's own D-Bus; false when it did not start.
+  // The session's own D-Bus, on the display (the services it starts on demand see it too);
+  // false when it did not start.
   bool start_bus() {
     const pid_t pid = start_answering(
         {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"}, bus,
         [this] {
+          setenv("DISPLAY", display.c_str(), 1);
           enter();
           const int log = open((root + "/bus.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
           if (log >= 0) dup2(log, 2);
@@ -400,10 +402,16 @@ TEST_P(RealInputMethod, MozcComposesTheLearnersNameAtTheFieldAndEscCancelsOnlyTh
   } else {
     s.start({"fcitx5", "-D", "--disable=wayland,waylandim,kimpanel,notificationitem,clipboard"},
             "input-method.log");
-    // Fcitx 5 answers on the session's bus and knows Mozc from the profile.
+    // Fcitx 5 has its name on the session's bus and knows Mozc from the profile. Asking Fcitx 5
+    // itself before it has the name would have the bus start a second one.
     const bool ready = wait_until(
         [&] {
-          return run_output({"fcitx5-remote", "-m", "mozc"}, s.display, s.as_user()) == "mozc\n";
+          return run_output({"dbus-send", "--session", "--print-reply",
+                             "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                             "org.freedesktop.DBus.NameHasOwner", "string:org.fcitx.Fcitx5"},
+                            s.display, s.as_user())
+                         .find("boolean true") != std::string::npos &&
+                 run_output({"fcitx5-remote", "-m", "mozc"}, s.display, s.as_user()) == "mozc\n";
         },
         20000);
     ASSERT_TRUE(ready) << "Fcitx 5 did not start:\n" << s.log("input-method.log");
@@ -502,7 +510,7 @@ TEST_P(RealInputMethod, MozcComposesTheLearnersNameAtTheFieldAndEscCancelsOnlyTh
       5000);
   save_png(screenshot(d, DefaultRootWindow(d)),
            ::testing::TempDir() + "pk-ime-" + name + "-composing.png");
-  ASSERT_FALSE(candidates.empty()) << "no candidate window";
+  ASSERT_FALSE(candidates.empty()) << "no candidate window:\n" << s.log("input-method.log");
   EXPECT_NEAR(candidates[0].x, field_left, 16);
   EXPECT_NEAR(candidates[0].y, field_bottom, 16);
 
