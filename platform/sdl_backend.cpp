@@ -16,6 +16,10 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+#include <SDL_syswm.h>
+#include <poll.h>
+
 namespace pk {
 
 namespace {
@@ -175,20 +179,27 @@ int integer_scale(int width, int height, int space_width, int space_height) {
   return std::max(1, std::min(space_width / width, space_height / height));
 }
 
-SdlBackend::SdlBackend() {
+Placement place_picture(int width, int height, int window_width, int window_height) {
+  Placement p;
+  p.scale = integer_scale(width, height, window_width, window_height);
+  p.x = (window_width - width * p.scale) / 2;
+  p.y = (window_height - height * p.scale) / 2;
+  return p;
+}
+
+SdlBackend::SdlBackend(Presenter presenter) {
   started_ms_ = clock().local_ms();
   // The input method stays closed until a field asks for it; long compositions arrive whole.
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Where OpenGL is Mesa's software rasterizer (no graphics driver, Xvfb), one thread draws our
-  // one small picture with a fraction of the processor time that a thread per core takes.
-  setenv("LP_NUM_THREADS", "1", 0);
+  // The window surface is the window system's own image (shared memory on X11), never a texture
+  // of SDL's renderer, which would load OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("no window system: ") + SDL_GetError());
   const char* driver = SDL_GetCurrentVideoDriver();
-  device_wait_ = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+  device_wait_ = driver && std::strcmp(driver, "wayland") == 0;
   audio_ok_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 
   view_width_ = 640;
@@ -200,12 +211,34 @@ SdlBackend::SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | (audio_ok_ ? SDL_INIT_AUDIO : 0));
     throw std::runtime_error("cannot open the window: " + err);
   }
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11)
+    x11_display_ = wm.info.x11.display;
   // Text input is on from SDL's start: the input method starts closed.
   SDL_StopTextInput();
   if (SDL_Surface* icon = make_icon()) {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
   }
+  if (presenter == Presenter::Renderer) {
+    open_renderer();
+  } else if (!SDL_GetWindowSurface(window_)) {
+    std::fprintf(stderr,
+                 "pomorika: the window has no surface to draw on (%s); using SDL's renderer\n",
+                 SDL_GetError());
+    open_renderer();
+  }
+  layout_ = current_key_layout();
+  fit_window(view_width_, view_height_);
+  set_print_notice(show_print_notice_box);
+}
+
+void SdlBackend::open_renderer() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Where OpenGL is Mesa's software rasterizer (no graphics driver, Xvfb), one thread draws our
+  // one small picture with a fraction of the processor time that a thread per core takes.
+  setenv("LP_NUM_THREADS", "1", 0);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -217,9 +250,6 @@ SdlBackend::SdlBackend() {
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                kCanvasWidth, kCanvasHeight);
   SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-  layout_ = current_key_layout();
-  fit_window(view_width_, view_height_);
-  set_print_notice(show_print_notice_box);
 }
 
 SdlBackend::~SdlBackend() {
@@ -237,14 +267,37 @@ void SdlBackend::fit_window(int width, int height) {
   SDL_Rect usable{0, 0, width, height};
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {0, 0, width, height};
-  scale_ = integer_scale(width, height, usable.w - 16, usable.h - 64);
-  SDL_SetWindowSize(window_, width * scale_, height * scale_);
+  const int scale = integer_scale(width, height, usable.w - 16, usable.h - 64);
+  SDL_SetWindowSize(window_, width * scale, height * scale);
   SDL_SetWindowMinimumSize(window_, width, height);
-  SDL_RenderSetLogicalSize(renderer_, width, height);
-  // The renderer takes the new size from the window's size event.
+  if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
+  // The new size comes with the window's size event.
   SDL_PumpEvents();
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                         SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+Placement SdlBackend::placement() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return place_picture(view_width_, view_height_, w, h);
+}
+
+// The renderer maps the pointer to canvas pixels itself, before the events reach us.
+std::pair<int, int> SdlBackend::to_canvas(int x, int y) const {
+  if (renderer_) return {x, y};
+  const Placement p = placement();
+  return {(x - p.x) / p.scale, (y - p.y) / p.scale};
+}
+
+std::pair<int, int> SdlBackend::to_window(int x, int y) const {
+  if (renderer_) {
+    int wx = x, wy = y;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+    return {wx, wy};
+  }
+  const Placement p = placement();
+  return {p.x + x * p.scale, p.y + y * p.scale};
 }
 
 void SdlBackend::present(const Canvas& canvas, const std::array<Rgb, 16>& palette, int width,
@@ -264,41 +317,113 @@ void SdlBackend::present(const Canvas& canvas, const std::array<Rgb, 16>& palett
   frame_width_ = width;
   frame_.resize(static_cast<size_t>(width) * height);
   palette_ = palette;
-  // Only the rows that changed go through the palette and to the texture again.
-  int first = height, last = -1;
+  // Only the bands of rows that changed go through the palette and to the window again.
+  std::vector<std::pair<int, int>> bands;
   for (int y = 0; y < height; ++y) {
     uint8_t* row = &frame_[static_cast<size_t>(y) * width];
     const uint8_t* src = &canvas.px[static_cast<size_t>(y) * canvas.width];
     if (!whole && std::memcmp(row, src, static_cast<size_t>(width)) == 0) continue;
     std::memcpy(row, src, static_cast<size_t>(width));
-    first = std::min(first, y);
-    last = y;
+    if (!bands.empty() && bands.back().second == y)
+      bands.back().second = y + 1;
+    else
+      bands.emplace_back(y, y + 1);
   }
-  if (last < 0) return;  // the same picture again
+  if (bands.empty()) return;  // the same picture again
   idle_stretch_ms_ = 0;
-  draw_frame(first, last + 1);
   if (!shown_) {
+    // Shown first, so that what is drawn next lands in a window that is there.
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     shown_ = true;
+    draw_frame({});
     first_frame_ms_ = std::max<int64_t>(1, clock().local_ms() - started_ms_);
+    return;
   }
+  draw_frame(bands);
 }
 
-void SdlBackend::draw_frame(int first_row, int end_row) {
+void SdlBackend::draw_frame(const std::vector<std::pair<int, int>>& bands) {
   if (frame_.empty()) return;
+  if (renderer_)
+    draw_with_renderer(bands);
+  else
+    draw_to_surface(bands);
+}
+
+void SdlBackend::draw_to_surface(const std::vector<std::pair<int, int>>& bands) {
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s) return;
   const int w = frame_width_, h = static_cast<int>(frame_.size()) / frame_width_;
-  first_row = std::clamp(first_row, 0, h);
-  end_row = std::clamp(end_row, first_row, h);
+  // A new surface (the window's size changed) is drawn whole, bars and all.
+  const bool whole =
+      bands.empty() || s != surface_ || s->w != surface_width_ || s->h != surface_height_;
+  surface_ = s;
+  surface_width_ = s->w;
+  surface_height_ = s->h;
+  const Placement p = place_picture(w, h, s->w, s->h);
+  const int bpp = s->format->BytesPerPixel;
+  std::array<uint32_t, 16> colour{};
+  for (size_t i = 0; i < 16; ++i)
+    colour[i] = SDL_MapRGB(s->format, palette_[i].r, palette_[i].g, palette_[i].b);
+  // The columns of the window the picture covers, and the picture's column at the first.
+  const int x0 = std::max(0, p.x), x1 = std::min(s->w, p.x + w * p.scale);
+  if (x1 <= x0) return;
+  line_.resize(static_cast<size_t>(w) * p.scale * bpp);
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  if (whole) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+  std::vector<SDL_Rect> rects;
+  const std::vector<std::pair<int, int>> all = {{0, h}};
+  for (const auto& [first, end] : whole ? all : bands) {
+    for (int y = first; y < end; ++y) {
+      // One row through the palette, each pixel scale times ...
+      const uint8_t* src = &frame_[static_cast<size_t>(y) * w];
+      uint8_t* out = line_.data();
+      if (bpp == 4) {
+        auto* out32 = reinterpret_cast<uint32_t*>(out);
+        for (int x = 0; x < w; ++x)
+          for (int k = 0; k < p.scale; ++k) *out32++ = colour[src[x] & 15];
+      } else {
+        for (int x = 0; x < w; ++x) {
+          const uint32_t c = colour[src[x] & 15];
+          for (int k = 0; k < p.scale; ++k, out += bpp)
+            for (int byte = 0; byte < bpp; ++byte)
+              out[byte] = static_cast<uint8_t>(
+                  c >> (SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * byte : 8 * (bpp - 1 - byte)));
+        }
+      }
+      // ... and then scale times down the window, where the window has the room.
+      for (int k = 0; k < p.scale; ++k) {
+        const int wy = p.y + y * p.scale + k;
+        if (wy < 0 || wy >= s->h) continue;
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(wy) * s->pitch +
+                        static_cast<size_t>(x0) * bpp,
+                    line_.data() + static_cast<size_t>(x0 - p.x) * bpp,
+                    static_cast<size_t>(x1 - x0) * bpp);
+      }
+    }
+    const int y0 = std::max(0, p.y + first * p.scale), y1 = std::min(s->h, p.y + end * p.scale);
+    if (y1 > y0) rects.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (whole)
+    SDL_UpdateWindowSurface(window_);
+  else if (!rects.empty())
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
+
+void SdlBackend::draw_with_renderer(const std::vector<std::pair<int, int>>& bands) {
+  const int w = frame_width_, h = static_cast<int>(frame_.size()) / frame_width_;
   std::array<uint32_t, 16> argb{};
   for (size_t i = 0; i < 16; ++i)
     argb[i] = 0xFF000000u | (uint32_t{palette_[i].r} << 16) | (uint32_t{palette_[i].g} << 8) |
               palette_[i].b;
   pixels_.resize(frame_.size());
-  const size_t from = static_cast<size_t>(first_row) * w, to = static_cast<size_t>(end_row) * w;
-  for (size_t i = from; i < to; ++i) pixels_[i] = argb[frame_[i] & 15];
-  if (end_row > first_row) {
-    const SDL_Rect band{0, first_row, w, end_row - first_row};
+  const std::vector<std::pair<int, int>> all = {{0, h}};
+  for (const auto& [first, end] : bands.empty() ? all : bands) {
+    const size_t from = static_cast<size_t>(first) * w, to = static_cast<size_t>(end) * w;
+    for (size_t i = from; i < to; ++i) pixels_[i] = argb[frame_[i] & 15];
+    const SDL_Rect band{0, first, w, end - first};
     SDL_UpdateTexture(texture_, &band, pixels_.data() + from, w * 4);
   }
   const SDL_Rect area{0, 0, w, h};
@@ -344,20 +469,27 @@ void SdlBackend::translate_event(const SDL_Event& e, std::vector<InputEvent>& ou
       out.push_back({EventKind::Composition, std::move(text), 0, 0});
       return;
     }
-    case SDL_MOUSEMOTION:
-      out.push_back({EventKind::MouseMove, "", e.motion.x, e.motion.y});
+    case SDL_MOUSEMOTION: {
+      const auto [x, y] = to_canvas(e.motion.x, e.motion.y);
+      out.push_back({EventKind::MouseMove, "", x, y});
       return;
-    case SDL_MOUSEBUTTONDOWN:
+    }
+    case SDL_MOUSEBUTTONDOWN: {
       if (e.button.button != SDL_BUTTON_LEFT) return;
       // The second press of a double click is the double click alone, so that it counts as
       // one click where both events run the same handler.
+      const auto [x, y] = to_canvas(e.button.x, e.button.y);
       out.push_back({e.button.clicks % 2 == 0 ? EventKind::MouseDoubleClick : EventKind::MouseDown,
-                     "", e.button.x, e.button.y});
+                     "", x, y});
       return;
+    }
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        draw_frame(0, 0);
+        draw_frame({});
+      // The field moved with the picture: so does the candidate window.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && text_input_)
+        start_text_input(input_rect_.x, input_rect_.y, input_rect_.w, input_rect_.h);
       return;
     case SDL_KEYMAPCHANGED:
       layout_ = current_key_layout();
@@ -390,6 +522,17 @@ void SdlBackend::wait_events(int ms, bool for_input) {
     idle_stretch_ms_ = std::min(kIdleStretchLimitMs, std::max(ms, idle_stretch_ms_ * 2));
   }
   if (ms <= 0) return;
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) > 0) return;
+  if (x11_display_) {
+    // Sleeps on the X connection itself: SDL's own wait looks for events three times over on
+    // every wake-up, which is most of what an idle drill costs. What Xlib has read already, or
+    // still holds to send, is taken care of first; the events are read at the next poll.
+    XFlush(x11_display_);
+    if (XEventsQueued(x11_display_, QueuedAlready) > 0) return;
+    pollfd fd{ConnectionNumber(x11_display_), POLLIN, 0};
+    poll(&fd, 1, ms);
+    return;
+  }
   if (device_wait_) {
     // Sleeps in the window system's connection until an event or the time is up.
     SDL_WaitEventTimeout(nullptr, ms);
@@ -409,10 +552,8 @@ void SdlBackend::wait_events(int ms, bool for_input) {
 void SdlBackend::start_text_input(int x, int y, int width, int height) {
   input_rect_ = {x, y, std::max(1, width), std::max(1, height)};
   // The candidate window goes under the field: its place in window pixels.
-  int wx = x, wy = y, wx2 = x + width, wy2 = y + height;
-  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
-  SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x + width),
-                            static_cast<float>(y + height), &wx2, &wy2);
+  const auto [wx, wy] = to_window(x, y);
+  const auto [wx2, wy2] = to_window(x + width, y + height);
   SDL_Rect r{wx, wy, std::max(1, wx2 - wx), std::max(1, wy2 - wy)};
   SDL_SetTextInputRect(&r);
   if (!text_input_) SDL_StartTextInput();

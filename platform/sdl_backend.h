@@ -3,6 +3,11 @@
 // Fcitx through SDL text input) with its candidate window at the field; wave segments on one
 // audio device; help and print jobs handed to the desktop (help_opener.h).
 //
+// The picture goes to the window's own surface: the changed rows are put through the palette and
+// scaled here, and only they are sent to the window system, so no OpenGL (and on a computer
+// without a graphics driver, no Mesa and LLVM) is ever loaded. Where the window has no surface,
+// SDL's renderer draws it instead, and standard error says so once.
+//
 // Implemented: present, poll_events, wait_events, start/stop_text_input, show_help, play_wave,
 // beep, submit_print_job. A wait for input that follows another with nothing between them (no
 // event, no new frame) sleeps longer than asked, doubling up to 100 ms, so that a program
@@ -14,9 +19,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
+
+struct _XDisplay;  // Xlib's connection (Display), kept out of this header with its macros
 
 namespace pk {
 
@@ -35,11 +43,24 @@ std::string translate_key(const SDL_Keysym& key, KeyLayout layout);
 // The smallest whole factor is 1; the largest that fits width x height into the space.
 int integer_scale(int width, int height, int space_width, int space_height);
 
+// How the window shows the canvas: through its own surface, or through SDL's renderer (the way
+// where the surface cannot be had, and for its tests).
+enum class Presenter { WindowSurface, Renderer };
+
+// Where a picture of width x height stands in a window: its whole-number scale and the window
+// pixel of its top-left corner, centred (negative where the window is smaller than the picture).
+struct Placement {
+  int scale = 1;
+  int x = 0;
+  int y = 0;
+};
+Placement place_picture(int width, int height, int window_width, int window_height);
+
 class SdlBackend : public Backend {
  public:
   // Opens the window (hidden until the first frame) and, when there is one, the audio. Throws
   // std::runtime_error when no video driver works.
-  SdlBackend();
+  explicit SdlBackend(Presenter presenter = Presenter::WindowSurface);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
@@ -63,12 +84,20 @@ class SdlBackend : public Backend {
   // Milliseconds from construction to the first presented frame (0 before it).
   int64_t first_frame_ms() const { return first_frame_ms_; }
   SDL_Window* sdl_window() const { return window_; }
+  Presenter presenter() const { return renderer_ ? Presenter::Renderer : Presenter::WindowSurface; }
   const std::string& composition() const { return composition_; }
 
  private:
+  void open_renderer();
   void fit_window(int width, int height);
-  // Puts rows [first_row, end_row) of the kept frame into the texture and shows the window.
-  void draw_frame(int first_row, int end_row);
+  // Where the visible canvas stands in the window now, and its pixels' places both ways.
+  Placement placement() const;
+  std::pair<int, int> to_canvas(int window_x, int window_y) const;
+  std::pair<int, int> to_window(int canvas_x, int canvas_y) const;
+  // Shows the bands [first, end) of rows of the kept frame; no bands: the whole frame again.
+  void draw_frame(const std::vector<std::pair<int, int>>& bands);
+  void draw_to_surface(const std::vector<std::pair<int, int>>& bands);
+  void draw_with_renderer(const std::vector<std::pair<int, int>>& bands);
   bool open_audio(int rate, int channels, int bits);
   void queue_audio(const uint8_t* data, size_t bytes);
   void wait_audio_drained(int64_t budget_ms);
@@ -77,15 +106,18 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool shown_ = false;
-  bool device_wait_ = false;  // the video driver can sleep until an event (x11, wayland)
+  bool device_wait_ = false;            // SDL's wait can sleep until an event (wayland)
+  ::_XDisplay* x11_display_ = nullptr;  // the X connection, where the driver is x11
   KeyLayout layout_ = KeyLayout::Us;
   int view_width_ = 0;  // the visible part of the canvas shown now
   int view_height_ = 0;
-  int scale_ = 1;
   // The last frame, kept to draw the window again when it is uncovered or resized.
   std::vector<uint8_t> frame_;
   int frame_width_ = 0;
-  std::vector<uint32_t> pixels_;  // the frame through the palette, as it goes to the texture
+  std::vector<uint32_t> pixels_;    // the frame through the palette, as it goes to the texture
+  std::vector<uint8_t> line_;       // one scaled row in the window surface's pixel format
+  SDL_Surface* surface_ = nullptr;  // the window surface last drawn on, and its size
+  int surface_width_ = 0, surface_height_ = 0;
   std::array<Rgb, 16> palette_{};
   bool text_input_ = false;
   SDL_Rect input_rect_{0, 0, 0, 0};

@@ -5,7 +5,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PACKAGES=(
   g++ cmake pkg-config make
-  libsdl2-dev libfreetype-dev libfontconfig1-dev libpng-dev libcairo2-dev
+  libsdl2-dev libx11-dev libfreetype-dev libfontconfig1-dev libpng-dev libcairo2-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   cups-client xdg-utils
 )
@@ -13,6 +13,8 @@ if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(python3 clang-format libgtest-dev googletest xvfb xdotool x11-apps poppler-utils libx11-dev)
   # The kanji data check reads the school kanji list and a dictionary's readings.
   PACKAGES+=(kanjidic-xml edict zlib1g-dev)
+  # The real input method: Mozc under IBus and under Fcitx 5, on a D-Bus session of the test's own.
+  PACKAGES+=(dbus-x11 ibus ibus-mozc fcitx5 fcitx5-mozc)
 fi
 missing=()
 for p in "${PACKAGES[@]}"; do

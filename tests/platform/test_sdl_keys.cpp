@@ -18,6 +18,10 @@
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace pk {
+
+// Test names show the way the picture is shown.
+void PrintTo(Presenter p, std::ostream* os);
+
 namespace {
 
 SDL_Keysym keysym(SDL_Scancode sc, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
@@ -132,16 +136,30 @@ TEST(SdlKeys, IntegerScaleFitsTheScreen) {
   EXPECT_EQ(integer_scale(640, 480, 3840, 2100), 4);
   EXPECT_EQ(integer_scale(800, 600, 1904, 1016), 1);
   EXPECT_EQ(integer_scale(640, 480, 600, 400), 1);  // never below 1
+  // The picture stands in the middle of a larger window.
+  const Placement bars = place_picture(640, 480, 1320, 970);
+  EXPECT_EQ(bars.scale, 2);
+  EXPECT_EQ(bars.x, 20);
+  EXPECT_EQ(bars.y, 5);
+  const Placement cut = place_picture(800, 600, 640, 480);
+  EXPECT_EQ(cut.scale, 1);
+  EXPECT_EQ(cut.x, -80);
+  EXPECT_EQ(cut.y, -60);
 }
 
-class SdlBackendTest : public ::testing::Test {
+// Every backend test runs on both ways of showing the picture: the window's surface and, where
+// that cannot be had, SDL's renderer.
+class SdlBackendTest : public ::testing::TestWithParam<Presenter> {
  protected:
   static void SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "pk-no-such-driver", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);  // what was presented can be read back
   }
-  void SetUp() override { b = std::make_unique<SdlBackend>(); }
+  void SetUp() override {
+    b = std::make_unique<SdlBackend>(GetParam());
+    ASSERT_EQ(b->presenter(), GetParam());
+  }
   void TearDown() override { b.reset(); }
 
   std::vector<InputEvent> translate(const SDL_Event& e) {
@@ -166,19 +184,44 @@ class SdlBackendTest : public ::testing::Test {
     e.button.y = y;
     return e;
   }
-  // The colour shown at a canvas pixel (the window is at scale 1 on the offscreen driver).
+  // The colour shown at a window pixel.
   uint32_t shown(int x, int y) {
     uint32_t px = 0;
-    SDL_Rect r{x, y, 1, 1};
-    SDL_Renderer* ren = SDL_GetRenderer(b->sdl_window());
-    SDL_RenderReadPixels(ren, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
-    return px & 0xFFFFFF;
+    if (SDL_Renderer* ren = SDL_GetRenderer(b->sdl_window())) {
+      SDL_Rect r{x, y, 1, 1};
+      SDL_RenderReadPixels(ren, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+      return px & 0xFFFFFF;
+    }
+    SDL_Surface* s = SDL_GetWindowSurface(b->sdl_window());
+    if (!s || x >= s->w || y >= s->h) return 0xDEAD;
+    std::memcpy(
+        &px, static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+        s->format->BytesPerPixel);
+    Uint8 r = 0, g = 0, bl = 0;
+    SDL_GetRGB(px, s->format, &r, &g, &bl);
+    return uint32_t{r} << 16 | uint32_t{g} << 8 | bl;
   }
 
   std::unique_ptr<SdlBackend> b;
 };
 
-TEST_F(SdlBackendTest, StartsWithTheInputMethodClosedAndNoAudio) {
+const char* presenter_name(Presenter p) {
+  return p == Presenter::WindowSurface ? "WindowSurface" : "Renderer";
+}
+
+}  // namespace
+
+void PrintTo(Presenter p, std::ostream* os) { *os << presenter_name(p); }
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Presenters, SdlBackendTest,
+                         ::testing::Values(Presenter::WindowSurface, Presenter::Renderer),
+                         [](const ::testing::TestParamInfo<Presenter>& p) {
+                           return presenter_name(p.param);
+                         });
+
+TEST_P(SdlBackendTest, StartsWithTheInputMethodClosedAndNoAudio) {
   EXPECT_FALSE(SDL_IsTextInputActive());
   EXPECT_FALSE(b->has_audio());
   int w = 0, h = 0;
@@ -188,7 +231,7 @@ TEST_F(SdlBackendTest, StartsWithTheInputMethodClosedAndNoAudio) {
   EXPECT_STREQ(SDL_GetWindowTitle(b->sdl_window()), reinterpret_cast<const char*>(u8"ポモリカ"));
 }
 
-TEST_F(SdlBackendTest, TranslatesEventsIntoInputEvents) {
+TEST_P(SdlBackendTest, TranslatesEventsIntoInputEvents) {
   auto k = translate(key_down(SDL_SCANCODE_3, SDLK_3));
   ASSERT_EQ(k.size(), 1u);
   EXPECT_EQ(k[0].kind, EventKind::Key);
@@ -226,7 +269,7 @@ TEST_F(SdlBackendTest, TranslatesEventsIntoInputEvents) {
   EXPECT_EQ(q[0].kind, EventKind::Close);
 }
 
-TEST_F(SdlBackendTest, PolledEventsArriveInOrder) {
+TEST_P(SdlBackendTest, PolledEventsArriveInOrder) {
   SDL_Event a = key_down(SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT);
   SDL_Event enter = key_down(SDL_SCANCODE_RETURN, SDLK_RETURN);
   SDL_PushEvent(&a);
@@ -239,7 +282,7 @@ TEST_F(SdlBackendTest, PolledEventsArriveInOrder) {
   EXPECT_EQ(keys, "A\x0d");
 }
 
-TEST_F(SdlBackendTest, InputMethodTextAndCompositionWhileOpen) {
+TEST_P(SdlBackendTest, InputMethodTextAndCompositionWhileOpen) {
   b->start_text_input(160, 99, 32, 33);
   EXPECT_TRUE(SDL_IsTextInputActive());
   // Characters now come as text; control keys still as keys.
@@ -274,22 +317,31 @@ TEST_F(SdlBackendTest, InputMethodTextAndCompositionWhileOpen) {
   EXPECT_EQ(a[0].text, "a");
 }
 
-TEST_F(SdlBackendTest, PresentsThePaletteAndTheTeachersSize) {
+TEST_P(SdlBackendTest, PresentsThePaletteAndTheTeachersSize) {
   Canvas canvas(800, 600, 0);
   canvas.put(5, 5, 12);     // olive
   canvas.put(700, 550, 5);  // red, outside the pupils' part
   b->present(canvas, kDefaultPalette, 640, 480);
   EXPECT_GT(b->first_frame_ms(), 0);
   EXPECT_EQ(shown(5, 5), 0x808000u);
+  EXPECT_EQ(shown(6, 5), 0u);
+  // A change of one row shows, and a redefined palette entry recolours what is there.
+  canvas.put(6, 5, 12);
+  b->present(canvas, kDefaultPalette, 640, 480);
+  EXPECT_EQ(shown(6, 5), 0x808000u);
+  std::array<Rgb, 16> palette = kDefaultPalette;
+  palette[12] = {1, 2, 3};
+  b->present(canvas, palette, 640, 480);
+  EXPECT_EQ(shown(5, 5), 0x010203u);
   b->present(canvas, kDefaultPalette, 800, 600);
-  int lw = 0, lh = 0;
-  SDL_RenderGetLogicalSize(SDL_GetRenderer(b->sdl_window()), &lw, &lh);
-  EXPECT_EQ(lw, 800);
-  EXPECT_EQ(lh, 600);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(b->sdl_window(), &w, &h);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
   EXPECT_EQ(shown(700, 550), 0xFF0000u);
 }
 
-TEST_F(SdlBackendTest, MousePlacesInAScaledWindowAreCanvasPixels) {
+TEST_P(SdlBackendTest, MousePlacesInAScaledWindowAreCanvasPixels) {
   Canvas canvas(800, 600, 0);
   b->present(canvas, kDefaultPalette, 640, 480);
   SDL_SetWindowSize(b->sdl_window(), 1280 + 40, 960);  // twice the size, bars at the sides
@@ -312,7 +364,25 @@ TEST_F(SdlBackendTest, MousePlacesInAScaledWindowAreCanvasPixels) {
   EXPECT_EQ(out[0].y, 200);
 }
 
-TEST_F(SdlBackendTest, WithoutAnAudioDeviceSoundsTakeTheirTimeSilently) {
+TEST_P(SdlBackendTest, AScaledWindowShowsEachPixelScaleTimesBetweenBars) {
+  Canvas canvas(800, 600, 0);
+  canvas.put(300, 200, 13);  // yellow
+  canvas.put(639, 479, 3);   // blue, the last pixel
+  b->present(canvas, kDefaultPalette, 640, 480);
+  SDL_SetWindowSize(b->sdl_window(), 1280 + 40, 960);
+  SDL_PumpEvents();
+  std::vector<InputEvent> drained;
+  b->poll_events(drained);
+  for (int dy = 0; dy < 2; ++dy)
+    for (int dx = 0; dx < 2; ++dx) {
+      EXPECT_EQ(shown(20 + 600 + dx, 400 + dy), 0xFFFF00u) << dx << "," << dy;
+      EXPECT_EQ(shown(20 + 1278 + dx, 958 + dy), 0x0000FFu) << dx << "," << dy;
+    }
+  EXPECT_EQ(shown(20 + 602, 400), 0u);
+  EXPECT_EQ(shown(10, 400), 0u);  // the bar
+}
+
+TEST_P(SdlBackendTest, WithoutAnAudioDeviceSoundsTakeTheirTimeSilently) {
   VirtualClock vc = VirtualClock::at_time_of_day(9, 0, 0);
   set_clock(&vc);
   WaveData wave;
@@ -329,7 +399,7 @@ TEST_F(SdlBackendTest, WithoutAnAudioDeviceSoundsTakeTheirTimeSilently) {
   set_clock(nullptr);
 }
 
-TEST_F(SdlBackendTest, WaitingForInputReturnsAtAnEvent) {
+TEST_P(SdlBackendTest, WaitingForInputReturnsAtAnEvent) {
   SDL_Event a = key_down(SDL_SCANCODE_A, SDLK_a);
   SDL_PushEvent(&a);
   const Uint64 t0 = SDL_GetTicks64();

@@ -1,5 +1,5 @@
 // The real window under Xvfb: this program starts itself as the window program (the first-start
-// dialog in the SDL backend), types into it with xdotool, and looks at the screen.
+// dialog in the SDL backend, or a picture), types into it with xdotool, and looks at the screen.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -21,12 +21,8 @@
 #include "platform/sdl_backend.h"
 #include "platform/text.h"
 
-// After everything else: Xlib's macros (None, Bool, Status) would break other headers.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#undef None
-#undef Bool
-#undef Status
+// After everything else: it brings Xlib.
+#include "tests/platform/xvfb_session.h"
 
 // The drivers SDL loads and unloads (video, audio, D-Bus) keep allocations of their own that the
 // leak checker cannot trace back once they are unloaded; our own code is leak-checked by the
@@ -52,85 +48,58 @@ int window_child(const char* out_path, int ime_mode) {
   return 0;
 }
 
-bool have(const std::string& program) {
-  const char* path = getenv("PATH");
-  std::string dirs = path ? path : "";
-  for (size_t start = 0; start <= dirs.size();) {
-    const size_t end = std::min(dirs.find(':', start), dirs.size());
-    if (access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-    start = end + 1;
+// The window program of the picture test: every colour, text in both sizes and lines one pixel
+// wide, in a window the screen holds twice over; the 640 x 480 colour codes it shows go to the
+// file out_path (written whole, then renamed), and it ends at a key.
+int picture_child(const char* out_path) {
+  alarm(120);
+  SdlBackend b;
+  set_backend(&b);
+  set_window_size(639, 479);
+  set_font_size(32);
+  clear_screen();
+  for (int c = 0; c < 16; ++c) fill_box(at(40 * c, 0), step(39, 99), c, c);
+  set_colour(13);
+  locate_cursor(2, 4);
+  print_text("ポモリカ 1+2=3");
+  set_font_size(16);
+  set_colour(11);
+  locate_cursor(4, 14);
+  print_text("16 ドットの もじ");
+  for (int x = 0; x < 640; x += 7) draw_line(at(x, 300), at(639 - x, 479), x % 16);
+  set_pixel(at(639, 479), 15);
+  present_frame();
+  const std::string tmp = std::string(out_path) + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) out << static_cast<char>(window().canvas.get(x, y));
   }
-  return false;
+  std::rename(tmp.c_str(), out_path);
+  wait_key();
+  set_backend(nullptr);
+  return 0;
 }
 
-std::string run_output(const std::vector<std::string>& argv, const std::string& env_display) {
-  int fds[2];
-  if (pipe(fds) != 0) return "";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], 1);
-    close(fds[0]);
-    close(fds[1]);
-    setenv("DISPLAY", env_display.c_str(), 1);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
+// Starts this program as a window program on the display, with these arguments.
+pid_t start_window_child(Reaper& reaper, const std::string& display,
+                         std::vector<std::string> args) {
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // No session bus, so no input method, and none started for the window (D-Bus would start one
+    // that outlives the test).
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    std::vector<char*> argv{const_cast<char*>("test_xvfb_smoke")};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
     _exit(127);
   }
-  close(fds[1]);
-  std::string out;
-  char buf[256];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return out;
-}
-
-struct Shot {
-  int width = 0, height = 0;
-  std::vector<uint32_t> px;  // 0xRRGGBB
-  int count(uint32_t rgb) const {
-    int n = 0;
-    for (uint32_t p : px) n += p == rgb;
-    return n;
-  }
-};
-
-Shot screenshot(Display* d, ::Window w) {
-  Shot s;
-  XWindowAttributes a;
-  if (!XGetWindowAttributes(d, w, &a)) return s;
-  XImage* img = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width),
-                          static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
-  if (!img) return s;
-  s.width = a.width;
-  s.height = a.height;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x)
-      s.px.push_back(static_cast<uint32_t>(XGetPixel(img, x, y)) & 0xFFFFFF);
-  XDestroyImage(img);
-  return s;
-}
-
-// Ends the processes the test started, however it ends.
-struct Reaper {
-  std::vector<pid_t> pids;
-  ~Reaper() {
-    for (pid_t p : pids) {
-      kill(p, SIGKILL);
-      waitpid(p, nullptr, 0);
-    }
-  }
-};
-
-// Kept for a person to look at (TempDir/pk-smoke-screen.ppm).
-void save(const Shot& s, const std::string& path) {
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << s.width << " " << s.height << "\n255\n";
-  for (uint32_t p : s.px)
-    out << static_cast<char>(p >> 16) << static_cast<char>(p >> 8) << static_cast<char>(p);
+  reaper.pids.push_back(child);
+  return child;
 }
 
 // Starts the window program under Xvfb, checks the dialog on the screen, types the keys over the
@@ -139,38 +108,12 @@ void type_into_dialog(int ime_mode, const std::string& keys, const std::string& 
   const std::string out_file = ::testing::TempDir() + "pk-smoke-answer.txt";
   std::remove(out_file.c_str());
 
-  // Xvfb picks a free display and writes its number to the pipe.
-  int dfd[2];
-  ASSERT_EQ(pipe(dfd), 0);
   Reaper reaper;
-  const pid_t xvfb = fork();
-  if (xvfb == 0) {
-    close(dfd[0]);
-    const std::string fd = std::to_string(dfd[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  reaper.pids.push_back(xvfb);
-  close(dfd[1]);
-  std::string number;
-  char c;
-  while (read(dfd[0], &c, 1) == 1 && c != '\n') number += c;
-  close(dfd[0]);
-  ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-  const std::string display = ":" + number;
+  const std::string display = start_xvfb(reaper, "1024x768");
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
 
-  const pid_t child = fork();
-  if (child == 0) {
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string mode = std::to_string(ime_mode);
-    execl("/proc/self/exe", "test_xvfb_smoke", "--window-child", out_file.c_str(), mode.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  reaper.pids.insert(reaper.pids.begin(), child);
+  const pid_t child =
+      start_window_child(reaper, display, {"--window-child", out_file, std::to_string(ime_mode)});
 
   Display* d = XOpenDisplay(display.c_str());
   ASSERT_NE(d, nullptr);
@@ -210,14 +153,14 @@ void type_into_dialog(int ime_mode, const std::string& keys, const std::string& 
     still = (!now.px.empty() && now.px != before.px && now.px == typed.px) ? still + 1 : 0;
     typed = std::move(now);
   }
-  save(typed, ::testing::TempDir() + "pk-smoke-screen.ppm");
+  save_png(typed, ::testing::TempDir() + "pk-smoke-screen.png");
   EXPECT_NE(typed.px, before.px) << "typing changed nothing on the screen";
   run_output({"xdotool", "key", "Return"}, display);
 
   int status = -1;
   for (int i = 0; i < 600; ++i) {
     if (waitpid(child, &status, WNOHANG) == child) {
-      reaper.pids.erase(reaper.pids.begin());
+      reaper.pids.pop_back();
       break;
     }
     usleep(50000);
@@ -231,7 +174,7 @@ void type_into_dialog(int ime_mode, const std::string& keys, const std::string& 
   std::remove(out_file.c_str());
 }
 
-bool have_x_tools() { return have("Xvfb") && have("xdotool"); }
+bool have_x_tools() { return have_program("Xvfb") && have_program("xdotool"); }
 
 TEST(XvfbSmoke, TheFirstStartDialogShowsAndTakesTypedKeys) {
   if (!have_x_tools()) GTEST_SKIP() << "Xvfb and xdotool are not installed";
@@ -244,10 +187,69 @@ TEST(XvfbSmoke, WithTheInputMethodOpenTextArrivesWithoutOne) {
   type_into_dialog(4, reinterpret_cast<const char*>(u8"D:\\よみ"), "D:\\よみ");
 }
 
+// Which of OpenGL, Mesa's drivers and LLVM the process has loaded.
+std::string graphics_libraries(pid_t pid) {
+  static const char* const kNames[] = {"libGL",      "libEGL",  "libglapi", "libLLVM",
+                                       "libgallium", "_dri.so", "libvulkan"};
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::string found;
+  for (std::string line; std::getline(maps, line);)
+    for (const char* name : kNames)
+      if (line.find(name) != std::string::npos && found.find(name) == std::string::npos)
+        found += std::string(found.empty() ? "" : " ") + name;
+  return found;
+}
+
+// The window on a screen that holds it twice over shows the canvas twice over, pixel for pixel,
+// drawn without OpenGL.
+TEST(XvfbSmoke, AWindowAtTwiceTheSizeShowsTheCanvasPixelForPixelWithoutOpenGl) {
+  if (!have_x_tools()) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+  const std::string codes_file = ::testing::TempDir() + "pk-smoke-canvas.bin";
+  std::remove(codes_file.c_str());
+  Reaper reaper;
+  const std::string display = start_xvfb(reaper, "1600x1200");
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  const pid_t child = start_window_child(reaper, display, {"--picture-child", codes_file});
+  std::string codes;
+  for (int i = 0; i < 600 && codes.size() != 640u * 480; ++i) {
+    usleep(50000);
+    std::ifstream in(codes_file, std::ios::binary);
+    codes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_EQ(codes.size(), 640u * 480) << "the window program drew nothing";
+  const ::Window w = wait_for_window(child, display, 30000);
+  ASSERT_NE(w, 0u) << "no window appeared";
+  Display* d = XOpenDisplay(display.c_str());
+  ASSERT_NE(d, nullptr);
+  // The last pixel drawn (white, bottom right) says the picture has reached the screen.
+  Shot shot;
+  for (int i = 0; i < 600; ++i) {
+    shot = screenshot(d, w);
+    if (shot.width == 1280 && shot.height == 960 && shot.at(1279, 959) == 0xFFFFFF) break;
+    usleep(50000);
+  }
+  XCloseDisplay(d);
+  save_png(shot, ::testing::TempDir() + "pk-smoke-twice.png");
+  ASSERT_EQ(shot.width, 1280);
+  ASSERT_EQ(shot.height, 960);
+  int wrong = 0;
+  std::string first_wrong;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      const Rgb c = kDefaultPalette[codes[static_cast<size_t>(y / 2) * 640 + x / 2] & 15];
+      const uint32_t want = uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+      if (shot.at(x, y) != want && wrong++ == 0)
+        first_wrong = std::to_string(x) + "," + std::to_string(y);
+    }
+  EXPECT_EQ(wrong, 0) << "pixels unlike the canvas, the first at " << first_wrong;
+  EXPECT_EQ(graphics_libraries(child), "");
+}
+
 }  // namespace
 }  // namespace pk
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--picture-child") == 0) return pk::picture_child(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "--window-child") == 0)
     return pk::window_child(argv[2], std::atoi(argv[3]));
   ::testing::InitGoogleTest(&argc, argv);
