@@ -51,7 +51,12 @@ void digit_field(const DigitField& f, double column, double row, double length,
     } else {
       locate_cursor(first_column(n), row);
       box(n, 0);
-      print_text(spaces(n - 1) + "_", kSemi);
+      print_text(spaces(n - 1), kSemi);
+      if (f.lower_boxes) {
+        pkw_detail::print_grid_mark();  // the first digit's box takes it away
+      } else {
+        print_text("_", kSemi);
+      }
     }
     for (;;) {
       const std::string key = pkw_detail::wait_for_key({.run_sec0 = f.run_sec0});

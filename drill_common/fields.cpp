@@ -159,25 +159,28 @@ void one_key_field(const OneKeyField& f, double column, double row, const std::s
   locate_cursor(column, row);
   if (f.lower_box) {
     BOX0M(f.cells, 0);
+    pkw_detail::print_grid_mark();
   } else {
     BOX0(f.cells, 0);
+    print_text(f.mark, kSemi);
   }
-  print_text(f.mark, kSemi);
   for (;;) {
     const std::string key = pkw_detail::wait_for_key({.run_sec0 = f.run_sec0});
     const int x = round_whole(column) * kCellWidth;
     const int y = round_whole(row) * kCellHeight;
+    const int code = key_code(key);
+    const bool taken = code == kKeyEsc || (code >= 48 && code <= 58);
     if (f.mark_to_cell_bottom) {
       pkw_detail::blank_cursor_mark(x, y, 30, f.mark_line_width);
-    } else {
-      fill_pixels(x, y + 30, f.mark_line_width, 1, 0);  // the grid's lines stay whole
+    } else if (taken) {
+      // The grid fields' raised mark, which an ignored key leaves; the grid's lines stay whole.
+      fill_pixels(x, y + 30, f.mark_line_width, 1, 0);
     }
-    const int code = key_code(key);
     if (code == kKeyEsc) {
       shared.TypedText = kEscText;
       return;
     }
-    if (code < 48 || code > 58) continue;
+    if (!taken) continue;
     print_at(column, row, f.full_width ? to_full_width(key) + unit : key);
     shared.TypedText = key;
     return;

@@ -1,4 +1,6 @@
 // The question header, the rules around the question, the cell boxes and PT0.
+#include <array>
+
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
 #include "platform/numbers.h"
@@ -17,6 +19,24 @@ void fill_pixels(int x, int y, int width, int height, int colour) {
 
 void blank_cursor_mark(int x, int cell_top, int top, int width) {
   fill_pixels(x, cell_top + top, width, kCellHeight - top, 0);
+}
+
+void print_grid_mark() {
+  Window& w = window();
+  const int x = cursor_pixel_position(0);
+  const int y = cursor_pixel_position(1) + kCellHeight - 1;  // the cell's last pixel row
+  std::array<int, kCellWidth> under{};
+  for (int i = 0; i < kCellWidth; ++i) under[i] = w.canvas.get(x + i, y);
+  print_text("_", kSemi);
+  const double pen_x = w.pen_x;
+  const double pen_y = w.pen_y;
+  for (int i = 0; i < kCellWidth; ++i) {
+    const int ink = w.canvas.get(x + i, y);
+    if (ink == under[i]) continue;
+    fill_pixels(x + i, y - 2, 1, 1, ink);
+    fill_pixels(x + i, y, 1, 1, under[i]);
+  }
+  move_pen(at(pen_x, pen_y));
 }
 
 std::string plain_number(double v) { return trim_text(to_text(v)); }

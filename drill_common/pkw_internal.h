@@ -20,6 +20,11 @@ void fill_pixels(int x, int y, int width, int height, int colour);
 // to its last pixel row. The system's font drew "_" on rows 29 and 30 of a cell; ours draws it on
 // the last row, so the mark's line alone would leave it under the first typed character.
 void blank_cursor_mark(int x, int cell_top, int top, int width);
+// The cursor mark "_" of the grid screens' fields (IN0SM, IN0GM), printed at the text cursor in the
+// current colour. Our font draws it on the cell's last pixel row, where the grids' lines run; it
+// is moved up two rows, inside the field's lower box, where the system's font drew it and where
+// the field's key takes it away again, and the pixels under it are left as they were.
+void print_grid_mark();
 // A number as text without its sign blank.
 std::string plain_number(double v);
 

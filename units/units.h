@@ -20,7 +20,18 @@ namespace pk {
   X(SU4) \
   X(GAISU4)
 
-#define PK_UNITS_ADDSUB(X)
+#define PK_UNITS_ADDSUB(X) \
+  /* the grid drills (マス計算): counting on, making 5 and 10, sums, differences, times, division */ \
+  X(M_TOBI2) \
+  X(M_TOBI5) \
+  X(M_NARU5) \
+  X(M_NARU10) \
+  X(M_KA1) \
+  X(M_GEN1) \
+  X(M_KA2) \
+  X(M_GEN2) \
+  X(M_JYOU1) \
+  X(M_JYO1)
 
 #define PK_UNITS_MULTIPLY(X)
 

@@ -9,22 +9,11 @@
 
 namespace pk::typing {
 
-RunHolder::RunHolder() {
-  new_sound_device(sound_);
-  mci_command(sound_, "open " + shared.ProgramFolder + "\\box\\pi.wav alias wave1");
-}
+RunHolder::RunHolder() = default;
 
 RunHolder::~RunHolder() {
   close();
   for (Bitmap& b : bitmaps_) delete_bitmap(b);
-}
-
-void RunHolder::click() { mci_command(sound_, "play wave1 from 0 to 10 notify wait"); }
-
-void RunHolder::close() {
-  if (!open_) return;
-  open_ = false;
-  mci_command(sound_, "close wave1");
 }
 
 Bitmap& RunHolder::load(const std::string& resource_name) {

@@ -9,8 +9,8 @@
 
 #include "drill_common/cells.h"
 #include "drill_common/keys.h"
+#include "drill_common/run_click.h"
 #include "platform/bitmap.h"
-#include "platform/sound.h"
 
 namespace pk::typing {
 
@@ -22,18 +22,17 @@ class RunHolder {
   RunHolder& operator=(const RunHolder&) = delete;
 
   // The click of a right key: the first 10 milliseconds of the file.
-  void click();
+  void click() { click_.click(); }
   // "close wave1" now (the weak-key screens close the click after their pause); the holder sends
   // it only once.
-  void close();
+  void close() { click_.close(); }
 
   // A bitmap of the run: loaded from a built-in picture, or blank (white) of a size.
   Bitmap& load(const std::string& resource_name);
   Bitmap& blank(int width, int height);
 
  private:
-  SoundDevice sound_;
-  bool open_ = true;
+  RunClick click_;
   std::deque<Bitmap> bitmaps_;  // a deque: references stay valid as more are made
 };
 
