@@ -239,6 +239,40 @@ TEST_F(Fields, IN0GMLeavesANavyCellWhereADigitWasDeleted) {
   EXPECT_TRUE(all_colour(16 * 18, 33 * 5 + 1, 15, 31, 0));  // the next digit redrew the field
 }
 
+TEST_F(Fields, GridFieldsMarkInsideTheirBoxAndKeepTheGridLineUnderIt) {
+  // The grid's line runs along the last pixel row of the field's cell (row 5, column 8), where
+  // our font draws "_": the mark stands two rows higher, inside the field's lower box, and the
+  // line stays whole before and after the key.
+  struct Case {
+    const char* name;
+    std::function<void()> field;
+    const char* keys;
+  };
+  const Case cases[] = {{"IN0SM", [] { IN0SM(8, 5, ""); }, "7"},
+                        {"IN0GM", [] { IN0GM(8, 5, 2, "", "押上"); }, "7<Enter>"}};
+  const int x = 16 * 8, line = 33 * 5 + 32;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window().reset();
+    draw_line(at(0, line), at(300, line), 14);
+    set_colour(5);
+    bool waited = false;
+    session.backend.on_idle = [&] {
+      if (waited) throw ScriptRanDry();
+      waited = true;
+      EXPECT_TEXT(seen(5, 8, 1), "_");
+      EXPECT_TRUE(has_colour(x, line - 2, 16, 1, 11));
+      EXPECT_TRUE(all_colour(0, line, 301, 1, 14));
+      type(c.keys);
+    };
+    c.field();
+    EXPECT_TRUE(waited);
+    EXPECT_TEXT(typed(), "7");
+    EXPECT_TRUE(all_colour(0, line, 301, 1, 14));
+    EXPECT_FALSE(has_colour(x, line - 2, 16, 1, 11));  // the mark went with the key
+  }
+}
+
 // IN0C with its display at column 10 of row 6.
 class Calculator : public DrillTest {
  protected:

@@ -1,0 +1,169 @@
+// The grid units as a pupil meets them in the whole program: the slot chosen from the contents,
+// learner 3, any key at the set prompt starts the first set not passed, and what the records
+// keep of the run: a pass with its grid time and the graph on the next start screen, or a
+// failure.
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "tests/main/program_session.h"
+#include "tests/units/unit_test.h"
+
+namespace pk {
+namespace {
+
+// Grade `grade`, class 1, the contents opening on `slot`; sounds from c:\pk\box.
+std::string Settings(int grade, int slot) {
+  std::string fields = "1  1  21 41 61 81 101";  // the last slot of each grade after the first
+  std::string s = std::to_string(slot);
+  s.resize(3, ' ');
+  fields.replace(3 * grade, 3, s);
+  return "[基本設定]\r\n01記録=c:\\pk\r\n02問題=c:\\pk\r\n03年=" + std::to_string(grade) +
+         "\r\n04組=1\r\n05組mx=20\r\n06番=\r\n[動作設定]\r\n01個人名=るぴなさん\r\n"
+         "02[学習年]=1\r\n03単元No=" +
+         fields + "\r\n07目次[有,無,選]=目次有\r\n08名前[有,無]=名前無\r\n";
+}
+
+class GridsProgram : public ProgramTest {
+ protected:
+  // Runs the program from the contents into the slot's unit for learner 3 and types the batches
+  // at its prompts; whenever the grid's answer field waits, `at_field` says what to do.
+  int Play(int grade, int slot, const std::function<void()>& at_field) {
+    mkdirs("/c/pk/box");
+    put("/c/pk/menu.ini", Settings(grade, slot));
+    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
+      put(std::string("/c/pk/box/") + name,
+          bytes_of("/../../" + std::string(PK_WAVE_DIR) + "/" + name));
+    bool started = false;
+    int idles = 0;
+    return run_entry(program_main, [&] {
+      if (session_->backend.has_scripted_input()) return;
+      int column = -1, row = -1;
+      const bool prompt = AtPrompt();
+      if (!prompt && main_state.GridMode && open_field(column, row)) {
+        at_field();
+      } else if (prompt || !started) {
+        started = true;
+        if (batches_.empty()) throw IdleStop{};
+        type_next_batch();
+      } else {
+        if (other_wait) other_wait();
+        if (++idles > 100000) throw IdleStop{};
+      }
+    });
+  }
+  // Called at every other wait (pauses that read keys, messages).
+  std::function<void()> other_wait;
+
+  static bool AtPrompt() {
+    return window_text_cell(31, 10).text == "_" || window_text_cell(31, 11).text == "_";
+  }
+  // Field i (0 to 4) of learner 3's record of class 1, grade `grade`, in the unit's file.
+  int Field(const std::string& code, int grade, int i) {
+    const std::string bytes = bytes_of("/c/pk/RFn/" + code + ".RF");
+    const size_t at = static_cast<size_t>((grade - 1) * 50 + 2) * 10;
+    if (bytes.size() < at + 10) return -1;
+    return static_cast<int16_t>((static_cast<unsigned char>(bytes[at + 2 * i]) << 8) |
+                                static_cast<unsigned char>(bytes[at + 2 * i + 1]));
+  }
+  static int SoundsWith(const std::string& line) {
+    int n = 0;
+    for (const std::string& s : sound_log()) n += s == line;
+    return n;
+  }
+};
+
+TEST_F(GridsProgram, AFirstFieldWaitedOutIsAPassFiledAtTheLongestTime) {
+  keys("0<Enter>");  // past the grade, slot 16 highlighted
+  keys("3<Enter>");  // learner 3
+  keys("<Enter>");   // any key: the first set not passed
+  keys("3<Enter>");  // learner 3 again after the run
+  std::string counter, problem;
+  std::vector<int> header;
+  int car = -1;
+  bool waiting = false;
+  const int result = Play(1, 16, [&] {
+    ASSERT_FALSE(waiting) << "the run went on after the time frame";
+    waiting = true;
+    counter = seen(0, 1, 4);
+    header = numbers_in(2, 0, 40);
+    problem = seen(7, 0, 7);
+    for (int x = 40; x < 548 && car < 0; ++x)
+      if (!all_colour(x, 376, 1, 30, 0)) car = x - 2;
+    // 245 seconds in the first field, then a digit: the frame ended at 241, the digit is not
+    // judged.
+    session_->backend.queue_at(session_->clock.local_ms() + 245000, key_event("5"));
+  });
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(main_state.CurrentCode, "M_NARU10");
+  EXPECT_TRUE(waiting);
+  EXPECT_EQ(counter, "1/40");
+  std::sort(header.begin(), header.end());
+  EXPECT_EQ(header, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_TEXT(problem, "  10 －");
+  EXPECT_EQ(car, 71);
+  // The next start screen: set 1 passed, its bar at the graph's full height (240 for 100 cells).
+  EXPECT_NE(row(2).find(cp932_to_utf8("★")), std::string::npos) << row(2);
+  EXPECT_EQ(window().canvas.get(32, 81), 11);
+  EXPECT_NE(window().canvas.get(44, 81), 11);  // set 2
+  const std::string times = bytes_of("/c/pk/RFn/M_NARU10.RF3");
+  ASSERT_GE(times.size(), 3u * 32);
+  EXPECT_EQ(static_cast<unsigned char>(times[2 * 32]), 240);
+  EXPECT_EQ(Field("M_NARU10", 1, 1), 1000);  // one pass, no failure
+  EXPECT_EQ(SoundsWith("open c:\\pk\\box\\pi.wav alias wave1"), 1);
+  EXPECT_EQ(SoundsWith("close wave1"), 1);
+}
+
+TEST_F(GridsProgram, EscInTheFirstFieldIsAFailure) {
+  struct Case {
+    int grade, slot;
+    const char* code;
+  };
+  const Case cases[] = {{1, 13, "M_TOBI2"},  {1, 14, "M_TOBI5"}, {1, 15, "M_NARU5"},
+                        {1, 16, "M_NARU10"}, {2, 34, "M_KA1"},   {2, 35, "M_GEN1"},
+                        {2, 36, "M_KA2"},    {2, 37, "M_GEN2"},  {3, 54, "M_JYOU1"},
+                        {3, 55, "M_JYO1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    TearDown();
+    SetUp();
+    keys("0<Enter>");
+    keys("3<Enter>");
+    keys("<Enter>");
+    std::string counter;
+    EXPECT_EQ(Play(c.grade, c.slot,
+                   [&] {
+                     counter = seen(0, 1, 4);
+                     for (const InputEvent& e : script_keys("<Esc>")) session_->backend.queue(e);
+                   }),
+              -1);
+    EXPECT_EQ(main_state.CurrentCode, c.code);
+    EXPECT_EQ(counter, "1/40");
+    EXPECT_EQ(Field(c.code, c.grade, 1), 1);  // no pass, one failure
+    EXPECT_EQ(SoundsWith("close wave1"), 1);
+  }
+}
+
+TEST_F(GridsProgram, EverySetPassedNeverReachesTheRun) {
+  // Learner 3's record of M_NARU10 with all 32 sets passed.
+  std::string file(50 * 10, '\0');
+  file.replace(2 * 10 + 6, 4, std::string(4, '\xff'));
+  mkdirs("/c/pk/RFn");
+  put("/c/pk/RFn/M_NARU10.RF", file);
+  keys("0<Enter>");
+  keys("3<Enter>");
+  bool field = false;
+  bool finished = false;
+  other_wait = [&] {
+    for (int r = 0; r < 13; ++r)
+      finished |= row(r).find(cp932_to_utf8("おわりました")) != std::string::npos;
+  };
+  EXPECT_EQ(Play(1, 16, [&] { field = true; }), -1);
+  EXPECT_TRUE(finished);
+  EXPECT_FALSE(field);
+  EXPECT_EQ(SoundsWith("close wave1"), 0);
+  EXPECT_EQ(Field("M_NARU10", 1, 1), 0);  // nothing counted
+}
+
+}  // namespace
+}  // namespace pk
