@@ -175,7 +175,7 @@ TEST_F(GridCells, ArithmeticEdges) {
        }},
       {"M_JYO1 12 / 3: four columns of three", "M_JYO1", 2, 4, "5", "4",
        [&] { EXPECT_EQ(blocks_of(9), 12); }},
-      {"M_NARU10 from 10: the answer 0", "M_NARU10", 0, 10, "3", "0",
+      {"M_NARU10 from 10: the answer 0, which a colon gives too", "M_NARU10", 0, 10, "3", ":",
        [&] {
          EXPECT_TEXT(seen(9), "     ● ● ● ● ● ● ● ● ● ●");
          EXPECT_TRUE(all_colour(72, 288, 480, 1, 14));  // all ten framed in silver
@@ -188,6 +188,8 @@ TEST_F(GridCells, ArithmeticEdges) {
          EXPECT_TEXT(seen(9, 37, 2), "●");
          EXPECT_EQ(marks.size(), 39u);
        }},
+      {"M_KA2 answered 99: the box runs off the window", "M_KA2", 9, 9, "99<Enter>", "18<Enter>",
+       [&] { EXPECT_TRUE(all_colour(48, 348, 592, 1, 11)); }},
       {"M_GEN2 19 - 9: nine squares under the first nine circles", "M_GEN2", 9, 19, "9<Enter>",
        "10<Enter>",
        [&] {

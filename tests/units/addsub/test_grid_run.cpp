@@ -57,6 +57,16 @@ TEST_F(GridRun, FortyRightAnswersPassWithTheCarAtTheFlag) {
   }
 }
 
+TEST_F(GridRun, WithoutTheClickFileTheRunGoesOnSilent) {
+  shared.ProgramFolder = "c:\\nowhere";
+  prepare("M_KA1");
+  play([&](int, int) { return grid_keys(addsub::kMKa1, answer_seen(addsub::kMKa1)); });
+  EXPECT_EQ(shared.GridCorrectCount, 40);
+  EXPECT_TEXT(shared.RunResult, "合");
+  EXPECT_EQ(sounds_with("open c:\\nowhere\\box\\pi.wav alias wave1"), 1);
+  EXPECT_TRUE(click_closed_last());
+}
+
 TEST_F(GridRun, EveryoneTogetherLeavesRunResultAsItStood) {
   prepare("M_NARU10");
   shared.UserNumber = 77;
