@@ -274,6 +274,7 @@ TEST_F(GridCells, CountingQuestionsAndTheChart) {
       return grid_keys(u, answer_seen(u));
     });
     EXPECT_EQ(shared.GridCorrectCount, 40);
+    shot(std::string("grid_final_chart_") + code);
     for (const auto& [n, s] : at) {
       SCOPED_TRACE(n);
       EXPECT_TRUE(s.lit_to_n);
