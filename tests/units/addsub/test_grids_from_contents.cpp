@@ -12,25 +12,13 @@
 namespace pk {
 namespace {
 
-// Grade `grade`, class 1, the contents opening on `slot`; sounds from c:\pk\box.
-std::string Settings(int grade, int slot) {
-  std::string fields = "1  1  21 41 61 81 101";  // the last slot of each grade after the first
-  std::string s = std::to_string(slot);
-  s.resize(3, ' ');
-  fields.replace(3 * grade, 3, s);
-  return "[基本設定]\r\n01記録=c:\\pk\r\n02問題=c:\\pk\r\n03年=" + std::to_string(grade) +
-         "\r\n04組=1\r\n05組mx=20\r\n06番=\r\n[動作設定]\r\n01個人名=るぴなさん\r\n"
-         "02[学習年]=1\r\n03単元No=" +
-         fields + "\r\n07目次[有,無,選]=目次有\r\n08名前[有,無]=名前無\r\n";
-}
-
 class GridsProgram : public ProgramTest {
  protected:
   // Runs the program from the contents into the slot's unit for learner 3 and types the batches
   // at its prompts; whenever the grid's answer field waits, `at_field` says what to do.
   int Play(int grade, int slot, const std::function<void()>& at_field) {
     mkdirs("/c/pk/box");
-    put("/c/pk/menu.ini", Settings(grade, slot));
+    put("/c/pk/menu.ini", settings_file(grade, slot));
     for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
       put(std::string("/c/pk/box/") + name,
           bytes_of("/../../" + std::string(PK_WAVE_DIR) + "/" + name));
