@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "platform/dos_path.h"
 #include "platform/errors.h"
@@ -82,6 +83,11 @@ struct FileTable {
 FileTable& table() {
   static FileTable t;
   return t;
+}
+
+std::map<std::string, FileUse>& use_table() {
+  static std::map<std::string, FileUse> use;
+  return use;
 }
 
 std::string shown(const std::string& name) { return cp932_to_utf8(name); }
@@ -370,6 +376,7 @@ void open_file(const std::string& name, int mode, int number) {
   }
   if (mode != kModeRead && f.fd < 0) raise_os_error(errno, p.path);
   if (mode != kModeRead && mode != kModeWrite && ::fstat(f.fd, &st) == 0) remember_id(f, st);
+  ++use_table()[f.path].opens;
   slot = std::move(f);
 }
 
@@ -484,9 +491,28 @@ void get_record(int number, long k) {
   // A record past the end, or the missing tail of a file cut short mid-record, reads as zeros,
   // like a record that growth has just written.
   const size_t n = read_at(f.fd, f.buffer.data(), f.buffer.size(), at, f.path);
+  ++use_table()[f.path].reads;
   std::fill(f.buffer.begin() + static_cast<long>(n), f.buffer.end(), '\0');
   fill_field_variables(f);
 }
+
+std::string read_records(int number, long first, long count) {
+  const OpenFile& f = record_slot(number);
+  if (count < 0 || count > std::numeric_limits<off_t>::max() / f.length)
+    raise_error(kErrIllegalCall, "record count " + std::to_string(count));
+  const off_t at = record_offset(f, first);
+  std::string out(static_cast<size_t>(count) * static_cast<size_t>(f.length), '\0');
+  if (count == 0) return out;
+  read_at(f.fd, out.data(), out.size(), at, f.path);  // what lies past the end stays zero
+  ++use_table()[f.path].reads;
+  return out;
+}
+
+int record_length(int number) { return record_slot(number).length; }
+
+const std::map<std::string, FileUse>& file_use() { return use_table(); }
+
+void reset_file_use() { use_table().clear(); }
 
 void put_record(int number, long k) {
   OpenFile& f = record_slot(number);
@@ -498,6 +524,7 @@ void put_record(int number, long k) {
     pos += static_cast<size_t>(field.width);
   }
   write_all(f.fd, f.buffer, at, f.path);  // the whole record in one write, never a part of it
+  ++use_table()[f.path].writes;
 }
 
 long record_count(int number) {
