@@ -306,22 +306,6 @@ void write_text(int number, const std::string& bytes) {
   }
 }
 
-// text fitted into width bytes: blank-padded, and cut so that no double-byte character is split.
-std::string fit_to_width(const std::string& text, int width) {
-  std::string out;
-  size_t i = 0;
-  const size_t w = static_cast<size_t>(width);
-  while (i < text.size() && i < w) {
-    const bool pair = is_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
-    if (pair && i + 2 > w) break;
-    const size_t n = pair ? 2 : 1;
-    out += text.substr(i, n);
-    i += n;
-  }
-  out.resize(w, ' ');
-  return out;
-}
-
 void fill_field_variables(OpenFile& f) {
   size_t at = 0;
   for (const Field& field : f.fields) {
@@ -475,7 +459,7 @@ void set_field(std::string& field, const std::string& text) {
     size_t at = 0;
     for (const Field& decl : f.fields) {
       if (decl.variable == &field) {
-        field = fit_to_width(text, decl.width);
+        field = fit_text(text, decl.width);
         f.buffer.replace(at, field.size(), field);
         return;
       }
