@@ -1,0 +1,147 @@
+// The teacher's auxiliary menu 「 補 助 」 and the screens behind it, one file a screen.
+//
+// The class record screen opens the menu (RunAuxiliaryMenu) when its field gets the entry code;
+// behind a two-key password the window grows to the teacher's screen (800 x 600, font 16: cells
+// of 8 x 16 pixels, 100 columns and 37 rows) with the range header on row 1, which names the
+// school grade, class, learning grade and unit the screens work on. Every screen returns to the
+// menu; the menu's "0" gives the pupil's window back. The header writes the main program's
+// values at once (main_state.ClassGrade, ClassNumber, LearningGrade, CurrentSlot, CurrentCode);
+// the learning loop goes on with the grade, class and slot it leaves, and puts its own unit's
+// code back.
+//
+// The screens read each record file once per drawing (records/record_blocks.h) and close it
+// before they wait for a key. No screen arms an error handler: a file error ends the program
+// with the platform's message, as on every record screen.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/numbers.h"
+#include "records/record_blocks.h"
+
+namespace pk {
+
+struct TeacherState {
+  // --- the menu ---
+  std::string MenuKey;  // the key WaitMenuKey read last (special keys as one control character)
+  // The entries of the menu's three columns as last listed (1 to 7; 0 unused).
+  std::array<std::string, 8> MainMenuItems{};
+  std::array<std::string, 8> SubMenuItems{};
+  std::array<std::string, 8> ThirdMenuItems{};
+  std::string EraseScope;         // "単元" or "全部", for the record erasure
+  std::string NameDisplayMarker;  // "NAME" before the names display
+
+  // --- the range header ---
+  int HeaderField =
+      4;  // 1 school grade, 2 class, 3 learning grade, 4 unit: what Up and Down change
+  std::array<int, 5> HeaderFieldColumn = {0, 2, 6, 16, 26};  // the marker column of fields 1-4
+  int HeaderGrade = 0;  // numeric copies taken when the menu opens, changed only by the editor
+  int HeaderClass = 0;
+  int HeaderLearningGrade = 0;
+  int HeaderUnit = 0;  // the unit's position 1 to 20 in its learning grade; 0 none chosen
+  std::string HeaderUnitTitle;
+  std::string TypeColumnHeader;  // the heading of the eight question types over 32 pass marks
+
+  // --- the shared routines ---
+  std::string DisplayName;  // ReadLearnerName
+  std::string PageKey;      // WaitAnyKey
+  std::string PageReply;    // AskNextPage: "RETURN" to end the listing
+  int RecordSeconds = 0;    // DecodeCounts
+  int RecordPasses = 0;
+  int RecordFailures = 0;
+  int16_t SplitSeconds = 0;   // SplitPassAndFail (with record_state.PassCount and FailCount)
+  std::string SavedUnitCode;  // SaveCurrentUnit
+  std::string SavedSlot;
+};
+
+extern TeacherState teacher;
+void reset_teacher_state();
+
+// The teacher's screen for as long as it lives: window 800 x 600 filled black, KeptFontSize
+// holding the font size it found, font 16. When it ends, however the menu ends, the font, the
+// window size and the colours it found come back and KeptFontSize is 0 again (the record
+// files' status lines show again); what is on the screen stays for the next screen to draw over.
+class TeacherMode {
+ public:
+  TeacherMode();
+  ~TeacherMode();
+  TeacherMode(const TeacherMode&) = delete;
+  TeacherMode& operator=(const TeacherMode&) = delete;
+
+ private:
+  int font_size_;
+  int width_;
+  int height_;
+  int text_colour_;
+  int background_colour_;
+  int drawing_colour_;
+  int palette_mode_;
+};
+
+// --- The menu (auxiliary_menu.cpp) ---------------------------------------------------------------
+
+// Called by the class record screen: the entry screen and its password, then the teacher's
+// screen and its menu until "0" at the first column.
+void RunAuxiliaryMenu();
+// Polls read_key until it gives a key, which it keeps in MenuKey.
+void WaitMenuKey();
+// The value of a key as a menu choice: 1 to 9 for a digit, 0 for anything else.
+int MenuKeyValue(const std::string& key);
+// A column's entries: `items` takes the texts as entries 1 to n (the rest empty), printed in the
+// colours in force at (column, 3 + n).
+void ListMenuColumn(std::array<std::string, 8>& items, std::span<const char* const> texts,
+                    int column);
+
+// --- The range header (range_header.cpp) -------------------------------------------------------
+
+void InitRangeHeader();
+// The header line at (2, 1) in text colour 6, with `klass` as the class.
+void PrintRangeHeaderLine(double klass);
+// The rule line (a blank and 39 "*") at (0, 0) and (0, 2).
+void PrintRuleLines();
+// "↓" in text colour 7 at the current field's column of row 2.
+void PrintFieldMarker();
+// One step of the header for an arrow key (Right, Left: the field; Up, Down: its value); any other
+// key changes nothing.
+void EditRangeHeader(const std::string& key);
+// The catalogue's title and code of a slot; empty for a slot outside 0 to 120.
+std::string SlotTitle(int slot);
+std::string SlotCode(int slot);
+// Whether a code names a unit whose record file the screens may open ("-", "－" and "" do not).
+bool NamesUnit(const std::string& code);
+
+// --- Shared routines (teacher_routines.cpp) ----------------------------------------------------
+
+// DisplayName from a 20-byte name record: the name without blanks around it, or the number of
+// UserNumber followed by "番さん" when it holds none.
+void ReadLearnerName(const std::string& name_record);
+// Polls read_key until it gives a key, kept in PageKey; draws nothing.
+void WaitAnyKey();
+// RecordSeconds, RecordPasses and RecordFailures of a 10-byte unit record.
+void DecodeCounts(const std::string& unit_record);
+// SplitSeconds and record_state.PassCount, FailCount of a 10-byte unit record.
+void SplitPassAndFail(const std::string& unit_record);
+// Keep and put back the range header's unit around a walk through the catalogue.
+void SaveCurrentUnit();
+void RestoreCurrentUnit();
+// "(↓：次，  ０：終わり)" at (30, 24) in text colour 5 and a key: PageReply "RETURN" for "0".
+void AskNextPage();
+// One value through a template at (column, row), in the colours in force.
+void print_using_at(int column, int row, const std::string& tmpl, const PrintArg& value);
+// The current class's block of the header's unit record file, read in one read: opened as
+// open_unit_record_file opens it (made and grown), read, closed. Zeros without opening any file
+// while the header names no unit, so that no record file "-.RF" or ".RF" is made.
+RecordBlock ReadUnitBlock();
+// The current class's block of name.RF, opened (made and grown), read and closed.
+RecordBlock ReadNameBlock();
+
+// --- Class records: [1] 学級記録 ----------------------------------------------------------------
+
+void ShowClassTimeTable();  // (1) minutes, passes, failures and best score of 49 learners
+void DrawClassSetTable();
+void ShowClassSetTable();   // (2) the 32 pass marks, drawn again while the teacher watches
+void ShowClassPassGraph();  // (3) a bar of passes per learner, learners 1-20 and 21-50
+
+}  // namespace pk
