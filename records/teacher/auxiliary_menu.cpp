@@ -143,14 +143,14 @@ const Choice kClassRecords[] = {
     {'1', ShowClassTimeTable},
     {'2', ShowClassSetTable},
     {'3', ShowClassPassGraph},
-    {'4', nullptr},  // the class's pass digits in every unit
+    {'4', ShowClassUnitTotals},
 };
 
 const Choice kTotals[] = {
-    {'1', nullptr},  // one learner in every unit
-    {'2', nullptr},  // the class in every unit
-    {'3', nullptr},  // the classes of the school grade in every unit
-    {'4', nullptr},  // the school grades in every unit
+    {'1', ShowLearnerSummary},
+    {'2', ShowClassSummary},
+    {'3', ShowGradeSummary},
+    {'4', ShowAllGradesSummary},
 };
 
 const Column kErasureColumn = {

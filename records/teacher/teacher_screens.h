@@ -15,6 +15,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -137,11 +138,69 @@ RecordBlock ReadUnitBlock();
 // The current class's block of name.RF, opened (made and grown), read and closed.
 RecordBlock ReadNameBlock();
 
+// --- The walk of the catalogue (catalogue_walk.cpp) ---------------------------------------------
+
+// Running totals of the summaries: whole numbers, exact however large a school's totals grow.
+struct SummaryTotals {
+  int64_t runs = 0;
+  int64_t seconds = 0;
+};
+
+// What a summary does on the walk through the catalogue's six pages of 20 slots.
+struct CatalogueWalk {
+  bool whole_files = false;  // each unit file whole (every class and grade), else the class's block
+  int blank_column = 0;      // every line starts blanked with BOX0 of this width at this column
+  int blank_width = 0;
+  std::function<void(int page)> page_head;
+  // A line of a unit: its slot, its row (2 to 21), the page, its file's records.
+  std::function<void(int slot, int row, int page, const RecordBlock& file)> unit_line;
+  std::function<void(int page)> page_foot;
+};
+
+// The passes, failures and seconds of learners 1 to 49 of the block of class `klass` and school
+// grade `grade` of a whole unit file; false, adding nothing, when the file ends before that
+// block's learner 49 (the classes after it lie further on and are missing too).
+struct BlockSums {
+  int64_t passes = 0;
+  int64_t failures = 0;
+  int64_t seconds = 0;
+};
+bool SumClassBlock(const RecordBlock& file, int klass, int grade, BlockSums& sums);
+
+// The grade and school summaries' page head (the page's grade, then `heading`, at (0, 1) in blue)
+// and foot (the runs, minutes and hours of every unit so far at (0, 24) in green).
+void print_grade_page_head(int page, const char* heading);
+void print_hours_foot(const SummaryTotals& totals);
+
+// SaveCurrentUnit; for each page its head, its lines (an empty slot's line stays blank; for every
+// other slot CurrentCode is the slot's code and its record file is opened as
+// open_unit_record_file opens it, made and grown, read in one read and closed) and its foot, then
+// AskNextPage; after page 6 "０：終わり" and a key. RestoreCurrentUnit on every way out.
+void WalkCatalogue(const CatalogueWalk& walk);
+
 // --- Class records: [1] 学級記録 ----------------------------------------------------------------
 
 void ShowClassTimeTable();  // (1) minutes, passes, failures and best score of 49 learners
 void DrawClassSetTable();
 void ShowClassSetTable();   // (2) the 32 pass marks, drawn again while the teacher watches
 void ShowClassPassGraph();  // (3) a bar of passes per learner, learners 1-20 and 21-50
+// (4) every unit of the catalogue with one digit per learner: its passes, the tens as colour.
+void ShowClassUnitTotals();
+void DrawUnitPassRow(int slot, int row, const RecordBlock& file, SummaryTotals& totals);
+
+// --- Totals: [2] 記録集計 -----------------------------------------------------------------------
+
+// (1) one learner of the class in every unit; the learner's number is typed at (25, 0).
+void ShowLearnerSummary();
+void DrawLearnerSummaryRow(int slot, int row, int page, const RecordBlock& file,
+                           SummaryTotals& totals);
+// (2) the class's runs and minutes in every unit.
+void ShowClassSummary();
+// (3) the hours of each of the school grade's 20 classes in every unit.
+void ShowGradeSummary();
+void DrawGradeSummaryRow(int slot, int row, const RecordBlock& file, SummaryTotals& totals);
+// (4) the passes and hours of each school grade in every unit.
+void ShowAllGradesSummary();
+void DrawAllGradesSummaryRow(int slot, int row, const RecordBlock& file, SummaryTotals& totals);
 
 }  // namespace pk
