@@ -88,7 +88,7 @@ void HighlightThirdItem() {
   set_colour(7);
 }
 
-// What the digits of one menu level open. A screen that is not built yet opens nothing.
+// What the digits of one menu level open.
 struct Choice {
   char key;
   void (*open)();
@@ -97,7 +97,7 @@ struct Choice {
 // Runs the choice of `key` in a level's table; other keys open nothing.
 void open_choice(std::span<const Choice> table, const std::string& key) {
   for (const Choice& c : table) {
-    if (key.size() == 1 && key[0] == c.key && c.open != nullptr) c.open();
+    if (key.size() == 1 && key[0] == c.key) c.open();
   }
 }
 
@@ -122,21 +122,26 @@ void choose_from(const Column& c) {
   open_choice(c.choices, choice);
 }
 
+void erase_records(const char* scope) {
+  teacher.EraseScope = scope;
+  EraseUnitRecords();
+}
+
 void exchange_names(const char* direction) {
   record_state.NameListDirection = direction;
   name_list_menu();
 }
 
 const Choice kErasures[] = {
-    {'1', nullptr},  // the erasure of the current unit's records
-    {'2', nullptr},  // the record erasure, the current unit
-    {'3', nullptr},  // the record erasure, every unit of the catalogue
+    {'1', EraseCurrentUnit},
+    {'2', [] { erase_records("単元"); }},
+    {'3', [] { erase_records("全部"); }},
 };
 
 const Choice kNameRecords[] = {
     {'1', [] { exchange_names("+"); }},  // name.txt into the name records
     {'2', [] { exchange_names("-"); }},  // the name records into name.txt
-    {'3', nullptr},                      // the name erasure
+    {'3', EraseNames},
 };
 
 const Choice kClassRecords[] = {
@@ -170,16 +175,20 @@ const Column kNameColumn = {{"1:txt→rf ", "2:rf→txt ", "3:名前消去", "0:
                             kNameRecords};
 
 const Choice kMaintenance[] = {
-    {'1', nullptr},  // the record correction
+    {'1', CorrectRecords},
     {'2', [] { choose_from(kErasureColumn); }},
     {'3', [] { choose_from(kNameColumn); }},
 };
 
 const Choice kDisplays[] = {
-    {'1', nullptr},                                     // the learning log
-    {'2', nullptr},                                     // the contents
-    {'3', [] { teacher.NameDisplayMarker = "NAME"; }},  // then the learner names
-    {'4', nullptr},                                     // the settings file
+    {'1', ShowLearningLog},
+    {'2', ShowContents},
+    {'3',
+     [] {
+       teacher.NameDisplayMarker = "NAME";
+       ShowNames();
+     }},
+    {'4', ShowSettingsFile},
 };
 
 // Under "1" to "4" of the first column. Under "2" the entries stand on the black background the

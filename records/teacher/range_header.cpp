@@ -123,6 +123,8 @@ void PrintRangeHeaderLine(double klass) {
 void PrintRuleLines() {
   const std::string rule = " " + std::string(39, '*');
   for (const int row : {0, 2}) {
+    // Over a blank row: the marks printed there before would show through.
+    fill_box(at(0, 16 * row), step(8 * 40 - 1, 15), 1);
     locate_cursor(0, row);
     print_text(rule);
   }
@@ -143,8 +145,6 @@ void EditRangeHeader(const std::string& key) {
       t.HeaderField = t.HeaderField > 4 ? 4 : 1;
       return;
     }
-    fill_box(at(0, 0), step(8 * 40 - 1, 15), 1);
-    fill_box(at(0, 32), step(8 * 40 - 1, 15), 1);
     PrintRuleLines();
     set_colour(6);
     print_mark(field_column(), 0, "↑");

@@ -100,7 +100,7 @@ void ListMenuColumn(std::array<std::string, 8>& items, std::span<const char* con
 void InitRangeHeader();
 // The header line at (2, 1) in text colour 6, with `klass` as the class.
 void PrintRangeHeaderLine(double klass);
-// The rule line (a blank and 39 "*") at (0, 0) and (0, 2).
+// The rule line (a blank and 39 "*") at (0, 0) and (0, 2), each over a blank row.
 void PrintRuleLines();
 // "↓" in text colour 7 at the current field's column of row 2.
 void PrintFieldMarker();
@@ -202,5 +202,41 @@ void DrawGradeSummaryRow(int slot, int row, const RecordBlock& file, SummaryTota
 // (4) the passes and hours of each school grade in every unit.
 void ShowAllGradesSummary();
 void DrawAllGradesSummaryRow(int slot, int row, const RecordBlock& file, SummaryTotals& totals);
+
+// --- Record maintenance: [3] 記録整理 ---------------------------------------------------------
+
+// (1) the pass marks and best scores of the class's 49 learners in the header's unit.
+void CorrectRecords();
+// (2) "1": the header's unit's record file, after its path and a "5".
+void EraseCurrentUnit();
+// (2) "2", "3": the unit's record files (EraseScope "単元") or every unit's ("全部").
+void EraseUnitRecords();
+// (3) "3": name.RF.
+void EraseNames();
+// The steps they share: the "5" that erases (the key stays in MenuKey), the target's lines, and
+// the move of the header unit's files (".RF", and ".RF2" of JYOU31) into RFnBack.
+bool ConfirmErasure();
+void ShowErasureTarget();
+void MoveUnitFilesToBackup();
+// Whether a record file holds nothing but records equal to `empty_record` (or zero bytes).
+bool HoldsNoRecord(const std::string& path, const std::string& empty_record);
+// The file copied over `backup` (completely, on disk) and then deleted; a file that holds no
+// record replaces no backup that exists: it is only deleted.
+void MoveToBackup(const std::string& source, const std::string& backup,
+                  const std::string& empty_record);
+
+// --- Displays: [4] 設定表示 ---------------------------------------------------------------------
+
+// (1) the class's learning log, ten numbered lines a page.
+void ShowLearningLog();
+// (2) the catalogue, a page of 20 slots per grade.
+void ShowContents();
+void DrawContentsPage(int grade);
+// (3) the names and extra seconds of a grade and class chosen with the arrow keys.
+void ShowNames();
+void DrawNamesPage(int grade, int klass);
+void DrawNamesHeading(int grade, int klass);
+// (4) the lines of RecordFolder\menu.ini.
+void ShowSettingsFile();
 
 }  // namespace pk

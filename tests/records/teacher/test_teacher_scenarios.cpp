@@ -91,5 +91,49 @@ TEST_F(TeacherScenario, AWrongPasswordGivesThePromptBackWithoutTheTeachersScreen
   EXPECT_FALSE(seen_teacher_screen);
 }
 
+// The correction's "*" and "5" mark every set of learner 1; the one-unit erasure moves the file
+// into the backup folder; the learner then starts the unit from an empty record.
+TEST_F(TeacherScenario, TheCorrectionAndTheErasureOfTheUnitThenAFreshStart) {
+  for (const char* k : {"97", "3", "1", "*5", "3", "2", "1", "5", "4", "4", "x", "0", "1<Enter>"})
+    keys(k);
+  const std::string unit = root_ + "/c/pk/RFn/KA11.RF";
+  const std::string backup = root_ + "/c/pk/RFnBack/KA11.RF";
+  const std::string marked = std::string(6, '\0') + "\xff\xff\xff\xff";
+  int step = 0;
+  run_entry(program_main, [&] {
+    switch (step++) {
+      case 9:  // the correction
+        png("record-correction");
+        EXPECT_EQ(row(4).substr(row(4).size() - U("/:全て ｢0｣").size()), U("/:全て ｢0｣"));
+        EXPECT_EQ(row(10), std::string(29, ' ') + U("0:中    止"));
+        EXPECT_EQ(row(15).find(U("( 1)↓↑")), 0u);
+        break;
+      case 10:  // back at the menu: record 1 has every mark, the rest of the file is as it was
+        EXPECT_EQ(read_host_file(unit), marked + std::string(490, '\0'));
+        break;
+      case 13:
+        png("erasure-one-unit");
+        break;
+      case 14:
+        EXPECT_EQ(read_host_file(backup), marked + std::string(490, '\0'));
+        EXPECT_EQ(read_host_file(unit), "(missing)");
+        break;
+      case 16:  // the program's own settings file: its 23 lines on rows 1 to 23
+        png("settings-file");
+        for (int r = 1; r <= 23; ++r) EXPECT_GT(row(r).size(), 42u) << r;
+        EXPECT_EQ(row(24), "");
+        break;
+      case 19:  // the start screen of learner 1
+        png("fresh-start");
+        for (int r = 0; r < 14; ++r) EXPECT_EQ(row(r).find(U("★")), std::string::npos) << r;
+        break;
+    }
+    if (batches_.empty()) throw IdleStop{};
+    type_next_batch();
+  });
+  EXPECT_EQ(step, 20);
+  EXPECT_EQ(read_host_file(unit), std::string(500, '\0'));  // made again, empty
+}
+
 }  // namespace
 }  // namespace pk
