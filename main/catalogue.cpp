@@ -131,8 +131,6 @@ constexpr std::array<const char*, 120> kCatalogueRecords = {
 };
 }  // namespace
 
-Catalogue catalogue;
-
 void LoadCatalogue() {
   for (int slot = 1; slot <= 120; ++slot) {
     const std::string record = kCatalogueRecords[slot - 1];
@@ -153,7 +151,5 @@ void LoadCatalogue() {
     catalogue.Field7[slot] = fields[6];
   }
 }
-
-bool IsEmptySlotCode(const std::string& code) { return code == "-" || code == "－"; }
 
 }  // namespace pk

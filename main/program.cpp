@@ -10,6 +10,8 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_screens.h"
+#include "records/teacher/teacher_screens.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
 
@@ -30,6 +32,7 @@ void StartUp() {
   LoadCatalogue();
   ReadSettings();
   set_print_folder(shared.RecordFolder);  // a sheet no printer takes is kept with the records
+  set_auxiliary_menu(RunAuxiliaryMenu);
   CheckSound();
   clear_screen();
   EnterGradeAndClass();

@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "platform/dos_path.h"
 #include "platform/errors.h"
@@ -82,6 +83,11 @@ struct FileTable {
 FileTable& table() {
   static FileTable t;
   return t;
+}
+
+std::map<std::string, FileUse>& use_table() {
+  static std::map<std::string, FileUse> use;
+  return use;
 }
 
 std::string shown(const std::string& name) { return cp932_to_utf8(name); }
@@ -300,22 +306,6 @@ void write_text(int number, const std::string& bytes) {
   }
 }
 
-// text fitted into width bytes: blank-padded, and cut so that no double-byte character is split.
-std::string fit_to_width(const std::string& text, int width) {
-  std::string out;
-  size_t i = 0;
-  const size_t w = static_cast<size_t>(width);
-  while (i < text.size() && i < w) {
-    const bool pair = is_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
-    if (pair && i + 2 > w) break;
-    const size_t n = pair ? 2 : 1;
-    out += text.substr(i, n);
-    i += n;
-  }
-  out.resize(w, ' ');
-  return out;
-}
-
 void fill_field_variables(OpenFile& f) {
   size_t at = 0;
   for (const Field& field : f.fields) {
@@ -370,6 +360,7 @@ void open_file(const std::string& name, int mode, int number) {
   }
   if (mode != kModeRead && f.fd < 0) raise_os_error(errno, p.path);
   if (mode != kModeRead && mode != kModeWrite && ::fstat(f.fd, &st) == 0) remember_id(f, st);
+  ++use_table()[f.path].opens;
   slot = std::move(f);
 }
 
@@ -468,7 +459,7 @@ void set_field(std::string& field, const std::string& text) {
     size_t at = 0;
     for (const Field& decl : f.fields) {
       if (decl.variable == &field) {
-        field = fit_to_width(text, decl.width);
+        field = fit_text(text, decl.width);
         f.buffer.replace(at, field.size(), field);
         return;
       }
@@ -484,9 +475,28 @@ void get_record(int number, long k) {
   // A record past the end, or the missing tail of a file cut short mid-record, reads as zeros,
   // like a record that growth has just written.
   const size_t n = read_at(f.fd, f.buffer.data(), f.buffer.size(), at, f.path);
+  ++use_table()[f.path].reads;
   std::fill(f.buffer.begin() + static_cast<long>(n), f.buffer.end(), '\0');
   fill_field_variables(f);
 }
+
+std::string read_records(int number, long first, long count) {
+  const OpenFile& f = record_slot(number);
+  if (count < 0 || count > std::numeric_limits<off_t>::max() / f.length)
+    raise_error(kErrIllegalCall, "record count " + std::to_string(count));
+  const off_t at = record_offset(f, first);
+  std::string out(static_cast<size_t>(count) * static_cast<size_t>(f.length), '\0');
+  if (count == 0) return out;
+  read_at(f.fd, out.data(), out.size(), at, f.path);  // what lies past the end stays zero
+  ++use_table()[f.path].reads;
+  return out;
+}
+
+int record_length(int number) { return record_slot(number).length; }
+
+const std::map<std::string, FileUse>& file_use() { return use_table(); }
+
+void reset_file_use() { use_table().clear(); }
 
 void put_record(int number, long k) {
   OpenFile& f = record_slot(number);
@@ -498,6 +508,7 @@ void put_record(int number, long k) {
     pos += static_cast<size_t>(field.width);
   }
   write_all(f.fd, f.buffer, at, f.path);  // the whole record in one write, never a part of it
+  ++use_table()[f.path].writes;
 }
 
 long record_count(int number) {

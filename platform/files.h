@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,23 @@ void set_field(std::string& field, const std::string& text);
 void get_record(int number, long k);
 void put_record(int number, long k);
 long record_count(int number);  // whole records, a partial last record counting as one
+int record_length(int number);
+// Records first to first + count - 1 in one read, back to back (count x the record length
+// bytes): records past the end, and the missing tail of a record cut short, are zero bytes, as
+// get_record reads them. The record buffer and its fields are left as they were. Error 5 for
+// first below 1 or a negative count.
+std::string read_records(int number, long first, long count);
+
+// What the program has done with each file since the last reset, by the file's host path: opens
+// (any mode), record reads (one per get_record or read_records) and record writes (put_record).
+// For tests and benchmarks.
+struct FileUse {
+  long opens = 0;
+  long reads = 0;
+  long writes = 0;
+};
+const std::map<std::string, FileUse>& file_use();
+void reset_file_use();
 
 // A 16-bit integer as two bytes, high byte first (rounded as a 16-bit store: error 6 outside
 // -32768..32767), and back (error 5 for a text shorter than 2 bytes).

@@ -186,6 +186,21 @@ std::string left_text(const std::string& text, int n) {
   return text.substr(0, n);
 }
 
+std::string fit_text(const std::string& text, int width) {
+  check_count(width, "fit_text");
+  const size_t w = static_cast<size_t>(width);
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const size_t n =
+        is_lead_byte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    if (out.size() + n > w) break;
+    out.append(text, i, n);
+    i += n;
+  }
+  out.resize(w, ' ');
+  return out;
+}
+
 std::string right_text(const std::string& text, int n) {
   check_count(n, "right_text");
   const size_t k = std::min(text.size(), static_cast<size_t>(n));

@@ -19,6 +19,9 @@ std::string right_text(const std::string& text, int n);
 int find_text(int start, const std::string& text, const std::string& pattern);
 int find_text(const std::string& text, const std::string& pattern);
 int text_length(const std::string& text);
+// The text in exactly width bytes, for a fixed field: cut where a double-byte character would be
+// split (a blank takes its place) or at width, blank-padded. A negative width is error 5.
+std::string fit_text(const std::string& text, int width);
 
 std::string substring_chars(const std::string& text, int start, int length = -1);
 std::string left_chars(const std::string& text, int n);

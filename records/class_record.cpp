@@ -57,22 +57,6 @@ void draw_group(const Tally& tally, int first_column, int colour) {
   }
 }
 
-// The title in exactly `width` bytes; a double-byte character that would be cut in half gives
-// way to a blank, so the log line keeps its length and holds no stray lead byte.
-std::string fit_title(const std::string& title, int width) {
-  std::string out;
-  size_t i = 0;
-  while (i < title.size()) {
-    const size_t n =
-        is_lead_byte(static_cast<unsigned char>(title[i])) && i + 1 < title.size() ? 2 : 1;
-    if (out.size() + n > static_cast<size_t>(width)) break;
-    out += title.substr(i, n);
-    i += n;
-  }
-  out.resize(static_cast<size_t>(width), ' ');
-  return out;
-}
-
 void append_learning_log(long runs, long minutes) {
   const std::string folder = shared.RecordFolder + "\\REC";
   ensure_folder(folder);
@@ -97,7 +81,7 @@ std::string learning_log_line(long runs, long minutes) {
   return format_using(
       "&      & &   & !年 ##組#####回####分 / !年 &            &",
       {date_text(), left_text(time_text(), 5), m.ClassGrade, to_number(m.ClassNumber), runs,
-       minutes, m.LearningGrade, fit_title(m.CurrentTitle, kTitleWidth)});
+       minutes, m.LearningGrade, fit_text(m.CurrentTitle, kTitleWidth)});
 }
 
 void show_class_record() {

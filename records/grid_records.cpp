@@ -61,6 +61,7 @@ void write_erased_unit_record() {
 void open_grid_time_file() {
   show_record_status("RF3 open");
   const std::string path = grid_time_path();
+  record_state.RecordPathTail = path.substr(std::min<size_t>(2, path.size()));
   open_file(record_file_name(path, kGridTimeLength), kModeRandom, kGridTimeFile);
   field_record(kGridTimeFile, {{&grid_time_field, kGridTimeLength}});
   grow_record_file(kGridTimeFile, path, std::string(kGridTimeLength, '\0'));

@@ -1,4 +1,5 @@
 // Record numbers, the growth of record files, the unit record and the name record.
+#include <algorithm>
 #include <limits>
 
 #include "drill_common/pkw.h"
@@ -87,6 +88,7 @@ void open_unit_record_file() {
   const std::string folder = shared.RecordFolder + "\\RFn";
   ensure_folder(folder);
   const std::string path = unit_record_path();
+  record_state.RecordPathTail = path.substr(std::min<size_t>(2, path.size()));
   open_file(record_file_name(path, kUnitRecordLength), kModeRandom, kUnitRecordFile);
   UnitRecordFields& f = record_state.unit_fields;
   field_record(kUnitRecordFile, {{&f.LevelAndBest, 2},
@@ -154,6 +156,7 @@ void encode_pass_marks() {
 void open_name_record_file() {
   show_record_status("nRF open");
   const std::string path = name_record_path();
+  record_state.RecordPathTail = path.substr(std::min<size_t>(2, path.size()));
   open_file(record_file_name(path, kNameRecordLength), kModeRandom, kNameRecordFile);
   NameRecordFields& f = record_state.name_fields;
   field_record(kNameRecordFile, {{&f.ExtraSeconds, 2}, {&f.LearnerName, kLearnerNameWidth}});

@@ -63,6 +63,8 @@ struct RecordState {
   std::string NameListDirection;
   // TimesTablePasses of the times-table record loaded last (the diagnosis sheets print it).
   int16_t TimesTablePasses = 0;
+  // The path without its drive of the unit, name or grid-time record file opened last.
+  std::string RecordPathTail;
 
   UnitRecordFields unit_fields;
   NameRecordFields name_fields;

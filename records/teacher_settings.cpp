@@ -57,6 +57,8 @@ TeacherSettings parse_teacher_settings(const std::string& text) {
       take(s.GridEraseKeys, value, 2, 2, is_key_character);
     } else if (key == "grid_erase_code") {
       take(s.GridEraseCode, value, 2, 2, is_key_character);
+    } else if (key == "aux_guard") {
+      take(s.AuxGuard, value, 2, 2, is_key_character);
     }
   }
   return s;

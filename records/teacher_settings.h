@@ -28,6 +28,9 @@ struct TeacherSettings {
   std::string GridEraseKeys = "*/";
   // grid_erase_code: the two keys of the erase's password prompt (the same characters).
   std::string GridEraseCode = "97";
+  // aux_guard: the two keys the auxiliary menu's entry screen asks for ("パスワードは？") before
+  // it opens the teacher's screen (the same characters).
+  std::string AuxGuard = "97";
 };
 
 constexpr const char* kTeacherSettingsFile = "teacher.ini";

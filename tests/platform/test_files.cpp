@@ -79,6 +79,35 @@ TEST_F(Files, RecordsPastTheEndAndACutShortRecordReadAsZeros) {
   close_file(1);
 }
 
+TEST_F(Files, ARangeOfRecordsIsOneReadWithZerosPastTheEndAndIsCounted) {
+  put("/pk/u.RF", bin({1, 2, 3, 4}) + bin({5, 6, 7, 8}) + bin({9}));  // the third cut short
+  std::string field;
+  reset_file_use();
+  open_file("c:(4)\\pk\\u.RF", kModeRandom, 1);
+  field_record(1, {{&field, 4}});
+  EXPECT_EQ(record_length(1), 4);
+  EXPECT_EQ(read_records(1, 2, 3), bin({5, 6, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(read_records(1, 7, 1), std::string(4, '\0'));
+  EXPECT_EQ(read_records(1, 1, 0), "");
+  EXPECT_EQ(field, std::string(4, '\0'));  // the buffer is not touched
+  get_record(1, 1);
+  set_field(field, "abcd");
+  put_record(1, 2);
+  EXPECT_EQ(error_of([&] { read_records(1, 0, 1); }), kErrIllegalCall);
+  EXPECT_EQ(error_of([&] { read_records(1, 1, -1); }), kErrIllegalCall);
+  close_file(1);
+  open_file("c:(4)\\pk\\U.rf", kModeRandom, 2);
+  close_file(2);
+  ASSERT_EQ(file_use().size(), 1u);
+  const FileUse& use = file_use().begin()->second;
+  EXPECT_EQ(file_use().begin()->first, root_ + "/pk/u.RF");
+  EXPECT_EQ(use.opens, 2);
+  EXPECT_EQ(use.reads, 3);  // two ranges with records in them and one record
+  EXPECT_EQ(use.writes, 1);
+  reset_file_use();
+  EXPECT_TRUE(file_use().empty());
+}
+
 TEST_F(Files, FieldsArePaddedCutWithoutSplittingACharacterAndGuarded) {
   std::string extra, name, other;
   open_file("c:(20)\\pk\\name.RF", kModeRandom, 1);

@@ -37,6 +37,14 @@ TEST(Text, ByteFamilyCountsBytesAndMayCutACharacter) {
   EXPECT_EQ(text_length("ﾁｪｯｸ"), 4);  // half-width katakana are one byte each
 }
 
+TEST(Text, FitTextFillsAFieldWithoutSplittingACharacter) {
+  EXPECT_TEXT(fit_text("あい", 3), "あ ");  // "い" would be split: a blank in its place
+  EXPECT_TEXT(fit_text("さくら", 9), "さくら   ");
+  EXPECT_TEXT(fit_text("abcdef", 4), "abcd");
+  EXPECT_TEXT(fit_text("a\x82", 3), "a\x82 ");  // a lone lead byte is one byte of its own
+  EXPECT_TEXT(fit_text("あ", 0), "");
+}
+
 TEST(Text, FindTextIsByteWiseFindCharsOnCharacterBoundaries) {
   struct Case {
     int start;
@@ -87,6 +95,7 @@ TEST(Text, BadArgumentsAreError5) {
       [] { substring("abc", 0); },
       [] { substring("abc", 1, -2); },
       [] { left_text("abc", -1); },
+      [] { fit_text("abc", -1); },
       [] { right_text("abc", -1); },
       [] { find_text(0, "abc", "a"); },
       [] { substring_chars("abc", 0); },

@@ -142,9 +142,26 @@ void type_into_dialog(int ime_mode, const std::string& keys, const std::string& 
   // Type over the default text and confirm; the keys go to the window under the pointer.
   run_output({"xdotool", "mousemove", "--window", std::to_string(w), "20", "20"}, display);
   for (int i = 0; i < 5; ++i) run_output({"xdotool", "key", "BackSpace"}, display);
-  run_output({"xdotool", "type", "--delay", "30", keys}, display);
-  // Wait until the typing has shown and the screen has then stayed still for half a second: on
-  // a loaded machine the window takes the characters over some time.
+  // One character at a time, each waited for on the screen: xdotool types a character that the
+  // keyboard map lacks by remapping a spare key for a moment, and on a loaded machine the window
+  // can read that key after the map has changed back, so typing the next one at once loses it.
+  Shot shown = screenshot(d, w);
+  for (size_t i = 0; i < keys.size();) {
+    size_t len = 1;
+    while (i + len < keys.size() && (static_cast<unsigned char>(keys[i + len]) & 0xC0) == 0x80)
+      ++len;
+    run_output({"xdotool", "type", keys.substr(i, len)}, display);
+    i += len;
+    for (int k = 0; k < 100; ++k) {
+      usleep(30000);
+      Shot now = screenshot(d, w);
+      if (!now.px.empty() && now.px != shown.px) {
+        shown = std::move(now);
+        break;
+      }
+    }
+  }
+  // Wait until the screen has then stayed still for half a second.
   Shot typed;
   int still = 0;
   for (int i = 0; i < 150 && still < 5; ++i) {

@@ -1,0 +1,9 @@
+#include "state/catalogue.h"
+
+namespace pk {
+
+Catalogue catalogue;
+
+bool IsEmptySlotCode(const std::string& code) { return code == "-" || code == "－"; }
+
+}  // namespace pk
