@@ -21,6 +21,9 @@ namespace pk {
   X(GAISU4)
 
 #define PK_UNITS_ADDSUB(X) \
+  /* grade 1: sums and differences to 20, with the race and the challenge */ \
+  X(KA11) \
+  X(GEN11) \
   /* the grid drills (マス計算): counting on, making 5 and 10, sums, differences, times, division */ \
   X(M_TOBI2) \
   X(M_TOBI5) \
