@@ -24,6 +24,7 @@ namespace pk {
   /* grade 1: sums and differences to 20, with the race and the challenge */ \
   X(KA11) \
   X(GEN11) \
+  X(GEN12) \
   /* the grid drills (マス計算): counting on, making 5 and 10, sums, differences, times, division */ \
   X(M_TOBI2) \
   X(M_TOBI5) \

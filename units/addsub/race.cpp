@@ -33,8 +33,10 @@ void load_picture_sheet(Bitmap& sheet) {
 
 void clear_question_area(const QuestionArea& area) {
   fill(area.cleared, 0);
-  draw_box(at(area.outline.x1, area.outline.y1), at(area.outline.x2, area.outline.y2), 3,
-           kStyleDotted);
+  if (drawn(area.outline)) {
+    draw_box(at(area.outline.x1, area.outline.y1), at(area.outline.x2, area.outline.y2), 3,
+             kStyleDotted);
+  }
   if (drawn(area.ground)) {
     draw_line(at(area.ground.x1, area.ground.y1), at(area.ground.x2, area.ground.y2), 8,
               kStyleSolid);
@@ -72,6 +74,9 @@ ListPlace challenge_place(int c) {
 
 bool ChallengeList::time_up() {
   if (timer_seconds() - shared.RunStart < shared.RunTimeLimit) return false;
+  // "［時間です］" goes over what the last question left in the message area (a hint, the answer,
+  // the seconds), which printing over it would not take away.
+  blank_cells(26, 0, 14);
   settle(true);
   return true;
 }

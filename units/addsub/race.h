@@ -31,11 +31,11 @@ constexpr Box kNoBox{};
 void load_picture_sheet(Bitmap& sheet);
 
 // The area a question screen clears, and the dotted blue outline drawn after (a frame, or the
-// line over the race track when it is flat); a solid green line under the track where the unit
-// draws one.
+// line over the race track when it is flat; kNoBox none); a solid green line under the track
+// where the unit draws one.
 struct QuestionArea {
   Box cleared;
-  Box outline;
+  Box outline = kNoBox;
   Box ground = kNoBox;
 };
 void clear_question_area(const QuestionArea& area);
