@@ -23,6 +23,7 @@ namespace pk {
 #define PK_UNITS_ADDSUB(X) \
   /* grade 1: sums and differences to 20, with the race and the challenge */ \
   X(KA11) \
+  X(KA12) \
   X(GEN11) \
   X(GEN12) \
   /* the grid drills (マス計算): counting on, making 5 and 10, sums, differences, times, division */ \

@@ -39,6 +39,14 @@ inline int discs_in_row(int x0, int y, int c) {
   return k;
 }
 
+// How often a mark shows in a row.
+inline int count_in_row(int row, const std::string& mark) {
+  const std::string r = seen(row);
+  int n = 0;
+  for (size_t at = r.find(mark); at != std::string::npos; at = r.find(mark, at + 1)) ++n;
+  return n;
+}
+
 // The car's x on the track between rows y and y + h: its first lit column less the black
 // columns its piece starts with (2 of the 34, drawn at `scale`).
 inline double car_x(int y, int h, int scale) {

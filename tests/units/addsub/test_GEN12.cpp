@@ -44,12 +44,6 @@ class Gen12 : public UnitTest {
     const std::vector<int> v = list_question(column, row, 8);
     return keys_for(v.at(0) - v.at(1));
   }
-  static int count_in_row(int row, const std::string& mark) {
-    const std::string r = seen(row);
-    int n = 0;
-    for (size_t at = r.find(mark); at != std::string::npos; at = r.find(mark, at + 1)) ++n;
-    return n;
-  }
 };
 
 TEST_F(Gen12, PrepareDescribesTheUnit) {

@@ -43,12 +43,7 @@ class Ka11 : public UnitTest {
     const std::vector<int> v = list_question(column, row, 8);
     return v.at(0) + v.at(1);
   }
-  static int marks_on_row_8() {
-    const std::string r = seen(8);
-    int n = 0;
-    for (size_t at = r.find("▲"); at != std::string::npos; at = r.find("▲", at + 1)) ++n;
-    return n;
-  }
+  static int marks_on_row_8() { return count_in_row(8, "▲"); }
   static bool strip_shown() { return seen(9, 5, 30) == "１ ２ ３ ４ ５ ６ ７ ８ ９ 10"; }
 };
 
