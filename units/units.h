@@ -26,6 +26,7 @@ namespace pk {
   X(KA12) \
   X(GEN11) \
   X(GEN12) \
+  X(KAGEN1) \
   /* the grid drills (マス計算): counting on, making 5 and 10, sums, differences, times, division */ \
   X(M_TOBI2) \
   X(M_TOBI5) \
