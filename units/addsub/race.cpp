@@ -100,11 +100,13 @@ void ChallengeList::settle(bool time_is_up) {
 
 Answer ChallengeList::ask(const ChallengeQuestion& q) {
   place_ = challenge_place(++c_);
-  if (place_.column == 0 && place_.row == 2 && drawn(line_.list_clear)) fill(line_.list_clear, 0);
+  const bool list_cleared = drawn(line_.list_clear);
+  if (place_.column == 0 && place_.row == 2 && list_cleared) fill(line_.list_clear, 0);
   show_challenge_line(score_);
-  // The entry of an earlier round may stand in this place.
   set_colour(7);
-  print_over(place_.column, place_.row, text_length(line_.tmpl), "");
+  // A list written over has the entry of an earlier round in this place.
+  if (!list_cleared) blank_cells(place_.column, place_.row, text_length(line_.tmpl));
+  locate_cursor(place_.column, place_.row);
   print_using(line_.tmpl, q.first, q.second, kSemi);
   const double x = 16 * place_.column + line_.sign_x;
   const double y = 33 * place_.row + line_.sign_y;
