@@ -1,0 +1,1 @@
+#include "tests/units/unit_test.h"
