@@ -82,6 +82,34 @@ TEST_F(Ka21, FirstQuestionStandsOnItsCells) {
   EXPECT_TEXT(shared.RunResult, "合");
 }
 
+// The tens of each row: a sum line with its carry, or the one tens digit to copy in rows 1 and 3
+// (20 + 34 shows no lime disc and the ones 0 + 4; 45 + 7 the tens 4 + 1).
+TEST_F(Ka21, TensLineFollowsTheRow) {
+  for (int sel : {1, 5, 9, 13, 17, 21}) {
+    SCOPED_TRACE(sel);
+    run_set(sel, [&](int column, int row) {
+      const SeenBoard b = seen_board(kKa21Board.board.form, kBoard);
+      const int a1 = b.first % 10, b1 = b.second % 10, a10 = b.first / 10, b10 = b.second / 10;
+      const bool carry = a1 + b1 >= 10;
+      if (column == 9) {
+        EXPECT_EQ(has_colour(16, 360, 34 * a1, 36, 9), a1 > 0);
+        EXPECT_EQ(numbers_in(2, 17, 10), (std::vector<int>{a1, b1}));
+      } else if (a10 == 0 || b10 == 0 ? !carry : false) {
+        EXPECT_TEXT(seen(7, 18), "十のくらいの こたえは");
+        EXPECT_TEXT(seen(6, 18), "");
+      } else {
+        std::string line = a10 > 0 ? " " + std::to_string(a10) : "";
+        if (a10 > 0 && b10 > 0) line += " + " + std::to_string(b10);
+        if (a10 == 0) line += " " + std::to_string(b10);
+        if (carry) line += " + 1";
+        EXPECT_EQ(half_seen(6, 18, 20), line + "  =");
+      }
+      return right_key(column, row);
+    });
+    EXPECT_TEXT(shared.RunResult, "合");
+  }
+}
+
 // Set 5 (row 2, a carry): ten clicks, then the yellow frame with one ten, the leftover discs
 // right of it and the carry's "1" over the tens column.
 TEST_F(Ka21, CarryIsActedOut) {
@@ -288,6 +316,30 @@ TEST_F(Ka21Challenge, ScoreTurnsMagentaAtTwiceTheBest) {
   });
   ASSERT_GE(colours.size(), 14u);
   for (int score = 0; score < 14; ++score) EXPECT_EQ(colours[score], score >= 12 ? 3 : 7) << score;
+}
+
+// The first challenge question takes its digits from entry 2 of the orders, by the formulas of
+// row 5 or row 6; the ninth makes new orders and takes entry 1.
+TEST_F(Ka21Challenge, QuestionsTakeTheirOrdersEntry) {
+  int checked = 0;
+  run_set(33, [&](int column, int row) {
+    const int q = header_question();
+    if ((q == 1 || q == 9) && column == 36) {
+      const int k = q % 9 + 1;
+      const SeenBoard b = seen_board(kKa21Board.board.form, kListBoard);
+      bool found = false;
+      for (int formulas : {5, 6}) {
+        const addsub::Addends d = addsub::ka21_addends(formulas, shared.Shuffle1[k],
+                                                       shared.Shuffle2[k], shared.Shuffle3[k]);
+        found = found || (d.first() == b.first && d.second() == b.second);
+      }
+      EXPECT_TRUE(found) << q;
+      ++checked;
+    }
+    if (q == 10) return after(61, right_key(column, row));
+    return right_key(column, row);
+  });
+  EXPECT_EQ(checked, 2);
 }
 
 // The minute runs out while a digit is awaited: the next step is still drawn and the run ends;
