@@ -194,6 +194,7 @@ TEST_F(Gen21, CheckAddsTheDifferenceToTheSubtrahend) {
         shot(sel == 25 ? "gen21_check_row7" : "gen21_check_row8");
       }
       if (header_question() == 1 && !b.minus && column == 7) {
+        EXPECT_EQ(count_of("open c:\\pomorika\\BOX\\pi.wav alias wave0"), sel == 29 ? 1 : 0);
         EXPECT_EQ(count_of("play wave0 from 7 to 8 notify wait"), sel == 29 ? 10 : 0);
         EXPECT_EQ(half_seen(6, 18, 20).find("+ 1") != std::string::npos, sel == 29);
       }
@@ -219,18 +220,21 @@ TEST_F(Gen21, CarryOfTheCheckRunsWithoutItsClick) {
   EXPECT_EQ(count_of("play wave0 from 7 to 8 notify wait"), 20);
 }
 
+// ":" counts as 0 (row 1's ones come to 0 where the subtrahend's digit is the minuend's).
 TEST_F(Gen21, ColonCountsAsZero) {
   bool typed = false;
-  run_set(13, [&](int column, int row) {
-    const int digit = right(column, row);
-    if (digit == 0 && !typed) {
-      typed = true;
-      return std::string(":");
-    }
-    return key_of(digit);
-  });
-  if (typed) EXPECT_EQ(shared.MissCount, 0);
-  EXPECT_TEXT(shared.RunResult, "合");
+  for (int sel = 1; sel <= 4 && !typed; ++sel) {
+    run_set(sel, [&](int column, int row) {
+      const int digit = right(column, row);
+      if (digit == 0 && !typed) {
+        typed = true;
+        return std::string(":");
+      }
+      return key_of(digit);
+    });
+    EXPECT_TEXT(shared.RunResult, "合");
+  }
+  EXPECT_TRUE(typed);
 }
 
 TEST_F(Gen21, EscBreaksTheRunOff) {

@@ -184,16 +184,21 @@ TEST_F(Gen22Challenge, ListAndTheMinute) {
   }
 }
 
-// The four kinds over every value of the six orders (0 included, as entry 10 may hold it).
+// The four kinds over every value of the six orders, with what entry 10 may hold: 0 in the unit's
+// own orders, 0 to 10 in Shuffle2 and Shuffle3 from other units.
 TEST(Gen22Kinds, EachKindKeepsItsBorrows) {
   for (Gen22Kind kind : {Gen22Kind::DoubleBorrow, Gen22Kind::TensBorrow, Gen22Kind::OnesBorrow,
                          Gen22Kind::NoBorrow}) {
     SCOPED_TRACE(static_cast<int>(kind));
     int broken = 0;
     std::array<int, 6> e{};
-    for (int c = 0; c < 1000000; ++c) {
+    for (int c = 0; c < 11 * 11 * 10000; ++c) {
       int rest = c;
-      for (int i = 0; i < 6; ++i, rest /= 10) e[i] = rest % 10;
+      for (int i = 0; i < 6; ++i) {
+        const int values = i < 2 ? 11 : 10;
+        e[i] = rest % values;
+        rest /= values;
+      }
       const addsub::LargeDifference g = addsub::gen22_digits(kind, e);
       const int d = g.minuend() - g.subtrahend();
       bool ok = d >= 0 && g.minuend() >= 100 && g.subtrahend() >= 100 && g.o1 <= 9 && g.t1 <= 9 &&
