@@ -377,21 +377,21 @@ void Ka22Run::typed(int v) {
   }
 }
 
-// After NG0: a digit that leaves the carry out.
+// After NG0: a digit that leaves the carry out gets "+ 1" at the end of the place's sum (on
+// `sum_row`), "くりあがりは！" under it and the carried block.
+void carry_hint(int sum_row, Item kind, int place) {
+  set_colour(6);
+  print_at(27, sum_row, "+ 1");
+  print_at(24, sum_row + 1, "くりあがりは！");
+  draw_item(kKa22Board.board.items, kind, place, 360, kCarriedItem);
+}
+
 void Ka22Run::missed(int v) {
-  const ItemPlaces& items = kKa22Board.board.items;
   if (asking_ == Asking::Tens) {
     const int without = two_digits() ? d_.a10 + d_.b10 : (d_.a10 + d_.b10) % 10;
-    if (v != without) return;
-    set_colour(6);
-    print_at(27, 5, "+ 1");
-    print_at(24, 6, "くりあがりは！");
-    draw_item(items, Item::Ten, d_.a10 + d_.b10 + 1, 360, kCarriedItem);
+    if (v == without) carry_hint(5, Item::Ten, d_.a10 + d_.b10 + 1);
   } else if (asking_ == Asking::Hundreds && v == d_.a100 + d_.b100) {
-    set_colour(6);
-    print_at(27, 7, "+ 1");
-    print_at(24, 8, "くりあがりは！");
-    draw_item(items, Item::Hundred, d_.a100 + d_.b100 + 1, 360, kCarriedItem);
+    carry_hint(7, Item::Hundred, d_.a100 + d_.b100 + 1);
   }
 }
 

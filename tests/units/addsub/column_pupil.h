@@ -1,6 +1,7 @@
 // The pupil of the column units: reads the two numbers off a board and the sign between them, and
 // types the digit of their sum or difference that the open field's column asks.
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -42,6 +43,40 @@ inline int right_digit(const addsub::ColumnForm& form, addsub::Cell origin, int 
 }
 inline std::string key_of(int digit) { return std::to_string(digit); }
 inline std::string wrong_key(int digit) { return std::to_string((digit + 1) % 10); }
+
+// The fixture of the column units' tests: the unit prepared for learner 5 with BestScore 0 and
+// RetryPrompt 0, its board at (3, 5) and the list screen's board, and the pupil's right digit for
+// an open field on either.
+class ColumnUnitTest : public UnitTest {
+ protected:
+  void start(const char* code, const addsub::ColumnForm& form, addsub::Cell list_board) {
+    prepare(code);
+    shared.BestScore = 0;
+    shared.RetryPrompt = 0;
+    form_ = &form;
+    list_board_ = list_board;
+  }
+  // The board whose answer row holds a field on `row`.
+  addsub::Cell board_of(int row) const {
+    return row == list_board_.row + 2 ? list_board_ : addsub::Cell{3, 5};
+  }
+  SeenBoard board() const { return seen_board(*form_, {3, 5}); }
+  SeenBoard list_board() const { return seen_board(*form_, list_board_); }
+  int right(int column, int row) const { return right_digit(*form_, board_of(row), column); }
+  std::string right_key(int column, int row) const { return key_of(right(column, row)); }
+  // The pupil types `keys` after `seconds`.
+  std::string after(int seconds, const std::string& keys) {
+    type_at_second(seconds, keys);
+    return "";
+  }
+  static int count_of(const std::string& sound) {
+    return static_cast<int>(std::count(sound_log().begin(), sound_log().end(), sound));
+  }
+
+ private:
+  const addsub::ColumnForm* form_ = nullptr;
+  addsub::Cell list_board_;
+};
 
 // The session's clock with a look at the screen in its pauses: `at_pause` in every one (a
 // message that the question's close blanks again), `after_beep` in the first one after each beep

@@ -10,29 +10,13 @@ namespace {
 using addsub::Cell;
 using addsub::kGen21Board;
 
-const Cell kBoard{3, 5};
 const Cell kListBoard{30, 4};
 
-class Gen21 : public UnitTest {
+class Gen21 : public ColumnUnitTest {
  protected:
   void SetUp() override {
-    UnitTest::SetUp();
-    prepare("GEN21");
-    shared.BestScore = 0;
-    shared.RetryPrompt = 0;
-  }
-  static Cell board_of(int row) { return row == kListBoard.row + 2 ? kListBoard : kBoard; }
-  static int right(int column, int row) {
-    return right_digit(kGen21Board.form, board_of(row), column);
-  }
-  static std::string right_key(int column, int row) { return key_of(right(column, row)); }
-  static SeenBoard board() { return seen_board(kGen21Board.form, kBoard); }
-  std::string after(int seconds, const std::string& keys) {
-    type_at_second(seconds, keys);
-    return "";
-  }
-  static int count_of(const std::string& line) {
-    return static_cast<int>(std::count(sounds().begin(), sounds().end(), line));
+    ColumnUnitTest::SetUp();
+    start("GEN21", kGen21Board.form, kListBoard);
   }
 };
 
@@ -50,7 +34,7 @@ TEST_F(Gen21, EveryRowPasses) {
   const int sets[][2] = {{1, 5}, {6, 5}, {11, 7}, {16, 8}, {17, 4}, {24, 9}, {25, 3}, {32, 4}};
   for (const auto& set : sets) {
     SCOPED_TRACE(set[0]);
-    run_set(set[0], [](int column, int row) { return right_key(column, row); });
+    run_set(set[0], [this](int column, int row) { return right_key(column, row); });
     EXPECT_EQ(static_cast<int>(questions.size()), set[1]);
     EXPECT_TEXT(shared.RunResult, "合");
     EXPECT_EQ(shared.EndStatus, "");
@@ -214,7 +198,7 @@ TEST_F(Gen21, CarryOfTheCheckRunsWithoutItsClick) {
   watch.after_beep = [&] {
     if (!board().minus && pixel(190, 390) == 13) drawn = true;  // the ten from (176, 360)
   };
-  run_set(29, [](int column, int row) { return right_key(column, row); });
+  run_set(29, [this](int column, int row) { return right_key(column, row); });
   EXPECT_TRUE(drawn);
   EXPECT_EQ(count_of("open c:\\nowhere\\BOX\\pi.wav alias wave0"), 2);  // two questions
   EXPECT_EQ(count_of("play wave0 from 7 to 8 notify wait"), 20);

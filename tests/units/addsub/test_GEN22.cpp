@@ -11,26 +11,13 @@ using addsub::Cell;
 using addsub::Gen22Kind;
 using addsub::kGen22Board;
 
-const Cell kBoard{3, 5};
 const Cell kListBoard{29, 4};
 
-class Gen22 : public UnitTest {
+class Gen22 : public ColumnUnitTest {
  protected:
   void SetUp() override {
-    UnitTest::SetUp();
-    prepare("GEN22");
-    shared.BestScore = 0;
-    shared.RetryPrompt = 0;
-  }
-  static Cell board_of(int row) { return row == kListBoard.row + 2 ? kListBoard : kBoard; }
-  static int right(int column, int row) {
-    return right_digit(kGen22Board.form, board_of(row), column);
-  }
-  static std::string right_key(int column, int row) { return key_of(right(column, row)); }
-  static SeenBoard board() { return seen_board(kGen22Board.form, kBoard); }
-  std::string after(int seconds, const std::string& keys) {
-    type_at_second(seconds, keys);
-    return "";
+    ColumnUnitTest::SetUp();
+    start("GEN22", kGen22Board.form, kListBoard);
   }
 };
 

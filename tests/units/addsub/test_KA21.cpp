@@ -10,27 +10,13 @@ namespace {
 using addsub::Cell;
 using addsub::kKa21Board;
 
-const Cell kBoard{3, 5};
 const Cell kListBoard{30, 3};
 
-class Ka21 : public UnitTest {
+class Ka21 : public ColumnUnitTest {
  protected:
   void SetUp() override {
-    UnitTest::SetUp();
-    prepare("KA21");
-    shared.BestScore = 0;
-    shared.RetryPrompt = 0;
-  }
-  // The board whose answer row holds the field.
-  static Cell board_of(int row) { return row == kListBoard.row + 2 ? kListBoard : kBoard; }
-  static int right(int column, int row) {
-    return right_digit(kKa21Board.board.form, board_of(row), column);
-  }
-  static std::string right_key(int column, int row) { return key_of(right(column, row)); }
-  // The pupil types `keys` after `seconds`.
-  std::string after(int seconds, const std::string& keys) {
-    type_at_second(seconds, keys);
-    return "";
+    ColumnUnitTest::SetUp();
+    start("KA21", kKa21Board.board.form, kListBoard);
   }
 };
 
@@ -50,7 +36,7 @@ TEST_F(Ka21, EveryRowPasses) {
                           {17, 8}, {24, 18}, {25, 8},  {32, 16}};
   for (const SetCase& c : sets) {
     SCOPED_TRACE(c.selection);
-    expect_pass(c, [](int column, int row) { return right_key(column, row); });
+    expect_pass(c, [this](int column, int row) { return right_key(column, row); });
   }
 }
 
@@ -63,7 +49,7 @@ TEST_F(Ka21, FirstQuestionStandsOnItsCells) {
       EXPECT_TEXT(seen(1, 2, 10), "==========");
       EXPECT_TEXT(seen(3, 2, 10), "==========");
       EXPECT_TEXT(seen(1, 18), "一のくらいのけいさん");
-      const SeenBoard b = seen_board(kKa21Board.board.form, kBoard);
+      const SeenBoard b = board();
       EXPECT_GE(b.first, 10);  // row 1: two digits and one
       EXPECT_LE(b.second, 9);
       EXPECT_TEXT(seen(6, 3, 2), "＋");
@@ -88,7 +74,7 @@ TEST_F(Ka21, TensLineFollowsTheRow) {
   for (int sel : {1, 5, 9, 13, 17, 21}) {
     SCOPED_TRACE(sel);
     run_set(sel, [&](int column, int row) {
-      const SeenBoard b = seen_board(kKa21Board.board.form, kBoard);
+      const SeenBoard b = board();
       const int a1 = b.first % 10, b1 = b.second % 10, a10 = b.first / 10, b10 = b.second / 10;
       const bool carry = a1 + b1 >= 10;
       if (column == 9) {
@@ -133,7 +119,7 @@ TEST_F(Ka21, CarryIsActedOut) {
   std::vector<std::string> log;
   run_set(5, [&](int column, int row) {
     if (header_question() == 1 && column == 9) {
-      const SeenBoard b = seen_board(kKa21Board.board.form, kBoard);
+      const SeenBoard b = board();
       ones = b.first % 10 + b.second % 10;
       reset_sound_log();
     }
@@ -235,7 +221,7 @@ TEST_F(Ka21, CheckAddsInTheOtherOrder) {
   std::vector<std::pair<int, int>> boards;
   int carries = 0;
   run_set(29, [&](int column, int row) {
-    const SeenBoard b = seen_board(kKa21Board.board.form, kBoard);
+    const SeenBoard b = board();
     if (column == 9) boards.push_back({b.first, b.second});
     if (header_question() == 1 && column == 7 && boards.size() == 2) {
       EXPECT_TEXT(seen(7, 18), "たしざんで たしかめ");  // still there from the first pass
@@ -271,7 +257,8 @@ TEST_F(Ka21, TimeLimitEndsTheRunAtTheNextHead) {
 }
 
 TEST_F(Ka21, EscBreaksTheRunOff) {
-  run_set(6, [](int column, int) { return column == 7 ? std::string("<Esc>") : right_key(9, 7); });
+  run_set(6,
+          [this](int column, int) { return column == 7 ? std::string("<Esc>") : right_key(9, 7); });
   EXPECT_EQ(shared.EndStatus, "\x1b");
   EXPECT_TEXT(shared.RunResult, "合");
 }
@@ -326,7 +313,7 @@ TEST_F(Ka21Challenge, QuestionsTakeTheirOrdersEntry) {
     const int q = header_question();
     if ((q == 1 || q == 9) && column == 36) {
       const int k = q % 9 + 1;
-      const SeenBoard b = seen_board(kKa21Board.board.form, kListBoard);
+      const SeenBoard b = list_board();
       bool found = false;
       for (int formulas : {5, 6}) {
         const addsub::Addends d = addsub::ka21_addends(formulas, shared.Shuffle1[k],

@@ -10,25 +10,13 @@ namespace {
 using addsub::Cell;
 using addsub::kKa22Board;
 
-const Cell kBoard{3, 5};
 const Cell kListBoard{29, 4};
 
-class Ka22 : public UnitTest {
+class Ka22 : public ColumnUnitTest {
  protected:
   void SetUp() override {
-    UnitTest::SetUp();
-    prepare("KA22");
-    shared.BestScore = 0;
-  }
-  static Cell board_of(int row) { return row == kListBoard.row + 2 ? kListBoard : kBoard; }
-  static int right(int column, int row) {
-    return right_digit(kKa22Board.board.form, board_of(row), column);
-  }
-  static std::string right_key(int column, int row) { return key_of(right(column, row)); }
-  static SeenBoard board() { return seen_board(kKa22Board.board.form, kBoard); }
-  std::string after(int seconds, const std::string& keys) {
-    type_at_second(seconds, keys);
-    return "";
+    ColumnUnitTest::SetUp();
+    start("KA22", kKa22Board.board.form, kListBoard);
   }
 };
 
@@ -48,7 +36,7 @@ TEST_F(Ka22, EveryRowPasses) {
                           {19, 18}, {24, 27}, {25, 12}, {32, 42}};
   for (const SetCase& c : sets) {
     SCOPED_TRACE(c.selection);
-    expect_pass(c, [](int column, int row) { return right_key(column, row); });
+    expect_pass(c, [this](int column, int row) { return right_key(column, row); });
   }
 }
 
