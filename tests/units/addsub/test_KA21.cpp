@@ -223,6 +223,7 @@ TEST_F(Ka21, CheckAddsInTheOtherOrder) {
   run_set(29, [&](int column, int row) {
     const SeenBoard b = board();
     if (column == 9) boards.push_back({b.first, b.second});
+    if (header_question() == 1 && column == 7 && boards.size() == 2) shot("ka21_check");
     if (header_question() == 1 && column == 7 && boards.size() == 2) {
       EXPECT_TEXT(seen(7, 18), "たしざんで たしかめ");  // still there from the first pass
       EXPECT_TEXT(half_seen(1, 1, 16), "  " + std::to_string(boards[0].first) + " + " +
