@@ -201,6 +201,9 @@ bool run_ends_at_head(const HeadRule& rule = {});
 // then the score at column 28 of row 1 over `blank_cells` blanked cells: magenta while it is
 // above BestScore, else white.
 void show_challenge_line(int score, int blank_cells = 3);
+// The same with the unit's own test of a new record deciding the score's colour (magenta when
+// `new_record`).
+void show_challenge_line(int score, int blank_cells, bool new_record);
 // At a question head: once RunTimeLimit is over, "［時間です］" at (column, 0) in red; for a
 // learner (not 77) BestScore is raised to the score and EndStatus = "RF0S". True when the run is to
 // end.
@@ -218,10 +221,12 @@ struct Judgement {
 };
 // One question's answer cycle: after more than `limit` misses X0LMT(answer_text) gives the
 // question up; otherwise CLE0, text colour AnswerColour, the field; Esc sets EndStatus and ends
-// the cycle; a right answer is praised, a wrong one costs a miss (NG0) and the field comes again.
-// MissCount is the caller's (set to 0 at the question head).
+// the cycle; a right answer is praised, a wrong one costs a miss (NG0), then `after_miss` adds
+// the unit's hint (when given), and the field comes again. MissCount is the caller's (set to 0 at
+// the question head).
 Answer answer_cycle(int limit, const std::string& answer_text, const std::function<void()>& field,
-                    const std::function<Judgement()>& judge, Praise praise = Praise::OK0);
+                    const std::function<Judgement()>& judge, Praise praise = Praise::OK0,
+                    const std::function<void()>& after_miss = {});
 // The usual judgement: the numeric value of TypedText against the right value.
 Judgement judge_number(double right);
 

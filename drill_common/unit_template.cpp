@@ -70,12 +70,16 @@ bool run_ends_at_head(const HeadRule& rule) {
 }
 
 void show_challenge_line(int score, int blank_cells) {
+  show_challenge_line(score, blank_cells, score > shared.BestScore);
+}
+
+void show_challenge_line(int score, int blank_cells, bool new_record) {
   set_colour(6);
   locate_cursor(4, 1);
   print_using("［あなたのきろくは ## →    ］", shared.BestScore, kSemi);
   locate_cursor(28, 1);
   BOX0(blank_cells, 0);
-  set_colour(score > shared.BestScore ? 3 : 7);
+  set_colour(new_record ? 3 : 7);
   print_text(score, kSemi);
 }
 
@@ -97,7 +101,8 @@ Judgement judge_number(double right) {
 }
 
 Answer answer_cycle(int limit, const std::string& answer_text, const std::function<void()>& field,
-                    const std::function<Judgement()>& judge, Praise praise) {
+                    const std::function<Judgement()>& judge, Praise praise,
+                    const std::function<void()>& after_miss) {
   for (;;) {
     if (shared.MissCount > limit) {
       X0LMT(answer_text);
@@ -126,6 +131,7 @@ Answer answer_cycle(int limit, const std::string& answer_text, const std::functi
       return Answer::Right;
     }
     NG0(j.given, j.expected);
+    if (after_miss) after_miss();
   }
 }
 

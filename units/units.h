@@ -37,7 +37,13 @@ namespace pk {
   X(M_KA2) \
   X(M_GEN2) \
   X(M_JYOU1) \
-  X(M_JYO1)
+  X(M_JYO1) \
+  /* column addition and subtraction */ \
+  X(KA21) \
+  X(GEN21) \
+  X(KA22) \
+  X(GEN22) \
+  X(KAGEN3)
 
 #define PK_UNITS_MULTIPLY(X)
 

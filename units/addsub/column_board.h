@@ -1,0 +1,217 @@
+// The column board of the written addition and subtraction units KA21, KA22, GEN21 and GEN22,
+// and the question and step loop that KA21 and KA22 share.
+//
+// The board: two numbers right-aligned in full-width digits, the sign and a silver rule under
+// them, the answer row below; the counting items under the board (discs of one, squares of ten
+// and of a hundred); the box around as many items as a typed digit says; ten ones that pile up
+// with a click each and become one ten; and the screen of the list challenge (the running list of
+// questions on the left, a small board in a dotted frame on the right, the record line). Where
+// the units draw these differs, and each unit gives its places in value records filled in its
+// own file; the subtraction units write their step loops out and use the drawing only.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "drill_common/pkw.h"
+#include "platform/painter.h"
+#include "platform/sound.h"
+
+namespace pk::addsub {
+
+// A text cell.
+struct Cell {
+  int column = 0;
+  int row = 0;
+};
+
+// A pixel rectangle by its corners, both inside.
+struct Box {
+  int x1 = 0;
+  int y1 = 0;
+  int x2 = 0;
+  int y2 = 0;
+};
+
+// --- The column form ------------------------------------------------------------------------
+
+// The two numbers at an origin (column C, row R): the first on row R in green, the second on row
+// R + 1 in cyan, each its full-width decimal text (a full-width blank for the sign) made up to
+// `width` bytes with half-width blanks in front and printed from column C + 2, so that the ones
+// digit fills columns C + width and C + width + 1; the sign in white on row R + 1; a silver rule
+// of 152 pixels under them. Row R + 2 is the answer row, place p's digit at C + width - 2p.
+struct ColumnForm {
+  int width = 6;                 // bytes of a number: 6 (up to two digits) or 8 (three)
+  std::string sign = "＋";       // "＋" or "－"
+  int sign_column = 0;           // the sign at column C + sign_column
+  int rule_column = -1;          // the rule from x 16 (C + rule_column) + 8 ...
+  int rule_rise = 1;             // ... at y 33 (R + 2) - rule_rise
+  int blanked_number_cells = 0;  // cells blanked before each number, when it is drawn over an
+                                 // earlier one
+  int blanked_sign_cells = 0;    // and before the sign
+};
+void draw_column_form(const ColumnForm& form, Cell origin, double first, double second);
+// The column of place p (0 ones, 1 tens, 2 hundreds) on the answer row.
+int place_column(const ColumnForm& form, Cell origin, int place);
+// The answer row's digit of place p, full-width in text colour `colour` over its blanked cells.
+void show_place_digit(const ColumnForm& form, Cell origin, int place, double digit, int colour);
+
+// --- The counting items ---------------------------------------------------------------------
+
+// Their graphics colours: the first number's, the second's, and a carried or borrowed one's.
+constexpr int kFirstItems = 9;    // lime
+constexpr int kSecondItems = 11;  // cyan
+constexpr int kCarriedItem = 13;  // yellow
+
+enum class Item { One, Ten, Hundred };
+
+// Where item k of a row of 34-pixel slots stands: a disc of one is a filled ellipse of radius 14,
+// aspect 1.2, centred 17 pixels below the row's top, with a blue "1" from 8 pixels left of its
+// centre; a square is a filled box 30 x 36 from the row's top with a blue "10" or "百".
+struct ItemPlaces {
+  int disc_x = -2;       // disc k centred at x 34k + disc_x
+  int square_x = -20;    // square k from x 34k + square_x
+  int ten_label_x = -1;  // "10" from the square's left edge + ten_label_x ("百" from the edge)
+};
+// An item at pixels: a disc centred at x, a square from x; the row's top at `top`.
+void draw_disc(double x, double top, int colour);
+void draw_square(const ItemPlaces& places, Item kind, double x, double top, int colour);
+// Item k of a row, and items k = first to first + count - 1 (none when count is 0 or less).
+void draw_item(const ItemPlaces& places, Item kind, int k, double top, int colour);
+void draw_items(const ItemPlaces& places, Item kind, int first, int count, double top, int colour);
+
+// The box around v counted items: 34 v pixels wide from (x, y) and `height` high, in the graphics
+// colour of the try (2 x AnswerColour + 1). A typed 0 gives a box of width 0.
+void count_frame(double x, double y, double v, double height, int style = kStyleDotted);
+
+// --- Ten ones become a ten ------------------------------------------------------------------
+
+// The first ten discs of the row at y 360 vanish one by one, a click each ("pi.wav" from 7 to 8
+// milliseconds on the unit's own device), while a pile of ten yellow discs grows at x 240; then a
+// yellow frame stands where the ten were, with one yellow ten in it, the pile goes, and a small
+// yellow "1" is drawn over the tens column of the board at (3, 5). Sound commands that fail change
+// nothing: without the file the animation runs silently with its pauses.
+struct Carry {
+  // The row's items. The first ten's place runs 340 pixels from x 16 + disc_x; disc j is blanked
+  // from 34j + disc_x - 16, and the ten is drawn from disc_x + 176.
+  ItemPlaces items;
+  bool reopen_under_record_folder = false;  // a failed open is sent again under RecordFolder
+  bool closed_mark = false;                 // the "1" is closed back to its first point
+};
+void carry_animation(const Carry& carry, SoundDevice& device);
+
+// --- The list challenge ---------------------------------------------------------------------
+
+// Entry k of the list stands on row ((k - 1) MOD 10) + 2 in the column of its ten; after
+// `columns` columns the list starts again at the top of column 0, the list area (0, 33) to
+// (463, list_bottom) blanked first.
+struct ListChallenge {
+  std::string entry = "##＋##=";  // the question through this template, white on black
+  std::string sum = "##";         // the answer right after the "=", in the answer colour
+  int column_width = 10;          // a ten's column is this many columns right of the last
+  int columns = 3;
+  int list_bottom = 479;
+  Box frame;                     // the right-hand board's dotted grey frame,
+  Box inside;                    // and what is blanked inside it
+  int score_cells = 3;           // cells blanked for the score at (28, 1)
+  bool rate_half_score = false;  // the score is magenta once half of it beats BestScore, not
+                                 // the score itself
+};
+struct ListPlace {
+  int column = 0;
+  int row = 0;
+};
+ListPlace list_place(const ListChallenge& list, int k);
+// Entry k's place, the list area blanked first when k starts the list again.
+ListPlace next_list_place(const ListChallenge& list, int k);
+void print_list_entry(const ListChallenge& list, ListPlace place, double first, double second);
+void print_list_sum(const ListChallenge& list, ListPlace place, double sum);
+// The dotted grey frame of the right-hand board, blank inside.
+void draw_challenge_frame(const ListChallenge& list);
+// The record line with BestScore and the score in magenta or white by the unit's rating.
+void show_record_line(const ListChallenge& list, int score);
+// Whether the score shows as a new record.
+bool beats_best(const ListChallenge& list, int score);
+
+// What the four units' boards have in common.
+struct ColumnBoard {
+  ColumnForm form;
+  ItemPlaces items;
+  ListChallenge list;
+};
+
+// --- KA21 and KA22: the addition board and the question and step loop -----------------------
+
+// What the frame of a typed ones or tens digit does when the place's total with the carry in is
+// ten or more.
+enum class FullTen {
+  FrameAfterTen,  // the frame starts after the first ten, at x 356
+  SolidTenFirst,  // a solid box around the first ten, and the frame 340 pixels longer
+};
+
+struct AdditionBoard {
+  ColumnBoard board;
+  Cell origin;                   // the board of the ordinary rows
+  Cell challenge_origin;         // the right-hand board of the list screen
+  bool strip_blanked_for_discs;  // (0, 340) to (639, 448) blanked before the discs
+  Box strip_before_squares;      // blanked before the squares
+  int frame_x = 12;              // the typed-count frame's origin and height
+  int frame_y = 356;
+  int frame_height = 42;
+  FullTen full_ten = FullTen::FrameAfterTen;
+};
+// The strip's blocks of one place: `first` lime, `second` cyan, and the carried yellow one after
+// them; ones as discs, tens and hundreds as squares (the strip from y 360).
+void draw_blocks(const AdditionBoard& unit, Item kind, int first, int second, bool carried);
+// The typed-count frame of a digit v, with or without the full-ten rule.
+void typed_count_frame(const AdditionBoard& unit, int v, bool full_ten);
+
+// The digits of a sum's two addends (a place an addend lacks holds 0) and its carries.
+struct Addends {
+  int a1 = 0, a10 = 0, a100 = 0;  // the first addend's ones, tens and hundreds
+  int b1 = 0, b10 = 0, b100 = 0;  // the second's
+  int first() const { return 100 * a100 + 10 * a10 + a1; }
+  int second() const { return 100 * b100 + 10 * b10 + b1; }
+  bool c1() const { return a1 + b1 >= 10; }            // a carry into the tens
+  bool c10() const { return a10 + b10 + c1() >= 10; }  // and into the hundreds
+};
+
+// The step markers: the question is finished, the step is finished without a digit (the run's
+// end is kEndTimeUp).
+inline const std::string kNextQuestion = "TUGI";
+inline const std::string kNextStep = "JUMP";
+
+// One step of a question: it sets a marker, or asks the digit `expected` at `field`.
+struct Step {
+  std::string marker;
+  int expected = 0;
+  Cell field;
+};
+// A step that asks nothing.
+inline Step marker_step(const std::string& marker) {
+  Step s;
+  s.marker = marker;
+  return s;
+}
+
+// The loop: question q from 1 while `more(q)`; at its head the unit's `head_ends` tests (the time
+// limit among them) may end the run, then MissCount 0 and the header; the steps run from `steps`
+// down to 1. A digit is given up after the third miss of the question (X0LMT with its text, " 7");
+// otherwise it is read with IN0SZ, Esc ends the run, `typed` reacts to it before it is judged,
+// and it is praised, or NG0 counts the miss and `missed` adds the unit's hint before the same
+// digit is asked again. `after` ends every question.
+struct StepRun {
+  SetPlace place;
+  int questions = 0;  // n, shown in the header
+  int steps = 0;
+  std::function<bool(int q)> more;
+  std::function<bool()> head_ends;
+  std::function<Step(int counter, int q)> step;
+  std::function<void(int typed, int expected)> typed = [](int, int) {};
+  std::function<void(int typed, int expected)> missed = [](int, int) {};
+  Praise praise = Praise::PIPO0;
+  std::function<void()> after = [] {};
+};
+// True when the questions ran out; false when the run ended at a head, a step or Esc.
+bool run_steps(const StepRun& run);
+
+}  // namespace pk::addsub
