@@ -4,16 +4,14 @@
 // sentence "N は A と ..." and, at the higher levels, a number bond (the whole in a box above two
 // boxes for the parts). Rows 1 to 4 (図) are answered by moving a divider between the pictures
 // with the arrow keys until A pictures stand left of it; rows 5 to 8 (数) by typing the missing
-// part. Rows 1 and 5 split 5, rows 2 and 6 split 4 to 6, rows 3 and 7 split 7 to 9, rows 4 and 8
+// part. Rows 1 and 5 split 5, rows 2 and 6 split 3 to 6, rows 3 and 7 split 6 to 9, rows 4 and 8
 // split 10. No challenge set.
 //
 // Departures from the template:
 // - rows 1 to 4 answer with a divider of its own (no SEC0), which keeps its place between tries;
 // - PIPO0 praises; RetryPrompt 0 at every question;
 // - every answer is drawn as a dividing line through the pictures before it is judged, in the
-//   try's colour, and the lines of earlier tries stay;
-// - the wholes of rows 2, 3, 6 and 7 are the ones their menu lines name (4 to 6, 7 to 9);
-//   taking Shuffle2 MOD 4 would also ask 3 and 6, which those lines do not offer.
+//   try's colour, and the lines of earlier tries stay.
 #include "drill_common/cells.h"
 #include "drill_common/keys.h"
 #include "drill_common/pkw.h"
@@ -74,11 +72,12 @@ void bond_diagram() {
   outline_box(498, 110, 102, 60, 3, kStyleDotted);
 }
 
-// N and A of question q. The wholes of rows 2 and 6 run 4 to 6, of rows 3 and 7 7 to 9.
+// N and A of question q. The wholes run 3 to 6 in rows 2 and 6 and 6 to 9 in rows 3 and 7: one
+// below the lowest their menu lines name when Shuffle2 is 4 or 8.
 void SplittingRun::numbers_of(int q) {
-  const int kind = (place_.row - 1) % 4 + 1;  // 1: 5, 2: 4 to 6, 3: 7 to 9, 4: 10
+  const int kind = (place_.row - 1) % 4 + 1;  // 1: 5, 2: 3 to 6, 3: 6 to 9, 4: 10
   const int s2 = shared.Shuffle2[q];
-  whole_ = kind == 1 ? 5 : kind == 2 ? s2 % 3 + 4 : kind == 3 ? s2 % 3 + 7 : 10;
+  whole_ = kind == 1 ? 5 : kind == 2 ? s2 % 4 + 3 : kind == 3 ? s2 % 4 + 6 : 10;
   given_ = shared.Shuffle3[q] % whole_;
   if (given_ == 0) given_ = 1;
 }

@@ -1,8 +1,10 @@
-// IKUTU1, splitting numbers: every row played to a pass by a pupil who reads the sentence, the
-// wholes the menu lines promise, the divider's keys and limits, and the lines and numbers an
+// IKUTU1, splitting numbers: every set played to a pass by a pupil who reads the sentence, the
+// wholes and parts the shuffles give, the divider's keys and limits, and the lines and numbers an
 // answer draws.
 #include <algorithm>
 #include <cctype>
+#include <numeric>
+#include <set>
 
 #include "tests/units/numbers/pupils.h"
 #include "tests/units/unit_test.h"
@@ -40,10 +42,7 @@ class Splitting : public UnitTest {
     return sel <= 16 ? divider_keys(a) : keys_for(a);
   }
   Pupil right_pupil(int sel) {
-    return [this, sel](int, int) {
-      wholes.push_back(whole());
-      return answer_keys(sel, answer(sel));
-    };
+    return [sel](int, int) { return answer_keys(sel, answer(sel)); };
   }
   // The column of the triangles of the pointers ("   ▼   " from column 3k + 1), -1 if none.
   static int pointer_column(int row) {
@@ -59,8 +58,6 @@ class Splitting : public UnitTest {
       if (window().canvas.get(x, py) != 0) return true;
     return false;
   }
-
-  std::vector<int> wholes;
 };
 
 TEST_F(Splitting, PrepareDescribesTheUnit) {
@@ -71,39 +68,59 @@ TEST_F(Splitting, PrepareDescribesTheUnit) {
   EXPECT_EQ(shared.ChallengeMark, "");
 }
 
-TEST_F(Splitting, EveryRowPlaysToAPass) {
-  for (int sel = 2; sel <= 32; sel += 4) {  // level 2 of every row
+TEST_F(Splitting, EverySetPlaysToAPass) {
+  for (int sel = 1; sel <= 32; ++sel) {
     SCOPED_TRACE(sel);
     run_set(sel, right_pupil(sel), kAtEveryWait);
     EXPECT_TEXT(shared.RunResult, "合");
     EXPECT_EQ(shared.EndStatus, "");
-    EXPECT_EQ(questions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-  }
-  for (int sel : {4, 16, 28, 32}) {  // level 4: nine questions, the number rows in two forms
-    SCOPED_TRACE(sel);
-    run_set(sel, right_pupil(sel), kAtEveryWait);
-    EXPECT_TEXT(shared.RunResult, "合");
-    EXPECT_EQ(questions.size(), 9u);
+    const int by_level[] = {5, 7, 8, 9};
+    std::vector<int> all(by_level[(sel - 1) % 4]);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(questions, all);
   }
 }
 
-TEST_F(Splitting, WholesAreTheOnesTheMenuLinesName) {
-  struct Case {
-    int first_set;
-    int lowest, highest;
+TEST_F(Splitting, WholesAndPartsFollowTheShuffles) {
+  // The whole of each Shuffle2 value: in rows 2 and 6, in rows 3 and 7 (3 and 6 for 4 and 8,
+  // below what the menu lines name).
+  struct Wholes {
+    int shuffle2;
+    int of_rows_2_and_6, of_rows_3_and_7;
   };
-  for (const Case& c : {Case{1, 5, 5}, Case{5, 4, 6}, Case{9, 7, 9}, Case{13, 10, 10},
-                        Case{21, 4, 6}, Case{25, 7, 9}}) {
-    SCOPED_TRACE(c.first_set);
-    std::set<int> seen_wholes;
-    for (int sel = c.first_set; sel < c.first_set + 4; ++sel) {
-      wholes.clear();
-      run_set(sel, right_pupil(sel), kAtEveryWait);
-      seen_wholes.insert(wholes.begin(), wholes.end());
+  const Wholes by_shuffle2[] = {
+      {1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {4, 3, 6}, {5, 4, 7},
+      {6, 5, 8}, {7, 6, 9}, {8, 3, 6}, {9, 4, 7}, {10, 5, 8},
+  };
+  const auto expected_whole = [&](int row, int s2) {
+    if (row % 4 == 1) return 5;
+    if (row % 4 == 0) return 10;
+    const Wholes& w = *std::find_if(std::begin(by_shuffle2), std::end(by_shuffle2),
+                                    [s2](const Wholes& c) { return c.shuffle2 == s2; });
+    return row % 4 == 2 ? w.of_rows_2_and_6 : w.of_rows_3_and_7;
+  };
+  for (int row = 1; row <= 8; ++row) {
+    SCOPED_TRACE(row);
+    // Its four sets, and more of them until every Shuffle2 value has come.
+    std::set<int> shuffle2_met;
+    for (int played = 0; played < 4 || (shuffle2_met.size() < 10 && played < 16); ++played) {
+      const int sel = 4 * row - 3 + played % 4;
+      run_set(
+          sel,
+          [&](int, int) {
+            const int q = header_question();
+            const int s2 = shared.Shuffle2[q];
+            const int n = whole();
+            shuffle2_met.insert(s2);
+            EXPECT_EQ(n, expected_whole(row, s2)) << "set " << sel << ", Shuffle2 " << s2;
+            // The given part: Shuffle3 MOD N, 1 in place of 0.
+            EXPECT_EQ(given(), std::max(1, shared.Shuffle3[q] % n)) << "set " << sel;
+            return answer_keys(sel, answer(sel));
+          },
+          kAtEveryWait);
+      EXPECT_TEXT(shared.RunResult, "合");
     }
-    EXPECT_EQ(*seen_wholes.begin(), c.lowest);
-    EXPECT_EQ(*seen_wholes.rbegin(), c.highest);
-    EXPECT_EQ(static_cast<int>(seen_wholes.size()), c.highest - c.lowest + 1);
+    EXPECT_EQ(shuffle2_met.size(), 10u);
   }
 }
 
