@@ -203,14 +203,11 @@ Judgement CountingRun::mark_answer() {
   if (place_.row == 5) {
     print_over(29, 2, 2, c_, "かい");
   } else {
-    const int colour = 4 + static_cast<int>(shared.MissCount);
-    set_colour(colour);
+    set_colour(4 + static_cast<int>(shared.MissCount));
     // A typed value outside the strip has no place under it (a minus sign can be typed).
     if (given >= 0 && given <= kMostPictures) {
-      if (shared.MissCount == 1) {
-        show_number_strip();
-        set_colour(colour);
-      }
+      // The second try shows the strip again, and its mark stands in the strip's colour.
+      if (shared.MissCount == 1) show_number_strip();
       print_at(2 + 3 * given, 8, "▲");
     }
   }

@@ -181,11 +181,11 @@ TEST_F(Counting, AnswersAreMarkedUnderTheStrip) {
       EXPECT_TEXT(seen(6), "");
       return keys_for(3);
     }
-    // The second try shows the strip, and its mark in the next colour.
+    // The second try shows the strip, and its mark in the strip's colour.
     EXPECT_TEXT(seen(6, 5), "１ ２ ３ ４ ５ ６ ７ ８ ９ 10");
     EXPECT_EQ(colour_at(5, 6), 6);
     EXPECT_TEXT(seen(8), "           ▲ ▲");
-    EXPECT_EQ(colour_at(11, 8), 5);
+    EXPECT_EQ(colour_at(11, 8), 6);
     return keys_for(12);  // above ten: no mark
   });
   EXPECT_EQ(wait, 3);
@@ -193,6 +193,36 @@ TEST_F(Counting, AnswersAreMarkedUnderTheStrip) {
   EXPECT_EQ(shared.MissCount, 3);
   EXPECT_TEXT(shared.RunResult, "不");
   EXPECT_EQ(questions, (std::vector<int>{1}));
+}
+
+// The ink of the ▲ as it stands on the screen: green at the first try, at the second the yellow of
+// the strip printed again just before it, in both units.
+TEST_F(Counting, TheMarksInkAtTheFirstAndSecondTry) {
+  // Whether the ▲ at `column` of row 8 shows in text colour `c`.
+  const auto mark_inked = [](int column, int c) {
+    return has_colour(16 * column, 33 * 8, 32, 33, text_graphics_colour(c, window().palette_mode));
+  };
+  for (const char* code : {"SU10", "SU7"}) {
+    SCOPED_TRACE(code);
+    prepare(code);
+    su7 = std::string(code) == "SU7";
+    int wait = 0;
+    run_set(13, [&](int, int) -> std::string {  // row 4, level 1: one picture to count
+      ++wait;
+      if (wait == 1) return answer_keys(4, 4);
+      if (wait == 2) {
+        EXPECT_TRUE(mark_inked(14, 4));
+        EXPECT_FALSE(mark_inked(14, 6));
+        return answer_keys(4, 3);
+      }
+      EXPECT_TRUE(mark_inked(11, 6));
+      EXPECT_FALSE(mark_inked(11, 5));
+      EXPECT_TRUE(mark_inked(14, 4));  // the first try's mark stays as it was
+      if (!su7) shot("su10_second_try");
+      return "<Esc>";
+    });
+    EXPECT_EQ(wait, 3);
+  }
 }
 
 TEST_F(Counting, RowOneDrawsTheNumbersPicturesAfterAnyAnswer) {
