@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state/main_state.h"
+#include "state/shared_state.h"
 #include "units/units.h"
 
 namespace pk {
@@ -40,7 +41,11 @@ void PrepareUnit() {
 }
 
 void RunUnit() {
-  if (const UnitEntry* e = FindUnit(main_state.CurrentCode)) e->run();
+  if (const UnitEntry* e = FindUnit(main_state.CurrentCode)) {
+    e->run();
+  } else {
+    shared.RunResult.clear();  // nothing ran: neither a pass nor a failure to record
+  }
 }
 
 void AddTestUnit(const UnitEntry& entry) { test_units().push_back(entry); }

@@ -13,7 +13,8 @@ struct UnitEntry {
 };
 
 // Calls the prepare / run operation of main_state.CurrentCode; a code without an entry calls
-// nothing and control goes on as after a call.
+// nothing and control goes on as after a call (a run then leaves RunResult empty, so nothing is
+// recorded; the contents step refuses such a code before it gets here).
 void PrepareUnit();
 void RunUnit();
 

@@ -70,7 +70,7 @@ TEST_F(Contents, DoubleClickOnATitleChoosesIt) {
           mouse_event(EventKind::MouseDoubleClick, 400, 4 * 33 + 10)});
   run();
   EXPECT_EQ(main_state.CurrentSlot, 14);
-  EXPECT_EQ(main_state.CurrentCode, "M_TOBI5");
+  EXPECT_EQ(main_state.SlotCode, "M_TOBI5");
 }
 
 TEST_F(Contents, SettingsAreWrittenOnlyWhenTheChoiceChanged) {

@@ -130,5 +130,24 @@ TEST_F(ProgramTest, EmptySlotIsRefusedAndCodeFiftyFiveEnds) {
   EXPECT_EQ(main_state.CurrentCode, "");
 }
 
+TEST_F(ProgramTest, SlotWhoseUnitIsNotBuiltIsRefusedBeforeAnyRecord) {
+  // Slot 14 (a grid unit not built yet): chosen from the menu, and fixed by "目次無".
+  for (const char* mode : {"目次有", "目次無"}) {
+    SCOPED_TRACE(mode);
+    TearDown();
+    SetUp();
+    mkdirs("/c/pk");
+    put("/c/pk/menu.ini", settings_file(1, 14, mode));
+    keys("0<Enter>");  // the menu on slot 14, chosen; then the learner 1 and set 1 a pupil types
+    keys("1<Enter>");
+    keys("1<Enter>");
+    EXPECT_EQ(run(), -1);
+    EXPECT_EQ(main_state.CurrentSlot, 14);
+    EXPECT_EQ(main_state.CurrentCode, "");  // nothing was prepared
+    EXPECT_NE(window_text_row(0).find("もくじ"), std::string::npos) << row(0);  // the menu again
+    EXPECT_FALSE(exists("/c/pk/RFn"));  // no record file opened or made
+  }
+}
+
 }  // namespace
 }  // namespace pk
