@@ -357,7 +357,8 @@ void open_file(const std::string& name, int mode, int number) {
       f.fd = ::open(p.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
       break;
     case kModeRandom:
-      // Shared with the other workstations of a class: no lock, each record one write.
+      // Shared with the other workstations of a class: each record one write; a
+      // read-modify-write of one record locks it (with_record_locked).
       f.fd = ::open(p.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
       f.length = length;
       f.buffer.assign(static_cast<size_t>(length), '\0');
@@ -498,6 +499,37 @@ void put_record(int number, long k) {
     pos += static_cast<size_t>(field.width);
   }
   write_all(f.fd, f.buffer, at, f.path);  // the whole record in one write, never a part of it
+}
+
+void with_record_locked(int number, long k, const std::function<void()>& body) {
+  const OpenFile& f = record_slot(number);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = record_offset(f, k);
+  lock.l_len = f.length;
+  const int fd = f.fd;
+  bool locked = true;
+  while (::fcntl(fd, F_SETLKW, &lock) != 0) {
+    if (errno == EINTR) continue;
+    // A share mounted without a lock service: the read-modify-write still narrows the window.
+    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) {
+      locked = false;
+      break;
+    }
+    raise_os_error(errno, f.path);
+  }
+  struct Unlock {
+    int fd;
+    struct flock lock;
+    bool locked;
+    ~Unlock() {
+      if (!locked) return;
+      lock.l_type = F_UNLCK;
+      ::fcntl(fd, F_SETLK, &lock);
+    }
+  } unlock{fd, lock, locked};
+  body();
 }
 
 long record_count(int number) {

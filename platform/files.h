@@ -16,7 +16,7 @@ enum FileMode : int {
   kModeRead = 1,    // an existing text file
   kModeCreate = 2,  // a new text file; error 58 when it exists
   kModeAppend = 3,  // open or create; text goes after the last byte, over a trailing byte 26
-  kModeRandom = 6,  // open or create; fixed-length records, shared, no locks
+  kModeRandom = 6,  // open or create; fixed-length records, shared (with_record_locked)
   kModeWrite = 11,  // create or replace; the old file stays whole until close_file
 };
 
@@ -70,6 +70,15 @@ void set_field(std::string& field, const std::string& text);
 void get_record(int number, long k);
 void put_record(int number, long k);
 long record_count(int number);  // whole records, a partial last record counting as one
+
+// Runs `body` while record k of the random-access file `number` is locked against every other
+// program that locks it this way (a write lock over the record's bytes through fcntl, which
+// network shares that honour locks pass on; the call waits while another holds it), for a
+// read-modify-write of that record: get_record, change, put_record. Where the file system keeps
+// no locks, body runs unlocked. The lock ends with body, however body ends. Inside body the
+// program must not open or close another descriptor of the same file (growth included): the
+// system drops a program's locks on a file when it closes any descriptor of it.
+void with_record_locked(int number, long k, const std::function<void()>& body);
 
 // A 16-bit integer as two bytes, high byte first (rounded as a 16-bit store: error 6 outside
 // -32768..32767), and back (error 5 for a text shorter than 2 bytes).

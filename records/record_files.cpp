@@ -1,4 +1,5 @@
 // Record numbers, the growth of record files, the unit record and the name record.
+#include <algorithm>
 #include <limits>
 
 #include "drill_common/pkw.h"
@@ -20,6 +21,9 @@ void reset_record_state() { record_state = RecordState{}; }
 namespace {
 
 constexpr int kLearnerNameWidth = 18;
+
+// A value as a 16-bit field can hold it.
+int16_t clamp16(double v) { return store_int16(std::clamp(v, -32768.0, 32767.0)); }
 
 long block_base() {
   const long cls = static_cast<long>(to_number(main_state.ClassNumber));
@@ -124,6 +128,29 @@ void decode_unit_record() {
   int passed = 0;
   for (const char c : r.PassMarks) passed += c == '1';
   r.PassedSets = static_cast<int16_t>(passed);
+}
+
+void encode_unit_record() {
+  RecordState& r = record_state;
+  UnitRecordFields& f = r.unit_fields;
+  encode_pass_marks();
+  const int best = std::clamp<int>(shared.BestScore, 0, 999);
+  set_field(f.LevelAndBest, pack_int16(clamp16(r.TimeLevel * 1000.0 + best)));
+  set_field(f.PassAndFail, pack_int16(clamp16(r.PassCount * 1000.0 + r.FailCount)));
+  set_field(f.StudySeconds, pack_int16(r.StudySeconds));
+  set_field(f.MarksHigh, pack_int16(r.MarksHigh));
+  set_field(f.MarksLow, pack_int16(r.MarksLow));
+}
+
+void update_unit_record(const std::function<void()>& change) {
+  const long k = record_number();
+  with_record_locked(kUnitRecordFile, k, [&] {
+    get_record(kUnitRecordFile, k);
+    decode_unit_record();
+    change();
+    encode_unit_record();
+    put_record(kUnitRecordFile, k);
+  });
 }
 
 void read_unit_record() {

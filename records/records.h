@@ -15,10 +15,14 @@
 // Files stay closed between operations and have no error handling of their own: a failing
 // folder test, open, read or write raises PkError and ends the program. Several workstations may
 // share one file: each record is one write at its offset, and a file grows only by appending
-// past its end (see grow_record_file), so no workstation overwrites what another wrote.
+// past its end (see grow_record_file), so no workstation overwrites what another wrote. One
+// learner may learn at two workstations at once: a save locks the learner's record, reads it
+// again and applies what this run changed to what is stored (update_unit_record), so neither
+// workstation's results wipe the other's.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace pk {
@@ -112,6 +116,13 @@ void open_unit_record_file();
 void get_unit_record();
 // CurrentRecord (and the shared BestScore) from unit_fields.
 void decode_unit_record();
+// unit_fields from CurrentRecord (the mark words from PassMarks) and the shared BestScore, each
+// value kept inside its field: a best score above 999 would spill into the level.
+void encode_unit_record();
+// The read-modify-write of the current learner's unit record (file 1 open): under a lock on the
+// record, it is read and decoded as stored now, `change` changes CurrentRecord (and BestScore),
+// and the record is encoded and written back.
+void update_unit_record(const std::function<void()>& change);
 // "記録読取", then open, get, close and decode. For learners 1 to 49 (0 reads the slot before
 // the block).
 void read_unit_record();
@@ -140,9 +151,12 @@ void save_name_record(const std::string& typed);
 // --- After a run ---------------------------------------------------------------------------------
 
 // None of the three writes anything, in memory or on file, unless UserNumber is a learner (1-49).
-void record_pass();       // marks the set, one more pass, a lower level, then the save
-void record_failure();    // a higher level and one more failure (none at the top level), the save
-void save_unit_record();  // adds the run's seconds and writes CurrentRecord (the challenge save)
+// Each applies the run's change to the record as stored at the moment of the save (see
+// update_unit_record) and leaves the result in CurrentRecord; the run's seconds are added, and
+// the best score is the larger of the stored one and BestScore.
+void record_pass();       // marks the set, one more pass, a lower level
+void record_failure();    // a higher level and one more failure (none at the top level)
+void save_unit_record();  // only the seconds and the best score (the challenge save)
 
 void show_learning_finished();  // every set passed: the message and 33 stars, up to 3 s
 void show_pass_message();

@@ -120,6 +120,43 @@ TEST_F(Files, TwoOpeningsOfOneRecordFileSeeEachOthersRecordsAtOnce) {
   close_file();
 }
 
+// A locked record makes another process wait until the holder is done; a body that throws
+// leaves no lock behind.
+TEST_F(Files, ALockedRecordWaitsForItsHolder) {
+  std::string field;
+  open_file("c:(4)\\pk\\lock.RF", kModeRandom, 1);
+  field_record(1, {{&field, 4}});
+  EXPECT_THROW(with_record_locked(1, 2, [] { raise_error(kErrIllegalCall); }), PkError);
+  int held[2];
+  ASSERT_EQ(pipe(held), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int code = 1;
+    try {
+      with_record_locked(1, 2, [&] {
+        (void)!write(held[1], "h", 1);
+        usleep(200 * 1000);  // the parent waits meanwhile
+        set_field(field, "kid!");
+        put_record(1, 2);
+      });
+      code = 0;
+    } catch (...) {
+    }
+    _exit(code);
+  }
+  char c = 0;
+  ASSERT_EQ(read(held[0], &c, 1), 1);  // the child holds the lock now
+  with_record_locked(1, 2, [&] { get_record(1, 2); });
+  EXPECT_EQ(field, "kid!");  // read only after the child's write
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  close(held[0]);
+  close(held[1]);
+  close_file(1);
+}
+
 TEST_F(Files, TextLinesEndInCrLfAndReadBackFromCrLfAndLf) {
   open_file("c:\\pk\\out.txt", kModeCreate, 3);
   print_to_file(3, "[基本設定]");
