@@ -1,5 +1,6 @@
 // Finding the settings file at start-up, and the first start that creates it.
 #include <array>
+#include <vector>
 
 #include "drill_common/pkw.h"
 #include "main/settings.h"
@@ -65,6 +66,36 @@ std::string UsableNumber(const std::string& text, long highest) {
   return (v >= 1 && v <= highest && v == static_cast<long>(v)) ? text : std::string("1");
 }
 
+// Why a record folder cannot take the records, "" when it can: empty, no folder, or out of reach
+// (an unmapped drive, a missing folder, a name the file layer refuses).
+std::string RecordFolderFault(const std::string& folder) {
+  if (folder.empty()) return "01記録= が空です。";
+  try {
+    if (folder_exists(folder) != 0) return "";
+    if (file_exists(folder)) return "フォルダではありません。";
+    return error_message(kErrPathNotFound);
+  } catch (const PkError& e) {
+    return error_message(e.number());
+  }
+}
+
+// Records kept anywhere but the school's folder would be lost to the class, and the next write
+// of the settings would store the wrong folder for good: such a folder stops the start.
+void CheckRecordFolder() {
+  const std::string fault = RecordFolderFault(shared.RecordFolder);
+  if (fault.empty()) return;
+  const MainState& m = main_state;
+  set_colour(2, 0);
+  const std::vector<std::string> lines = {"記録フォルダ(01記録=)が使えません。",
+                                          "01記録=" + shared.RecordFolder, fault, m.SettingsPath};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    locate_cursor(0, static_cast<int>(i));
+    BOX0(40, 0);
+    print_text(lines[i]);
+  }
+  stop_program("01記録=" + shared.RecordFolder + "  " + fault);
+}
+
 }  // namespace
 
 void ShowSettingsWriteNote() {
@@ -127,6 +158,7 @@ void ReadSettings() {
   m.BaseSettings[1] = m.BaseSettings[2] = shared.RecordFolder;
   shared.ProgramFolder = CutAfterPk(m.SettingsPath);
   close_file(1);
+  CheckRecordFolder();
 }
 
 }  // namespace pk

@@ -416,11 +416,10 @@ void print_using_to_file(int number, const std::string& tmpl, const std::vector<
 std::string line_input_file(int number) {
   OpenFile& f = reading_slot(number);
   if (f.pos >= f.text.size()) raise_error(kErrInputPastEnd, "file " + std::to_string(number));
-  const size_t end = f.text.find('\n', f.pos);
-  std::string line =
-      f.text.substr(f.pos, end == std::string::npos ? std::string::npos : end - f.pos);
-  f.pos = end == std::string::npos ? f.text.size() : end + 1;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::string& t = f.text;
+  const size_t end = std::min(t.find_first_of("\r\n", f.pos), t.size());
+  std::string line = t.substr(f.pos, end - f.pos);
+  f.pos = t.compare(end, 2, "\r\n") == 0 ? end + 2 : std::min(end + 1, t.size());
   return line;
 }
 

@@ -45,7 +45,8 @@ void print_to_file(int number, const std::vector<PrintArg>& items, bool stay_on_
 void print_using_to_file(int number, const std::string& tmpl, const std::vector<PrintArg>& values,
                          bool stay_on_line = false);
 
-// Text reading. A line ends at LF, with or without a CR before it; a byte 26 ends the file.
+// Text reading. A line ends at CR LF, at LF or at a CR alone (an old editor's line end); a byte
+// 26 ends the file.
 // Reading past the end is error 62.
 std::string line_input_file(int number);
 // The next comma-separated item: leading blanks skipped; an unquoted item ends at a comma or

@@ -40,6 +40,8 @@ TEST_F(ProgramTest, CancelAtTheFirstStartCreatesNothing) {
 }
 
 TEST_F(ProgramTest, AnAnswerWithoutTheDrillFolderIsAskedAgain) {
+  drive('d');
+  mkdirs("/d/pk");
   keys("<BS><BS><BS><BS><BS>x:\\data<Enter>");
   keys("<BS><BS><BS><BS><BS>ｄ：＼ＰＫ＼ＤＡＴＡ<Enter>");  // full-width capitals are accepted
   EXPECT_EQ(run(), -1);
@@ -50,6 +52,7 @@ TEST_F(ProgramTest, AnAnswerWithoutTheDrillFolderIsAskedAgain) {
 }
 
 TEST_F(ProgramTest, SecondStartReadsTheFileAndFindsOneOnDriveD) {
+  mkdirs("/c/pk");  // the record folder; the settings are on drive D
   mkdirs("/d/pk");
   drive('d');
   put("/d/pk/menu.ini", SettingsWith("3", "2"));
@@ -68,25 +71,62 @@ TEST_F(ProgramTest, BadSettingsFilesStartWithDefaults) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"empty", ""},
       {"LF line ends", "[基本設定]\n01記録=c:\\pk\n03年=2\n04組=1\n05組mx=20\n"},
-      {"garbage", "\x81\x81\x81\n==\n]]\n-9999=\n\xff\xfe\n"},
+      {"CR line ends", "[基本設定]\r01記録=c:\\pk\r03年=2\r04組=1\r05組mx=20\r"},
+      {"garbage", "[基本設定]\r\n01記録=c:\\pk\r\n\x81\x81\x81\n==\n]]\n-9999=\n\xff\xfe\n"},
       {"grade 7 and a short slot list",
-       "[基本設定]\r\n03年=7\r\n04組=0\r\n[動作設定]\r\n03単元No=9\r\n"},
+       "[基本設定]\r\n01記録=c:\\pk\r\n03年=7\r\n04組=0\r\n[動作設定]\r\n03単元No=9\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    mkdirs("/c/pk");
-    put("/c/pk/menu.ini", c.bytes);
+    restart_with_settings(c.bytes);
     keys("0");
     EXPECT_EQ(run(), -1);
+    EXPECT_EQ(shared.RecordFolder, "c:\\pk");
     const double grade = to_number(main_state.ClassGrade);
     EXPECT_GE(grade, 1);
     EXPECT_LE(grade, 6);
     EXPECT_GE(to_number(main_state.ClassNumber), 1);
     EXPECT_NE(window_text_row(0).find("もくじ"), std::string::npos) << row(0);
+  }
+}
+
+// A record folder that cannot take the records stops the start, naming the setting and the
+// folder, before anything is written: the settings file stays as it was.
+TEST_F(ProgramTest, AnUnusableRecordFolderStopsTheStart) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string folder;
+    const char* fault;
+  };
+  const std::string head = "[基本設定]\r\n01記録=";
+  const std::string tail = "\r\n03年=1\r\n04組=1\r\n";
+  const Case cases[] = {
+      {"NUL bytes", std::string(300, '\0'), "", "01記録= が空です。"},
+      {"empty", head + tail, "", "01記録= が空です。"},
+      {"unmapped drive", head + "q:\\pk" + tail, "q:\\pk", "ドライブの準備ができていません。"},
+      {"missing folder", head + "c:\\none\\pk" + tail, "c:\\none\\pk",
+       "ファイルまたはフォルダが見つかりません。"},
+      {"not a folder", head + "d:\\pk" + tail, "d:\\pk", "フォルダではありません。"},
+      {"a NUL byte", head + std::string("c:\\p\0\\pk", 9) + tail, std::string("c:\\p\0\\pk", 9),
+       "ファイル名または番号が不正です。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart_with_settings(c.bytes);
+    drive('d');
+    put("/d/pk", "a file where the folder should be");
+    keys("<Enter>");  // the stop message's key
+    keys("0");        // would leave the grade entry, were the start to go on
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(row(0), U("記録フォルダ(01記録=)が使えません。"));
+    // (a NUL byte shows as a blank cell)
+    const std::string shown = c.folder.substr(0, c.folder.find('\0'));
+    EXPECT_EQ(window_text_row(1).substr(0, 7 + shown.size()), "01記録=" + shown);
+    EXPECT_EQ(row(2), U(c.fault));
+    EXPECT_EQ(row(3), U("c:\\pk\\menu.ini"));
+    EXPECT_EQ(bytes_of("/c/pk/menu.ini"), c.bytes);
   }
 }
 

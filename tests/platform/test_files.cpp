@@ -157,7 +157,7 @@ TEST_F(Files, ALockedRecordWaitsForItsHolder) {
   close_file(1);
 }
 
-TEST_F(Files, TextLinesEndInCrLfAndReadBackFromCrLfAndLf) {
+TEST_F(Files, TextLinesEndInCrLfAndReadBackFromCrLfLfAndCr) {
   open_file("c:\\pk\\out.txt", kModeCreate, 3);
   print_to_file(3, "[基本設定]");
   print_to_file(3, std::vector<PrintArg>{"01", "記録=", "c:\\pk"});
@@ -169,11 +169,12 @@ TEST_F(Files, TextLinesEndInCrLfAndReadBackFromCrLfAndLf) {
   EXPECT_EQ(bytes_of("/pk/out.txt"),
             std::string("[基本設定]\r\n01記録=c:\\pk\r\nab\r\nn 5 -3 \r\n 3年 5組\r\n"));
 
-  put("/pk/in.txt", "one\r\ntwo\n\r\nlast");
+  // An old editor's CR alone ends a line too; CR LF is one line end.
+  put("/pk/in.txt", "one\r\ntwo\n\r\nthree\rfour\r\rlast");
   open_file("c:\\pk\\in.txt", kModeRead, 1);
   std::vector<std::string> lines;
   while (!end_of_file(1)) lines.push_back(line_input_file(1));
-  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "last"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "three", "four", "", "last"}));
   EXPECT_EQ(error_of([] { line_input_file(1); }), kErrInputPastEnd);
   close_file(1);
 
