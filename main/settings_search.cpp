@@ -28,6 +28,41 @@ bool IsMissingPlace(int number) {
   return number == kErrFileNotFound || number == kErrPathNotFound || number == kErrDriveNotReady;
 }
 
+// Why a record folder cannot take the records: 0 when it can, kEmptyFolder, kNotAFolder, or the
+// error number of a folder out of reach (an unmapped drive, a missing folder, a name the file
+// layer refuses).
+constexpr int kEmptyFolder = -1;
+constexpr int kNotAFolder = -2;
+
+int RecordFolderError(const std::string& folder) {
+  if (folder.empty()) return kEmptyFolder;
+  try {
+    if (folder_exists(folder) != 0) return 0;
+    return file_exists(folder) ? kNotAFolder : kErrPathNotFound;
+  } catch (const PkError& e) {
+    return e.number();
+  }
+}
+
+std::string FolderFault(int error) {
+  if (error == kEmptyFolder) return "01記録= が空です。";
+  if (error == kNotAFolder) return "フォルダではありません。";
+  return error_message(error);
+}
+
+// A typed drill folder that is missing is made (one level); the error that keeps it from holding
+// the records, 0 when none.
+int MakeAnsweredFolder(const std::string& folder) {
+  const int error = RecordFolderError(folder);
+  if (error != kErrPathNotFound) return error;
+  try {
+    make_folder(folder);
+  } catch (const PkError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
 void FirstStart(int last_error) {
   MainState& m = main_state;
   std::string answer;
@@ -39,7 +74,14 @@ void FirstStart(int last_error) {
                        "LANなし→「OK」(場所名＝ドリルのリンク先)", "c:\\pk");
     answer = lower_case(to_half_width(answer));
     if (answer == kEscText) end_program();
-    if (FindPk(answer) != 0) break;
+    if (FindPk(answer) == 0) continue;
+    // The folder must take the records at every later start: a drive that is not mapped or a
+    // folder that cannot be made is refused here, with the reason, and asked again.
+    const int error = MakeAnsweredFolder(CutAfterPk(answer));
+    if (error == 0) break;
+    locate_cursor(0, 2);
+    BOX0(40, 0);
+    print_text(CutAfterPk(answer), "  ", FolderFault(error));
   }
   m.BaseSettings[1] = m.BaseSettings[2] = CutAfterPk(answer);
   if (folder_exists("c:\\pk") == 0) make_folder("c:\\pk");
@@ -66,24 +108,12 @@ std::string UsableNumber(const std::string& text, long highest) {
   return (v >= 1 && v <= highest && v == static_cast<long>(v)) ? text : std::string("1");
 }
 
-// Why a record folder cannot take the records, "" when it can: empty, no folder, or out of reach
-// (an unmapped drive, a missing folder, a name the file layer refuses).
-std::string RecordFolderFault(const std::string& folder) {
-  if (folder.empty()) return "01記録= が空です。";
-  try {
-    if (folder_exists(folder) != 0) return "";
-    if (file_exists(folder)) return "フォルダではありません。";
-    return error_message(kErrPathNotFound);
-  } catch (const PkError& e) {
-    return error_message(e.number());
-  }
-}
-
 // Records kept anywhere but the school's folder would be lost to the class, and the next write
 // of the settings would store the wrong folder for good: such a folder stops the start.
 void CheckRecordFolder() {
-  const std::string fault = RecordFolderFault(shared.RecordFolder);
-  if (fault.empty()) return;
+  const int error = RecordFolderError(shared.RecordFolder);
+  if (error == 0) return;
+  const std::string fault = FolderFault(error);
   const MainState& m = main_state;
   set_colour(2, 0);
   const std::vector<std::string> lines = {"記録フォルダ(01記録=)が使えません。",

@@ -41,14 +41,37 @@ TEST_F(ProgramTest, CancelAtTheFirstStartCreatesNothing) {
 
 TEST_F(ProgramTest, AnAnswerWithoutTheDrillFolderIsAskedAgain) {
   drive('d');
-  mkdirs("/d/pk");
   keys("<BS><BS><BS><BS><BS>x:\\data<Enter>");
   keys("<BS><BS><BS><BS><BS>ｄ：＼ＰＫ＼ＤＡＴＡ<Enter>");  // full-width capitals are accepted
   EXPECT_EQ(run(), -1);
+  EXPECT_TRUE(exists("/d/pk"));  // made, as the first start makes c:\pk
   EXPECT_EQ(main_state.BaseSettings[1], "d:\\pk");
   EXPECT_EQ(shared.RecordFolder, "d:\\pk");
   // No wave files under c:\pk\box: the sounds come from the record folder.
   EXPECT_EQ(shared.ProgramFolder, "d:\\pk");
+}
+
+// An answer whose folder could not take the records is asked again, the reason on screen.
+TEST_F(ProgramTest, AFirstStartAnswerOutOfReachIsAskedAgain) {
+  std::vector<std::string> reasons;               // row 2 as each dialog opens
+  keys("<BS><BS><BS><BS><BS>q:\\pk<Enter>");      // drive Q is not mapped
+  keys("<BS><BS><BS><BS><BS>c:\\..\\pk<Enter>");  // a folder off its drive
+  keys("<BS><BS><BS><BS><BS>c:\\no\\pk<Enter>");  // c:\no is missing: c:\no\pk cannot be made
+  keys("<Enter>");                                // c:\pk
+  EXPECT_EQ(run_entry(program_main,
+                      [&] {
+                        reasons.push_back(row(2));
+                        if (batches_.empty()) throw IdleStop{};
+                        type_next_batch();
+                      }),
+            -1);
+  ASSERT_GE(reasons.size(), 4u);
+  EXPECT_EQ(reasons[0], "");
+  EXPECT_EQ(reasons[1], U("q:\\pk  ドライブの準備ができていません。"));
+  EXPECT_EQ(reasons[2], U("c:\\..\\pk  ファイル名または番号が不正です。"));
+  EXPECT_EQ(reasons[3], U("c:\\no\\pk  ファイルまたはフォルダが見つかりません。"));
+  EXPECT_EQ(bytes_of("/c/pk/menu.ini"), kFirstStartFile);
+  EXPECT_FALSE(exists("/no"));
 }
 
 TEST_F(ProgramTest, SecondStartReadsTheFileAndFindsOneOnDriveD) {
