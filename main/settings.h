@@ -17,6 +17,10 @@ void WriteSettingsFile();
 // Finds and reads the settings, or creates them at the first start; derives the folders.
 void ReadSettings();
 
+// The number a setting's text spells (to_number), or -1 for one beyond any number ("1E999"),
+// which hand-edited files hold and which must not end the program.
+double SettingNumber(const std::string& text);
+
 // Byte position of the first "\pk" that starts on a character boundary; 0 when none.
 int FindPk(const std::string& text);
 // Keeps text up to and including its first "\pk"; without one, its first two bytes.

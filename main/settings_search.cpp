@@ -101,11 +101,15 @@ void FirstStart(int last_error) {
   print_text(m.BaseSettings[1] + "\\box\\bu.wav", "c:\\pk\\box\\bu.wav");
 }
 
-// A grade or class that cannot address a record block (a hand-edited file) falls back to the
-// first-start value, so no learner's record lands in another class's block.
-std::string UsableNumber(const std::string& text, long highest) {
-  const double v = to_number(text);
-  return (v >= 1 && v <= highest && v == static_cast<long>(v)) ? text : std::string("1");
+// A grade, class or highest class that is no whole number from 1 to `highest` (a hand-edited
+// file: "abc", "0", "1E999") falls back to its first-start value, so no learner's record lands
+// in another class's block and every class can be entered. A value with more than digits keeps
+// only its number: the grade and class name the learning log's file ("1\..\x" would steer it).
+std::string UsableNumber(const std::string& text, long highest, const std::string& fallback) {
+  const double v = SettingNumber(text);
+  if (!(v >= 1 && v <= highest && v == static_cast<long>(v))) return fallback;
+  if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return text;
+  return std::to_string(static_cast<long>(v));
 }
 
 // Records kept anywhere but the school's folder would be lost to the class, and the next write
@@ -180,8 +184,11 @@ void ReadSettings() {
     }
     ++m.SearchCount;
   }
-  m.BaseSettings[3] = UsableNumber(m.BaseSettings[3], 6);
-  m.BaseSettings[4] = UsableNumber(m.BaseSettings[4], 99);
+  m.BaseSettings[3] = UsableNumber(m.BaseSettings[3], 6, "1");
+  m.BaseSettings[4] = UsableNumber(m.BaseSettings[4], 99, "1");
+  m.BaseSettings[5] = UsableNumber(m.BaseSettings[5], 99, "20");
+  // A learning grade beyond any number would end the program at the first unit.
+  if (SettingNumber(m.LearningGrade) < 0) m.LearningGrade = "1";
   m.ClassGrade = m.BaseSettings[3];
   m.ClassNumber = m.BaseSettings[4];
   shared.RecordFolder = CutAfterPk(lower_case(to_half_width(m.BaseSettings[1])));

@@ -113,7 +113,7 @@ void import_item(const std::string& item, Refusals& refused) {
 std::string export_entry(long n) {
   const NameRecordFields& f = record_state.name_fields;
   std::string text = trim_text(f.LearnerName);
-  const int extra = unpack_int16(f.ExtraSeconds);
+  const int extra = stored_extra_seconds();
   if (extra != 0) {
     // A short name is padded with blanks so that its "+" stands where the import looks for it;
     // the blanks vanish again in the blank-padded name field.

@@ -115,15 +115,20 @@ std::string decode_pass_marks(int16_t marks_low, int16_t marks_high) {
 void decode_unit_record() {
   RecordState& r = record_state;
   const UnitRecordFields& f = r.unit_fields;
+  // A record another program wrote (or a damaged one) may hold values no save writes: each is
+  // kept inside its range, so that no level makes a time limit run out at once.
+  const auto within = [](int v, int low, int high) {
+    return static_cast<int16_t>(std::clamp(v, low, high));
+  };
   r.MarksLow = unpack_int16(f.MarksLow);
   r.MarksHigh = unpack_int16(f.MarksHigh);
-  r.StudySeconds = unpack_int16(f.StudySeconds);
+  r.StudySeconds = within(unpack_int16(f.StudySeconds), 0, 32767);
   const int pass_and_fail = unpack_int16(f.PassAndFail);
-  r.PassCount = static_cast<int16_t>(pass_and_fail / 1000);
-  r.FailCount = static_cast<int16_t>(pass_and_fail % 1000);
+  r.PassCount = within(pass_and_fail / 1000, 0, 32);
+  r.FailCount = within(pass_and_fail % 1000, 0, 765);
   const int level_and_best = unpack_int16(f.LevelAndBest);
-  r.TimeLevel = static_cast<int16_t>(level_and_best / 1000);
-  shared.BestScore = static_cast<int16_t>(level_and_best % 1000);
+  r.TimeLevel = within(level_and_best / 1000, 0, 25);
+  shared.BestScore = within(level_and_best % 1000, 0, 999);
   r.PassMarks = decode_pass_marks(r.MarksLow, r.MarksHigh);
   int passed = 0;
   for (const char c : r.PassMarks) passed += c == '1';
@@ -198,10 +203,9 @@ int16_t typed_extra_seconds(const std::string& text) {
   } catch (const PkError&) {
     v = std::numeric_limits<double>::max();  // digits beyond any number: capped below
   }
-  // Stored in 16 bits: a larger number typed is kept as the largest the record holds.
-  if (v > 32767) v = 32767;
-  if (v < -32768) v = -32768;
-  return store_int16(v);
+  // Stored in 16 bits: a larger number typed is kept as the largest the record holds; extra
+  // seconds below 0 would shorten every time limit, down to none.
+  return store_int16(std::clamp(v, 0.0, 32767.0));
 }
 
 void read_name_record() {
@@ -211,8 +215,12 @@ void read_name_record() {
   get_record(kNameRecordFile, record_number());
   close_file(kNameRecordFile);
   RecordState& r = record_state;
-  r.ExtraSeconds = unpack_int16(r.name_fields.ExtraSeconds);
+  r.ExtraSeconds = stored_extra_seconds();
   r.LearnerName = r.name_fields.LearnerName;
+}
+
+int16_t stored_extra_seconds() {
+  return std::max<int16_t>(unpack_int16(record_state.name_fields.ExtraSeconds), 0);
 }
 
 void save_name_record(const std::string& typed) {
@@ -232,7 +240,7 @@ void save_name_record(const std::string& typed) {
   put_record(kNameRecordFile, record_number());
   close_file(kNameRecordFile);
   r.LearnerName = r.name_fields.LearnerName;
-  r.ExtraSeconds = unpack_int16(r.name_fields.ExtraSeconds);
+  r.ExtraSeconds = stored_extra_seconds();
 }
 
 }  // namespace pk

@@ -114,7 +114,8 @@ void show_record_status(const std::string& text);
 void open_unit_record_file();
 // Reads the current learner's record into unit_fields (file 1 open).
 void get_unit_record();
-// CurrentRecord (and the shared BestScore) from unit_fields.
+// CurrentRecord (and the shared BestScore) from unit_fields, each value kept inside its range:
+// level 0-25, best score 0-999, passes 0-32, failures 0-765, seconds 0 and up.
 void decode_unit_record();
 // unit_fields from CurrentRecord (the mark words from PassMarks) and the shared BestScore, each
 // value kept inside its field: a best score above 999 would spill into the level.
@@ -136,9 +137,11 @@ std::string decode_pass_marks(int16_t marks_low, int16_t marks_high);
 // RecordFolder\name.RF, and one record of it with no name and no extra seconds.
 std::string name_record_path();
 std::string empty_name_record();
-// The extra seconds typed after a name ("+120"), as the 16-bit field holds them: a number beyond
-// the field is kept as its largest (or smallest) value, digits beyond any number as the largest.
+// The extra seconds typed after a name ("+120"), 0 to 32767: a number beyond the field is kept
+// as its largest value, digits beyond any number too, and a negative one as 0.
 int16_t typed_extra_seconds(const std::string& text);
+// The ExtraSeconds of the name record buffer (file 2), a negative value (a damaged record) as 0.
+int16_t stored_extra_seconds();
 // Shows "nRF open", opens RecordFolder\name.RF (file 2; no folder is made), declares name_fields
 // and grows the file. The file stays open for the caller.
 void open_name_record_file();

@@ -2,6 +2,7 @@
 // check, the help key, the contents step.
 #include <gtest/gtest.h>
 
+#include "records/record_screens.h"
 #include "tests/main/program_session.h"
 
 namespace pk {
@@ -111,6 +112,40 @@ TEST_F(ProgramTest, BadSettingsFilesStartWithDefaults) {
     EXPECT_LE(grade, 6);
     EXPECT_GE(to_number(main_state.ClassNumber), 1);
     EXPECT_NE(window_text_row(0).find("もくじ"), std::string::npos) << row(0);
+  }
+}
+
+// Values no number can be made of, or that name no class, fall back to their first-start
+// values; a class with more than digits keeps only its number.
+TEST_F(ProgramTest, UnusableNumbersInTheSettingsFallBack) {
+  struct Case {
+    const char* line;
+    const char* grade;
+    const char* klass;
+    const char* most_classes;
+  };
+  const Case cases[] = {
+      {"04組=1E999", "1", "1", "20"},       {"05組mx=1E999", "1", "1", "20"},
+      {"05組mx=abc", "1", "1", "20"},       {"05組mx=0", "1", "1", "20"},
+      {"05組mx=-5", "1", "1", "20"},        {"04組=1\\..\\..\\evil", "1", "1", "20"},
+      {"04組=07", "1", "07", "20"},         {"03年=1E999", "1", "1", "20"},
+      {"02[学習年]=1E999", "1", "1", "20"}, {"05組mx=30", "1", "1", "30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string bytes = kFirstStartFile;
+    const std::string line = c.line;
+    const std::string key = line.substr(0, line.find('=') + 1);
+    const size_t at = bytes.find(key);
+    bytes.replace(at, bytes.find("\r\n", at) - at, line);
+    restart_with_settings(bytes);
+    keys("0");
+    EXPECT_EQ(run(), -1);
+    EXPECT_EQ(main_state.ClassGrade, c.grade);
+    EXPECT_EQ(main_state.ClassNumber, c.klass);
+    EXPECT_EQ(main_state.BaseSettings[5], c.most_classes);
+    EXPECT_EQ(to_number(main_state.LearningGrade), 1);
+    EXPECT_EQ(learning_log_path(), "c:\\pk\\REC\\" + std::string(c.grade) + "N" + c.klass + ".txt");
   }
 }
 

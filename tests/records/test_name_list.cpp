@@ -43,9 +43,10 @@ TEST_F(NameList, ImportedEntriesAsTheListReadsThem) {
   const Case cases[] = {
       {"10101=", 1, "", 0},
       {"30207=はなこ+45", 407, "はなこ", 45},
-      {"10101=はなこ,さん", 1, "はなこ", 0},  // the item after the comma has no "="
-      {"10101=ab+5", 1, "ab+5", 0},           // a "+" before byte 7 belongs to the name
-      {"10102=たろうくん+-5", 2, "たろうくん", -5},
+      {"10101=はなこ,さん", 1, "はなこ", 0},        // the item after the comma has no "="
+      {"10101=ab+5", 1, "ab+5", 0},                 // a "+" before byte 7 belongs to the name
+      {"10102=たろうくん+-5", 2, "たろうくん", 0},  // no fewer seconds than the base
+      {"10102=たろうくん+-32768", 2, "たろうくん", 0},
       {"10103=じろう   +99999", 3, "じろう", 32767},                   // more than 16 bits hold
       {"10104=ながいながいながいなまえ", 4, "ながいながいながい", 0},  // cut at 18 bytes
       {"１０１０５＝ゆき", 5, "ゆき", 0},  // a full-width key and "＝" move no byte of the name
@@ -85,6 +86,7 @@ TEST_F(NameList, ExportWritesEveryLearnerButSlotFifty) {
   for (int k = 1; k <= 50; ++k) file += name_record(k == 50 ? "ごじゅう" : "", 0);
   file.replace(0, 20, name_record("  はなこ  ", 30));
   file.replace(20, 20, name_record("たろうくん", 0));
+  file.replace(40, 20, name_record("", -20));  // a damaged value: no seconds below 0 go out
   put("/pk/name.RF", file + name_record("にねん", 0));  // record 51: grade 2, learner 1
   export_name_list();
   const std::string text = list();
@@ -104,10 +106,10 @@ TEST_F(NameList, ExportThenImportRoundTrips) {
     const char* name;
     int seconds;
   } names[] = {
-      {1, "はなこ", 30},    {2, "ab", 5},     {3, "", 45},
-      {4, "たろうくん", 0}, {5, "花子", -20}, {6, "a,b", 7},
-      {7, "ｶﾀｶﾅ", 12},      {8, "ab+c", 9},   {9, "ながいなまえです", 32767},
-      {10, "x", -32768},
+      {1, "はなこ", 30},    {2, "ab", 5},    {3, "", 45},
+      {4, "たろうくん", 0}, {5, "花子", 20}, {6, "a,b", 7},
+      {7, "ｶﾀｶﾅ", 12},      {8, "ab+c", 9},  {9, "ながいなまえです", 32767},
+      {10, "x", 1},
   };
   for (const auto& n : names) file.replace((n.k - 1) * 20, 20, name_record(n.name, n.seconds));
   put("/pk/name.RF", file);
