@@ -223,6 +223,11 @@ int16_t stored_extra_seconds() {
   return std::max<int16_t>(unpack_int16(record_state.name_fields.ExtraSeconds), 0);
 }
 
+std::string name_without_quotes(std::string name) {
+  std::replace(name.begin(), name.end(), '"', '\'');
+  return name;
+}
+
 void save_name_record(const std::string& typed) {
   // 77 (everyone) and other numbers that are no learner's would land on another learner's slot.
   if (shared.UserNumber < 1 || shared.UserNumber > 49) return;
@@ -235,7 +240,7 @@ void save_name_record(const std::string& typed) {
   }
   open_name_record_file();
   RecordState& r = record_state;
-  set_field(r.name_fields.LearnerName, name);
+  set_field(r.name_fields.LearnerName, name_without_quotes(name));
   set_field(r.name_fields.ExtraSeconds, pack_int16(extra));
   put_record(kNameRecordFile, record_number());
   close_file(kNameRecordFile);

@@ -147,8 +147,13 @@ int16_t stored_extra_seconds();
 void open_name_record_file();
 // The learner's LearnerName and ExtraSeconds; nothing for learner 77.
 void read_name_record();
-// Stores a typed "name" or "name+seconds" (a "+" from byte 5 on ends the name) as the learner's
-// name record. Nothing for a number that is no learner's (77 included).
+// A name with each double quote replaced by "'": the name list marks an entry that holds a
+// comma with quotes and has no way to write a quote inside one (a name `x",10103=y` would rename
+// learner 3 when the list is read back). 0x22 is never the second byte of a character.
+std::string name_without_quotes(std::string name);
+// Stores a typed "name" or "name+seconds" (a "+" from byte 5 on ends the name; quotes go, see
+// name_without_quotes) as the learner's name record. Nothing for a number that is no learner's
+// (77 included).
 void save_name_record(const std::string& typed);
 
 // --- After a run ---------------------------------------------------------------------------------

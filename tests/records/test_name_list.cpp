@@ -124,6 +124,29 @@ TEST_F(NameList, ExportThenImportRoundTrips) {
   EXPECT_EQ(list(), exported);
 }
 
+// A pupil's name change that would rename a classmate through the list: the quote goes at the
+// name change, at the import and (for a name stored earlier) at the export.
+TEST_F(NameList, ANameCannotRenameAClassmateThroughTheList) {
+  std::string file;
+  for (int k = 1; k <= 50; ++k) file += name_record(k == 3 ? "さぶろう" : "", 0);
+  file.replace(20, 20, name_record("y\",10103=aho", 0));  // stored before quotes were kept out
+  put("/pk/name.RF", file);
+  shared.UserNumber = 1;
+  save_name_record("x\",10103=baka");  // typed at code 88
+  EXPECT_EQ(record(name_file(), 1, 20), name_record("x',10103=baka", 0));
+  export_name_list();
+  EXPECT_NE(list().find("\r\n\"10101=x',10103=baka\"\r\n\"10102=y',10103=aho\"\r\n"),
+            std::string::npos)
+      << utf8(list());
+  import_name_list();
+  EXPECT_EQ(record(name_file(), 1, 20), name_record("x',10103=baka", 0));
+  EXPECT_EQ(record(name_file(), 2, 20), name_record("y',10103=aho", 0));
+  EXPECT_EQ(record(name_file(), 3, 20), name_record("さぶろう", 0));
+  // A quote in a list written by hand goes too.
+  import(header() + "10104=a\"b\r\n");
+  EXPECT_EQ(record(name_file(), 4, 20), name_record("a'b", 0));
+}
+
 TEST_F(NameList, TheMenuRunsOnlyOnFive) {
   struct Case {
     const char* direction;
