@@ -162,6 +162,28 @@ void write_all(int fd, const std::string& data, off_t offset, const std::string&
   }
 }
 
+// Appends all of data through a descriptor opened for appending. A write cut short (a full disk)
+// is cut off again before the error is raised, so no fragment stays for the next line to be
+// glued to; the cut is left out when something was appended after the fragment meanwhile.
+void append_whole(int fd, const std::string& data, const std::string& what) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      const off_t end = ::lseek(fd, 0, SEEK_CUR);  // where the fragment ends
+      struct stat st;
+      if (done > 0 && end >= static_cast<off_t>(done) && ::fstat(fd, &st) == 0 &&
+          st.st_size == end) {
+        (void)!::ftruncate(fd, end - static_cast<off_t>(done));
+      }
+      raise_os_error(err, what);
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
 // Reads up to size bytes at offset; fewer only at the end of the file.
 size_t read_at(int fd, char* out, size_t size, off_t offset, const std::string& what) {
   size_t done = 0;
@@ -613,7 +635,7 @@ void append_to_text_file(const std::string& name, const std::string& text) {
     if (now.st_size == st.st_size && ::ftruncate(fd.get(), st.st_size - 1) != 0)
       raise_os_error(errno, p.path);
   }
-  write_all(fd.get(), text, -1, p.path);
+  append_whole(fd.get(), text, p.path);
   if (const int err = fd.close()) raise_os_error(err, p.path);
 }
 
@@ -626,7 +648,7 @@ void append_to_file(const std::string& name, const std::function<std::string(lon
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) raise_os_error(errno, p.path);
   const std::string data = tail(static_cast<long>(st.st_size));
-  if (!data.empty()) write_all(fd.get(), data, -1, p.path);
+  append_whole(fd.get(), data, p.path);
   if (const int err = fd.close()) raise_os_error(err, p.path);
 }
 

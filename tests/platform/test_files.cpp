@@ -1,4 +1,7 @@
 #include <dirent.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -200,6 +203,62 @@ TEST_F(Files, InputFromFileSplitsItemsAtCommasAndLineEnds) {
                                              "a,b", "c", "10102=", "open"}));
   EXPECT_EQ(error_of([] { input_from_file(1); }), kErrInputPastEnd);
   close_file(1);
+}
+
+// A line that does not fit leaves no fragment for the next line to be glued to. The write is cut
+// short by a file size limit, which needs no privileges.
+TEST_F(Files, AnAppendCutShortLeavesNoFragment) {
+  const std::string before = "2024/01/01 line one\r\n";
+  put("/pk/log.txt", before);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
+    const rlimit limit{before.size() + 10, before.size() + 10};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int number = 0;
+    try {
+      append_to_text_file("c:\\pk\\log.txt", "2024/01/02 line two, too long\r\n");
+    } catch (const PkError& e) {
+      number = e.number();
+    }
+    _exit(number == 0 ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(bytes_of("/pk/log.txt"), before);
+}
+
+// A full disk: its own error number and message, and no fragment. A small tmpfs is filled,
+// which only root may mount.
+TEST_F(Files, AFullDiskSaysSoAndLeavesNoFragment) {
+  EXPECT_EQ(error_message(kErrDiskFull), "ディスクがいっぱいです。");
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const std::string disk = root_ + "/disk";
+  mkdir(disk.c_str(), 0777);
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no tmpfs mount here";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  set_drive('d', disk);
+  // The log ends 20 bytes short of a page; a filler then takes every free page.
+  const std::string before(4096 - 20, 'x');
+  ASSERT_TRUE(write_host_file(disk + "/log.txt", before));
+  FILE* filler = fopen((disk + "/filler").c_str(), "wb");
+  ASSERT_NE(filler, nullptr);
+  setvbuf(filler, nullptr, _IONBF, 0);
+  const std::string page(4096, 'f');
+  while (fwrite(page.data(), 1, page.size(), filler) == page.size()) {
+  }
+  while (fwrite("f", 1, 1, filler) == 1) {
+  }
+  fclose(filler);
+  EXPECT_EQ(error_of([] { append_to_text_file("d:\\log.txt", std::string(57, 'y') + "\r\n"); }),
+            kErrDiskFull);
+  EXPECT_EQ(read_host_file(disk + "/log.txt"), before);
 }
 
 TEST_F(Files, AppendGoesAfterTheLastByteOverATrailingByte26) {
