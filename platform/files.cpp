@@ -275,10 +275,13 @@ std::string take_record_length(const std::string& name, int& length) {
 void open_text_for_reading(OpenFile& f, const HostPath& p, const std::string& name) {
   if (!p.found || !is_regular(p.path))
     raise_error(kErrPathNotFound, "file missing: " + shown(name));
-  const Descriptor fd(::open(p.path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Never waits in the open: a FIFO put in the file's place since the test is refused below.
+  const Descriptor fd(::open(p.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.is_open()) raise_os_error(errno, p.path);
   struct stat st;
-  if (::fstat(fd.get(), &st) == 0) remember_id(f, st);
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    raise_error(kErrPathNotFound, "file missing: " + shown(name));
+  remember_id(f, st);
   char chunk[65536];
   for (off_t at = 0;;) {
     const size_t n = read_at(fd.get(), chunk, sizeof chunk, at, p.path);
@@ -660,7 +663,7 @@ void copy_file(const std::string& source, const std::string& destination) {
   if (to.found && is_folder(to.path)) raise_os_error(EISDIR, to.path);
   if (is_open_in_program(from.path) || is_open_in_program(to.path))
     raise_error(kErrFileAlreadyOpen, shown(source) + " -> " + shown(destination));
-  Descriptor in(::open(from.path.c_str(), O_RDONLY | O_CLOEXEC));
+  Descriptor in(::open(from.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!in.is_open()) raise_os_error(errno, from.path);
   std::string temp;
   Descriptor out = make_temp(to, temp);

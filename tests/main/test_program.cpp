@@ -1,6 +1,7 @@
 // Start-up as a pupil and a teacher meet it: the settings search, the first start, the sound
 // check, the help key, the contents step.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "records/record_screens.h"
 #include "tests/main/program_session.h"
@@ -206,6 +207,18 @@ TEST_F(ProgramTest, SoundFallsBackToTheRecordFolderAndCopiesTheWaves) {
   for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) {
     EXPECT_TRUE(exists(std::string("/c/pk/box/") + name)) << name;
   }
+}
+
+// A FIFO where the test sound should be: the start goes on (the sounds then come from the
+// record folder), it does not wait for a writer.
+TEST_F(ProgramTest, AFifoInTheSoundFolderDoesNotHangTheStart) {
+  mkdirs("/c/pk/box");
+  put("/c/pk/menu.ini", kFirstStartFile);
+  for (const char* name : {"pi.wav", "bu.wav"})
+    ASSERT_EQ(mkfifo((root_ + "/c/pk/box/" + name).c_str(), 0666), 0);
+  keys("0");
+  EXPECT_EQ(run(), -1);
+  EXPECT_NE(window_text_row(0).find("もくじ"), std::string::npos) << row(0);
 }
 
 TEST_F(ProgramTest, HelpKeyOpensTheContentsBeforeAnyUnit) {
