@@ -10,7 +10,9 @@ void ParseSettings();
 void ApplySettings();
 // The note "…\menu.ini>書" at row 11, shown before a write from the menus.
 void ShowSettingsWriteNote();
-// Writes ProgramFolder + "\menu.ini" whole; with_note prints the note at row 11 first.
+// Writes ProgramFolder + "\menu.ini" whole; with_note (the writes from the menus) prints the note
+// at row 11 first, and a write that fails (a read-only file or folder, a full disk) does not end
+// the program: the run goes on with its choice, and a message says so once.
 void WriteSettings(bool with_note);
 // The write itself, without the note.
 void WriteSettingsFile();

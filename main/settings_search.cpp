@@ -140,8 +140,23 @@ void ShowSettingsWriteNote() {
 }
 
 void WriteSettings(bool with_note) {
-  if (with_note) ShowSettingsWriteNote();
-  WriteSettingsFile();
+  if (!with_note) {
+    WriteSettingsFile();  // the first start: without its file the next start asks again
+    return;
+  }
+  ShowSettingsWriteNote();
+  try {
+    WriteSettingsFile();
+  } catch (const PkError& e) {
+    // A settings file or folder the IT person made read-only: the choice holds for this run,
+    // only the next start does not remember it. Said once; the pupil carries on.
+    close_file(1);  // a write that failed midway leaves the old file whole
+    MainState& m = main_state;
+    if (m.SettingsUnwritable) return;
+    m.SettingsUnwritable = true;
+    message_box("設定", {"設定ファイルに書き込めません。", shared.ProgramFolder + "\\menu.ini",
+                         error_message(e.number()), "選んだ単元や組は、次の起動には残りません。"});
+  }
 }
 
 void ReadSettings() {

@@ -197,13 +197,58 @@ size_t read_at(int fd, char* out, size_t size, off_t offset, const std::string& 
   return done;
 }
 
-// A new file beside target, to be renamed over it when complete.
+// What this program makes is opened to its group too (group read and write, and setgid on a
+// folder so that what is made inside keeps the folder's group), whatever the umask took away:
+// the workstations of a class may run under different accounts of one group and must write each
+// other's record files. Others keep what the umask gives them. A failure here changes nothing.
+void share_with_group(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) == 0) ::fchmod(fd, (st.st_mode & 07777) | S_IRGRP | S_IWGRP);
+}
+
+void share_folder_with_group(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0)
+    ::chmod(path.c_str(), (st.st_mode & 07777) | S_IRWXG | S_ISGID);
+}
+
+// Opens path, making the file when it is missing; a file made here is shared with the group.
+int open_or_make(const std::string& path, int flags) {
+  for (;;) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    const int made = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (made >= 0) {
+      share_with_group(made);
+      return made;
+    }
+    if (errno != EEXIST) return -1;  // another workstation made it meanwhile: open that one
+  }
+}
+
+// A file whose mode grants no write to anyone (a teacher's or IT person's read-only file), or
+// none to this account, is write-protected: a rewrite would rename a new file over it.
+void refuse_read_only(const HostPath& p) {
+  struct stat st;
+  if (!p.found || ::stat(p.path.c_str(), &st) != 0) return;
+  if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, p.path.c_str(), W_OK, AT_EACCESS) != 0)
+    raise_error(kErrPermission, "write-protected: " + p.path);
+}
+
+// A new file beside target, to be renamed over it when complete: it takes target's permissions,
+// or a new file's.
 Descriptor make_temp(const HostPath& target, std::string& temp) {
   static unsigned counter = 0;
   for (;;) {
     temp = target.folder + "/." + target.leaf + "." + std::to_string(::getpid()) + "." +
            std::to_string(++counter) + ".pk-tmp";
     Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    struct stat st;
+    if (fd.is_open() && target.found && ::stat(target.path.c_str(), &st) == 0) {
+      ::fchmod(fd.get(), st.st_mode & 07777);
+    } else if (fd.is_open()) {
+      share_with_group(fd.get());
+    }
     if (fd.is_open()) return fd;
     if (errno != EEXIST) {
       const int err = errno;
@@ -377,19 +422,21 @@ void open_file(const std::string& name, int mode, int number) {
     case kModeCreate:
       if (p.found) raise_error(kErrFileExists, shown(name));
       f.fd = ::open(p.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (f.fd >= 0) share_with_group(f.fd);
       break;
     case kModeAppend:
-      f.fd = ::open(p.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      f.fd = open_or_make(p.path, O_RDWR);
       break;
     case kModeRandom:
       // Shared with the other workstations of a class: each record one write; a
       // read-modify-write of one record locks it (with_record_locked).
-      f.fd = ::open(p.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      f.fd = open_or_make(p.path, O_RDWR);
       f.length = length;
       f.buffer.assign(static_cast<size_t>(length), '\0');
       break;
     case kModeWrite:
       if (p.found && is_folder(p.path)) raise_os_error(EISDIR, p.path);
+      refuse_read_only(p);
       if (p.found && stat_path(p.path, st)) remember_id(f, st);
       f.fd = make_temp(p, f.temp).release();  // the slot owns it from here
       break;
@@ -608,6 +655,7 @@ void make_folder(const std::string& name) {
     if (errno == EEXIST) raise_error(kErrFolderExists, shown(name));
     raise_os_error(errno, p.path);
   }
+  share_folder_with_group(p.path);
 }
 
 void ensure_folder(const std::string& name) {
@@ -624,7 +672,7 @@ void append_to_text_file(const std::string& name, const std::string& text) {
   if (p.found && is_folder(p.path)) raise_os_error(EISDIR, p.path);
   if (is_open_in_program(p.path)) raise_error(kErrFileAlreadyOpen, "file is open: " + shown(name));
   // O_APPEND: each write goes to the end the file has at that moment, whoever wrote last.
-  Descriptor fd(::open(p.path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+  Descriptor fd(open_or_make(p.path, O_RDWR | O_APPEND));
   if (!fd.is_open()) raise_os_error(errno, p.path);
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) raise_os_error(errno, p.path);
@@ -663,6 +711,7 @@ void copy_file(const std::string& source, const std::string& destination) {
   if (to.found && is_folder(to.path)) raise_os_error(EISDIR, to.path);
   if (is_open_in_program(from.path) || is_open_in_program(to.path))
     raise_error(kErrFileAlreadyOpen, shown(source) + " -> " + shown(destination));
+  refuse_read_only(to);
   Descriptor in(::open(from.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!in.is_open()) raise_os_error(errno, from.path);
   std::string temp;

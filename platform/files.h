@@ -28,8 +28,13 @@ constexpr int kErrBadFileMode = 54;  // a read on a file open for writing, or th
 constexpr int kDefaultRecordLength = 128;
 
 // Errors: 52 a number outside 1-255, 55 a number already open, 5 an unknown mode or a record
-// length outside 1-32767; for mode 1, 63 a missing file or folder; the path errors of
-// resolve_dos_path; the operating system's failures mapped by error_number_for_errno.
+// length outside 1-32767; for mode 1, 63 a missing file or folder; for mode 11, 70 a file that is
+// read-only (its mode grants no write to anyone, or none to this account: it is never renamed
+// over); the path errors of resolve_dos_path; the operating system's failures mapped by
+// error_number_for_errno.
+// A file or folder the file layer makes is opened to its group whatever the umask (files group
+// read and write, folders also setgid), so that a class's workstations under different accounts
+// of one group share the record folder; a rewrite keeps the old file's permissions.
 void open_file(const std::string& name, int mode, int number);
 // Closing a number that is not open does nothing. A mode 11 file replaces the old one here.
 void close_file(int number);
@@ -107,7 +112,8 @@ void make_folder(const std::string& name);
 // the same moment is no error.
 void ensure_folder(const std::string& name);
 // Replaces the destination, through a temporary file renamed over it. Error 63 for a missing
-// source; 55 when the program has the source or the destination open.
+// source; 55 when the program has the source or the destination open; 70 for a read-only
+// destination.
 void copy_file(const std::string& source, const std::string& destination);
 // Error 63 for a missing file (or a folder); 55 for a file the program has open.
 void kill_file(const std::string& name);

@@ -221,6 +221,34 @@ TEST_F(ProgramTest, AFifoInTheSoundFolderDoesNotHangTheStart) {
   EXPECT_NE(window_text_row(0).find("もくじ"), std::string::npos) << row(0);
 }
 
+// A settings file made read-only: a new unit choice is not remembered, which a message says
+// once; the pupil goes on to the unit, and the file stays as it was.
+TEST_F(ProgramTest, AReadOnlySettingsFileIsLeftAsItWasAndTheRunGoesOn) {
+  mkdirs("/c/pk");
+  put("/c/pk/menu.ini", kFirstStartFile);
+  chmod((root_ + "/c/pk/menu.ini").c_str(), 0444);
+  keys("0<Down><Enter>");  // slot 2: a changed choice, the write is refused
+  keys("<Enter>");         // the message read
+  keys("0<Enter>");        // back from the learner prompt to the contents
+  keys("<Down><Enter>");   // slot 3: refused again, without a message
+  int messages = 0;
+  EXPECT_EQ(run_entry(program_main,
+                      [&] {
+                        // The message's silver body, right of the grade entry's silver panel.
+                        messages += window().canvas.get(580, 195) == 14;
+                        if (batches_.empty()) throw IdleStop{};
+                        type_next_batch();
+                      }),
+            -1);
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(main_state.CurrentCode, "BAN1");  // slot 3's unit: the run went on
+  EXPECT_EQ(row(10).find(U("あなたの")), 10u) << row(10);
+  EXPECT_EQ(bytes_of("/c/pk/menu.ini"), kFirstStartFile);
+  struct stat st;
+  ASSERT_EQ(stat((root_ + "/c/pk/menu.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
 TEST_F(ProgramTest, HelpKeyOpensTheContentsBeforeAnyUnit) {
   mkdirs("/c/pk");
   put("/c/pk/menu.ini", kFirstStartFile);

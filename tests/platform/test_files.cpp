@@ -355,6 +355,43 @@ TEST_F(Files, OpeningRaisesTheSystemsNumbers) {
   EXPECT_EQ(names_in("/pk"), (std::vector<std::string>{"box", "menu.ini"}));
 }
 
+// Record files and folders made under one account are writable by the others of its group,
+// whatever the umask took away; a rewrite keeps the old file's permissions.
+TEST_F(Files, WhatTheProgramMakesIsOpenToItsGroup) {
+  const mode_t saved = umask(022);
+  const auto mode_of = [this](const std::string& rel) {
+    struct stat st;
+    return stat((root_ + rel).c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+  };
+  ensure_folder("c:\\pk\\RFn");
+  open_file("c:(10)\\pk\\RFn\\KA11.RF", kModeRandom, 1);
+  close_file(1);
+  append_to_text_file("c:\\pk\\log.txt", "line\r\n");
+  open_file("c:\\pk\\new.ini", kModeWrite, 1);
+  close_file(1);
+  put("/pk/old.ini", "old");
+  chmod((root_ + "/pk/old.ini").c_str(), 0640);
+  open_file("c:\\pk\\old.ini", kModeWrite, 1);
+  close_file(1);
+  umask(saved);
+  EXPECT_EQ(mode_of("/pk/RFn"), 02775);
+  EXPECT_EQ(mode_of("/pk/RFn/KA11.RF"), 0664);
+  EXPECT_EQ(mode_of("/pk/log.txt"), 0664);
+  EXPECT_EQ(mode_of("/pk/new.ini"), 0664);
+  EXPECT_EQ(mode_of("/pk/old.ini"), 0640);
+}
+
+// A file made read-only is never replaced: not by a rewrite, not by a copy.
+TEST_F(Files, AReadOnlyFileIsWriteProtected) {
+  put("/pk/menu.ini", "the IT person's settings");
+  put("/pk/other.ini", "other");
+  chmod((root_ + "/pk/menu.ini").c_str(), 0444);
+  EXPECT_EQ(error_of([] { open_file("c:\\pk\\menu.ini", kModeWrite, 1); }), kErrPermission);
+  EXPECT_EQ(error_of([] { copy_file("c:\\pk\\other.ini", "c:\\pk\\menu.ini"); }), kErrPermission);
+  EXPECT_EQ(bytes_of("/pk/menu.ini"), "the IT person's settings");
+  EXPECT_EQ(names_in("/pk"), (std::vector<std::string>{"menu.ini", "other.ini"}));
+}
+
 TEST_F(Files, RefusedWriteIsAnError) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   mkdir((root_ + "/ro").c_str(), 0555);
