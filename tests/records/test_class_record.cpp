@@ -187,7 +187,9 @@ TEST_F(ClassRecord, TheTeacherFileChangesTheEntryCode) {
   put("/pk/teacher.ini", "; our school\r\naux_entry = 37\r\n");
   visit("+-<Enter>");
   EXPECT_EQ(calls, 0);
-  EXPECT_NE(row_text(12).find(utf8("補:37)")), std::string::npos) << row_text(12);
+  // The school's own code is not shown to the pupil who typed 99.
+  EXPECT_NE(row_text(12).find(utf8("(0:おわり 補)")), std::string::npos) << row_text(12);
+  EXPECT_EQ(row_text(12).find("37"), std::string::npos) << row_text(12);
   visit("37<Enter>");
   EXPECT_EQ(calls, 1);
 }
