@@ -67,9 +67,10 @@ void grow_record_file_to(int number, const std::string& dos_path, const std::str
   append_to_file(dos_path, [&](long size) {
     const long present = (size + length - 1) / length;
     if (present >= block_end) return std::string();
-    // A partial last record (a file some other program cut short) is completed with zeros, so
-    // that the empty records start at their own offsets.
-    std::string data(static_cast<size_t>(present * length - size), '\0');
+    // A partial last record (a file some other program cut short) is completed with the empty
+    // record's own bytes (a name's blanks), so that the empty records start at their offsets.
+    const long cut = size % length;
+    std::string data = cut == 0 ? std::string() : empty_record.substr(static_cast<size_t>(cut));
     data.reserve(data.size() + static_cast<size_t>((block_end - present) * length));
     for (long k = present; k < block_end; ++k) data += empty_record;
     return data;

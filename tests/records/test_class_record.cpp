@@ -207,6 +207,9 @@ TEST(TeacherSettings, FileLinesAndTheirDefaults) {
       {"aux_entry=12\ngrid_erase_entry=-\ngrid_erase_keys=ab\ngrid_erase_code=XY\n", "12", "-",
        "ab", "XY"},
       {"# comment\r\n  GRID_ERASE_CODE =  z9 \r\n", "+-", "+", "*/", "z9"},
+      {"\xEF\xBB\xBF"
+       "aux_entry=12\r\n",
+       "12", "+", "*/", "97"},  // an editor's UTF-8 mark
       // Unusable values keep the default: wrong length, a letter the answer field drops, a "0"
       // (everyone's cancel), a blank, a double-byte character.
       {"aux_entry=ab\ngrid_erase_entry=0\ngrid_erase_keys=0a\ngrid_erase_code=a b\n", "+-", "+",

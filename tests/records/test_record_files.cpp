@@ -58,6 +58,17 @@ TEST_F(RecordFiles, GrowthKeepsWhatIsThereAndWritesOnlyPastTheEnd) {
   EXPECT_EQ(record(now, 50), unit_record(50, 0, 0, 0, 0));
 }
 
+// A name file cut inside a record: the record is completed with the empty record's blanks, not
+// with NUL bytes that would end up in the learner's name.
+TEST_F(RecordFiles, ANameFileCutInARecordIsCompletedWithBlanks) {
+  put("/pk/name.RF", std::string("\0\x1e", 2) + "はなこ");  // 30 s and 6 bytes of the name
+  shared.UserNumber = 1;
+  read_name_record();
+  EXPECT_EQ(record_state.LearnerName, "はなこ" + std::string(12, ' '));
+  EXPECT_EQ(record_state.ExtraSeconds, 30);
+  EXPECT_EQ(name_file().size(), 50u * 20);
+}
+
 TEST_F(RecordFiles, FileLongerThanTheRecordNumberIsNotWritten) {
   mkdir((root_ + "/pk/RFn").c_str(), 0777);
   const std::string old = std::string(9 * 10, '\0') + unit_record(5015, 2003, 99, 1, -32768);
