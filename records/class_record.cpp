@@ -35,7 +35,7 @@ struct Totals {
 
 void add_record_totals(Totals& t) {
   const RecordState& r = record_state;
-  t.runs += r.PassCount + r.FailCount;
+  t.runs += r.PassedSets + r.FailCount;  // the passed sets, not the passes counted in the record
   t.seconds += r.StudySeconds;
 }
 

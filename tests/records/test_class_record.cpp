@@ -99,8 +99,10 @@ TEST_F(ClassRecord, TotalsCountRunsAndWholeMinutes) {
   const Case cases[] = {
       {{passed_record(1, 1, 2, 119)}, "    3回   1分"},
       {{passed_record(1, 1, 0, 60), passed_record(0, 0, 4, 60)}, "    5回   2分"},
+      // The runs are the passed sets and the failures: a set passed twice counts once.
+      {{passed_record(5, 10, 2, 0)}, "    7回   0分"},
       // More seconds than 16 bits hold across the class: no overflow.
-      {std::vector<std::string>(49, passed_record(32, 10, 5, 1000)), "  735回 816分"},
+      {std::vector<std::string>(49, passed_record(32, 10, 5, 1000)), " 1813回 816分"},
   };
   for (const Case& c : cases) {
     mkdir((root_ + "/pk/RFn").c_str(), 0777);
