@@ -580,15 +580,14 @@ void with_record_locked(int number, long k, const std::function<void()>& body) {
   lock.l_start = record_offset(f, k);
   lock.l_len = f.length;
   const int fd = f.fd;
+  // Where the file system keeps no locks (a share mounted without a lock service, ENOLCK) or
+  // refuses this one, body runs unlocked: the read-modify-write still narrows the window, and a
+  // result saved unlocked is better than a program ended with it unsaved.
   bool locked = true;
   while (::fcntl(fd, F_SETLKW, &lock) != 0) {
     if (errno == EINTR) continue;
-    // A share mounted without a lock service: the read-modify-write still narrows the window.
-    if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) {
-      locked = false;
-      break;
-    }
-    raise_os_error(errno, f.path);
+    locked = false;
+    break;
   }
   struct Unlock {
     int fd;

@@ -81,9 +81,9 @@ long record_count(int number);  // whole records, a partial last record counting
 // program that locks it this way (a write lock over the record's bytes through fcntl, which
 // network shares that honour locks pass on; the call waits while another holds it), for a
 // read-modify-write of that record: get_record, change, put_record. Where the file system keeps
-// no locks, body runs unlocked. The lock ends with body, however body ends. Inside body the
-// program must not open or close another descriptor of the same file (growth included): the
-// system drops a program's locks on a file when it closes any descriptor of it.
+// no locks (or refuses one), body runs unlocked. The lock ends with body, however body ends.
+// Inside body the program must not open or close another descriptor of the same file (growth
+// included): the system drops a program's locks on a file when it closes any descriptor of it.
 void with_record_locked(int number, long k, const std::function<void()>& body);
 
 // A 16-bit integer as two bytes, high byte first (rounded as a 16-bit store: error 6 outside
