@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state/main_state.h"
+#include "state/shared_state.h"
 #include "units/units.h"
 
 namespace pk {
@@ -23,9 +24,17 @@ std::vector<UnitEntry>& test_units() {
   return v;
 }
 
+std::vector<std::string>& withheld_units() {
+  static std::vector<std::string> v;
+  return v;
+}
+
 }  // namespace
 
 const UnitEntry* FindUnit(const std::string& code) {
+  for (const std::string& w : withheld_units()) {
+    if (code == w) return nullptr;
+  }
   for (const UnitEntry& e : kUnits) {
     if (e.code != nullptr && code == e.code) return &e;
   }
@@ -40,10 +49,18 @@ void PrepareUnit() {
 }
 
 void RunUnit() {
-  if (const UnitEntry* e = FindUnit(main_state.CurrentCode)) e->run();
+  if (const UnitEntry* e = FindUnit(main_state.CurrentCode)) {
+    e->run();
+  } else {
+    shared.RunResult.clear();  // nothing ran: neither a pass nor a failure to record
+  }
 }
 
 void AddTestUnit(const UnitEntry& entry) { test_units().push_back(entry); }
-void ClearTestUnits() { test_units().clear(); }
+void WithholdUnitForTest(const std::string& code) { withheld_units().push_back(code); }
+void ClearTestUnits() {
+  test_units().clear();
+  withheld_units().clear();
+}
 
 }  // namespace pk

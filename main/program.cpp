@@ -49,11 +49,13 @@ void ChooseUnit(bool from_fixed_slot) {
       m.CurrentSlotText = catalogue.Number[m.CurrentSlot];
     }
     from_fixed_slot = false;
-    // A slot outside the catalogue (a hand-edited settings file) is refused like an empty one.
+    // A slot outside the catalogue (a hand-edited settings file) is refused like an empty one,
+    // and so is a slot whose unit is not built: its runs would do nothing and leave the preset
+    // pass standing, which would land in a record file.
     const bool in_catalogue = m.CurrentSlot >= 1 && m.CurrentSlot <= 120;
     m.CurrentTitle = in_catalogue ? catalogue.Title[m.CurrentSlot] : std::string();
     m.SlotCode = in_catalogue ? catalogue.Code[m.CurrentSlot] : std::string("-");
-    if (IsEmptySlotCode(m.SlotCode)) {
+    if (IsEmptySlotCode(m.SlotCode) || FindUnit(m.SlotCode) == nullptr) {
       if (in_catalogue) {
         locate_cursor(4 + 20 * int_mod(int_div(m.CurrentSlot - 1, 10), 2),
                       int_mod(m.CurrentSlot - 1, 10) + 1);

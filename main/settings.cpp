@@ -42,6 +42,14 @@ void PutSlotField(std::string& fields, int k, const std::string& slot_text) {
 
 }  // namespace
 
+double SettingNumber(const std::string& text) {
+  try {
+    return to_number(text);
+  } catch (const PkError&) {
+    return -1;
+  }
+}
+
 int FindPk(const std::string& text) {
   // Walk by characters: a "\\" that is the second byte of a double-byte character is no separator.
   for (size_t i = 0; i < text.size();) {
@@ -86,7 +94,7 @@ void ApplySettings() {
   MainState& m = main_state;
   m.PersonalName = m.OperationSettings[1];
   m.LearningGrade = m.OperationSettings[2];
-  const long grade = round_whole(to_number(m.BaseSettings[3]));
+  const long grade = round_whole(SettingNumber(m.BaseSettings[3]));
   m.CurrentSlotText =
       (grade >= 0 && grade <= 6)
           ? trim_text(substring(m.OperationSettings[3], static_cast<int>(3 * grade + 1), 3))

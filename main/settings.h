@@ -10,12 +10,18 @@ void ParseSettings();
 void ApplySettings();
 // The note "…\menu.ini>書" at row 11, shown before a write from the menus.
 void ShowSettingsWriteNote();
-// Writes ProgramFolder + "\menu.ini" whole; with_note prints the note at row 11 first.
+// Writes ProgramFolder + "\menu.ini" whole; with_note (the writes from the menus) prints the note
+// at row 11 first, and a write that fails (a read-only file or folder, a full disk) does not end
+// the program: the run goes on with its choice, and a message says so once.
 void WriteSettings(bool with_note);
 // The write itself, without the note.
 void WriteSettingsFile();
 // Finds and reads the settings, or creates them at the first start; derives the folders.
 void ReadSettings();
+
+// The number a setting's text spells (to_number), or -1 for one beyond any number ("1E999"),
+// which hand-edited files hold and which must not end the program.
+double SettingNumber(const std::string& text);
 
 // Byte position of the first "\pk" that starts on a character boundary; 0 when none.
 int FindPk(const std::string& text);

@@ -1,5 +1,6 @@
 // Finding the settings file at start-up, and the first start that creates it.
 #include <array>
+#include <vector>
 
 #include "drill_common/pkw.h"
 #include "main/settings.h"
@@ -27,6 +28,41 @@ bool IsMissingPlace(int number) {
   return number == kErrFileNotFound || number == kErrPathNotFound || number == kErrDriveNotReady;
 }
 
+// Why a record folder cannot take the records: 0 when it can, kEmptyFolder, kNotAFolder, or the
+// error number of a folder out of reach (an unmapped drive, a missing folder, a name the file
+// layer refuses).
+constexpr int kEmptyFolder = -1;
+constexpr int kNotAFolder = -2;
+
+int RecordFolderError(const std::string& folder) {
+  if (folder.empty()) return kEmptyFolder;
+  try {
+    if (folder_exists(folder) != 0) return 0;
+    return file_exists(folder) ? kNotAFolder : kErrPathNotFound;
+  } catch (const PkError& e) {
+    return e.number();
+  }
+}
+
+std::string FolderFault(int error) {
+  if (error == kEmptyFolder) return "01記録= が空です。";
+  if (error == kNotAFolder) return "フォルダではありません。";
+  return error_message(error);
+}
+
+// A typed drill folder that is missing is made (one level); the error that keeps it from holding
+// the records, 0 when none.
+int MakeAnsweredFolder(const std::string& folder) {
+  const int error = RecordFolderError(folder);
+  if (error != kErrPathNotFound) return error;
+  try {
+    make_folder(folder);
+  } catch (const PkError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
 void FirstStart(int last_error) {
   MainState& m = main_state;
   std::string answer;
@@ -38,7 +74,14 @@ void FirstStart(int last_error) {
                        "LANなし→「OK」(場所名＝ドリルのリンク先)", "c:\\pk");
     answer = lower_case(to_half_width(answer));
     if (answer == kEscText) end_program();
-    if (FindPk(answer) != 0) break;
+    if (FindPk(answer) == 0) continue;
+    // The folder must take the records at every later start: a drive that is not mapped or a
+    // folder that cannot be made is refused here, with the reason, and asked again.
+    const int error = MakeAnsweredFolder(CutAfterPk(answer));
+    if (error == 0) break;
+    locate_cursor(0, 2);
+    BOX0(40, 0);
+    print_text(CutAfterPk(answer), "  ", FolderFault(error));
   }
   m.BaseSettings[1] = m.BaseSettings[2] = CutAfterPk(answer);
   if (folder_exists("c:\\pk") == 0) make_folder("c:\\pk");
@@ -58,11 +101,33 @@ void FirstStart(int last_error) {
   print_text(m.BaseSettings[1] + "\\box\\bu.wav", "c:\\pk\\box\\bu.wav");
 }
 
-// A grade or class that cannot address a record block (a hand-edited file) falls back to the
-// first-start value, so no learner's record lands in another class's block.
-std::string UsableNumber(const std::string& text, long highest) {
-  const double v = to_number(text);
-  return (v >= 1 && v <= highest && v == static_cast<long>(v)) ? text : std::string("1");
+// A grade, class or highest class that is no whole number from 1 to `highest` (a hand-edited
+// file: "abc", "0", "1E999") falls back to its first-start value, so no learner's record lands
+// in another class's block and every class can be entered. A value with more than digits keeps
+// only its number: the grade and class name the learning log's file ("1\..\x" would steer it).
+std::string UsableNumber(const std::string& text, long highest, const std::string& fallback) {
+  const double v = SettingNumber(text);
+  if (!(v >= 1 && v <= highest && v == static_cast<long>(v))) return fallback;
+  if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return text;
+  return std::to_string(static_cast<long>(v));
+}
+
+// Records kept anywhere but the school's folder would be lost to the class, and the next write
+// of the settings would store the wrong folder for good: such a folder stops the start.
+void CheckRecordFolder() {
+  const int error = RecordFolderError(shared.RecordFolder);
+  if (error == 0) return;
+  const std::string fault = FolderFault(error);
+  const MainState& m = main_state;
+  set_colour(2, 0);
+  const std::vector<std::string> lines = {"記録フォルダ(01記録=)が使えません。",
+                                          "01記録=" + shared.RecordFolder, fault, m.SettingsPath};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    locate_cursor(0, static_cast<int>(i));
+    BOX0(40, 0);
+    print_text(lines[i]);
+  }
+  stop_program("01記録=" + shared.RecordFolder + "  " + fault);
 }
 
 }  // namespace
@@ -75,8 +140,23 @@ void ShowSettingsWriteNote() {
 }
 
 void WriteSettings(bool with_note) {
-  if (with_note) ShowSettingsWriteNote();
-  WriteSettingsFile();
+  if (!with_note) {
+    WriteSettingsFile();  // the first start: without its file the next start asks again
+    return;
+  }
+  ShowSettingsWriteNote();
+  try {
+    WriteSettingsFile();
+  } catch (const PkError& e) {
+    // A settings file or folder the IT person made read-only: the choice holds for this run,
+    // only the next start does not remember it. Said once; the pupil carries on.
+    close_file(1);  // a write that failed midway leaves the old file whole
+    MainState& m = main_state;
+    if (m.SettingsUnwritable) return;
+    m.SettingsUnwritable = true;
+    message_box("設定", {"設定ファイルに書き込めません。", shared.ProgramFolder + "\\menu.ini",
+                         error_message(e.number()), "選んだ単元や組は、次の起動には残りません。"});
+  }
 }
 
 void ReadSettings() {
@@ -119,14 +199,18 @@ void ReadSettings() {
     }
     ++m.SearchCount;
   }
-  m.BaseSettings[3] = UsableNumber(m.BaseSettings[3], 6);
-  m.BaseSettings[4] = UsableNumber(m.BaseSettings[4], 99);
+  m.BaseSettings[3] = UsableNumber(m.BaseSettings[3], 6, "1");
+  m.BaseSettings[4] = UsableNumber(m.BaseSettings[4], 99, "1");
+  m.BaseSettings[5] = UsableNumber(m.BaseSettings[5], 99, "20");
+  // A learning grade beyond any number would end the program at the first unit.
+  if (SettingNumber(m.LearningGrade) < 0) m.LearningGrade = "1";
   m.ClassGrade = m.BaseSettings[3];
   m.ClassNumber = m.BaseSettings[4];
   shared.RecordFolder = CutAfterPk(lower_case(to_half_width(m.BaseSettings[1])));
   m.BaseSettings[1] = m.BaseSettings[2] = shared.RecordFolder;
   shared.ProgramFolder = CutAfterPk(m.SettingsPath);
   close_file(1);
+  CheckRecordFolder();
 }
 
 }  // namespace pk

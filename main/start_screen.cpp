@@ -1,4 +1,6 @@
 // The learner-number screen and a unit's start screen.
+#include <algorithm>
+
 #include "drill_common/pkw.h"
 #include "main/learning_loop.h"
 #include "platform/numbers.h"
@@ -58,10 +60,9 @@ void ShowStartScreen() {
   }
   set_colour(7);
   clear_screen();
-  // The limit stays inside 16 bits whatever extra seconds a name record holds.
-  double limit = (m.BaseSeconds + e.LimitExtraSeconds) * (1 + r.TimeLevel / 20.0);
-  if (limit > 32767) limit = 32767;
-  shared.RunTimeLimit = store_int16(limit);
+  // The limit stays above 0 and inside 16 bits whatever a name record or unit record holds.
+  const double limit = (m.BaseSeconds + e.LimitExtraSeconds) * (1 + r.TimeLevel / 20.0);
+  shared.RunTimeLimit = store_int16(std::clamp(limit, 1.0, 32767.0));
   if (shared.ChallengeMark == "33_1m") shared.RunTimeLimit = 60;
 
   set_colour(4);

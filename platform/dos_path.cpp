@@ -239,6 +239,9 @@ int error_number_for_errno(int err) {
     case ENODEV:
     case ENXIO:
       return kErrDriveNotReady;
+    case ENOSPC:
+    case EDQUOT:
+      return kErrDiskFull;
     case ENAMETOOLONG:
     case EILSEQ:
     case EINVAL:

@@ -29,6 +29,8 @@ std::string error_message(int number) {
       return "ファイルは既に開かれています。";
     case kErrDeviceIO:
       return "デバイス I/O エラーです。";
+    case kErrDiskFull:
+      return "ディスクがいっぱいです。";
     case kErrFileExists:
       return "既に同名のファイルが存在しています。";
     case kErrInputPastEnd:

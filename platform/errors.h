@@ -22,6 +22,7 @@ enum ErrorNumber : int {
   kErrPermission = 70,     // access refused (other than write protection)
   kErrDriveNotReady = 72,  // drive not mapped or not ready
   kErrWriteProtected = 73,
+  kErrDiskFull = 61,  // no space left on the disk, or the account's quota used up
   kErrDeviceIO = 57,  // any other failure of the operating system
 };
 

@@ -108,16 +108,24 @@ Trap* trap_for(const InputEvent& e) {
 }
 
 // Runs the handlers of the waiting events in order, skipping (and keeping) the events whose
-// handler is running now.
+// handler is running now, up to the second press.
 bool dispatch() {
   EventState& s = state();
   bool ran = false;
+  bool pressed = false;
   for (size_t i = 0; i < s.trapped.size();) {
     Trap* t = trap_for(s.trapped[i]);
     if (t && t->running) {
       ++i;
       continue;
     }
+    // One press a poll: the program acts on what a press's handler left before the next press
+    // counts (the two presses of a double click on a grade tab first show the grade's page,
+    // then choose its slot). The second press and what came after it wait, in their order.
+    const bool press = s.trapped[i].kind == EventKind::MouseDown ||
+                       s.trapped[i].kind == EventKind::MouseDoubleClick;
+    if (press && pressed) break;
+    pressed = pressed || press;
     const InputEvent e = s.trapped[i];
     s.trapped.erase(s.trapped.begin() + static_cast<long>(i));
     if (e.kind == EventKind::MouseMove) {

@@ -25,6 +25,9 @@ class ProgramEnd : public std::runtime_error {
   int code_;
 };
 
+// Each poll runs the handlers of the events that arrived, in order, up to the second press (a
+// left button down or a double click): that press and what came after it wait for the next
+// poll, so the program acts on each press in turn.
 // "" when no key is waiting, else one key: a control character (Backspace 8, Enter 13, Esc 27,
 // Right 28, Left 29, Up 30, Down 31), a character as typed, or the two bytes of a character from
 // the input method. Never waits; an empty poll yields the processor for a few milliseconds.

@@ -168,6 +168,28 @@ void write_all(int fd, const std::string& data, off_t offset, const std::string&
   }
 }
 
+// Appends all of data through a descriptor opened for appending. A write cut short (a full disk)
+// is cut off again before the error is raised, so no fragment stays for the next line to be
+// glued to; the cut is left out when something was appended after the fragment meanwhile.
+void append_whole(int fd, const std::string& data, const std::string& what) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      const off_t end = ::lseek(fd, 0, SEEK_CUR);  // where the fragment ends
+      struct stat st;
+      if (done > 0 && end >= static_cast<off_t>(done) && ::fstat(fd, &st) == 0 &&
+          st.st_size == end) {
+        (void)!::ftruncate(fd, end - static_cast<off_t>(done));
+      }
+      raise_os_error(err, what);
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
 // Reads up to size bytes at offset; fewer only at the end of the file.
 size_t read_at(int fd, char* out, size_t size, off_t offset, const std::string& what) {
   size_t done = 0;
@@ -181,13 +203,58 @@ size_t read_at(int fd, char* out, size_t size, off_t offset, const std::string& 
   return done;
 }
 
-// A new file beside target, to be renamed over it when complete.
+// What this program makes is opened to its group too (group read and write, and setgid on a
+// folder so that what is made inside keeps the folder's group), whatever the umask took away:
+// the workstations of a class may run under different accounts of one group and must write each
+// other's record files. Others keep what the umask gives them. A failure here changes nothing.
+void share_with_group(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) == 0) ::fchmod(fd, (st.st_mode & 07777) | S_IRGRP | S_IWGRP);
+}
+
+void share_folder_with_group(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0)
+    ::chmod(path.c_str(), (st.st_mode & 07777) | S_IRWXG | S_ISGID);
+}
+
+// Opens path, making the file when it is missing; a file made here is shared with the group.
+int open_or_make(const std::string& path, int flags) {
+  for (;;) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    const int made = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (made >= 0) {
+      share_with_group(made);
+      return made;
+    }
+    if (errno != EEXIST) return -1;  // another workstation made it meanwhile: open that one
+  }
+}
+
+// A file whose mode grants no write to anyone (a teacher's or IT person's read-only file), or
+// none to this account, is write-protected: a rewrite would rename a new file over it.
+void refuse_read_only(const HostPath& p) {
+  struct stat st;
+  if (!p.found || ::stat(p.path.c_str(), &st) != 0) return;
+  if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, p.path.c_str(), W_OK, AT_EACCESS) != 0)
+    raise_error(kErrPermission, "write-protected: " + p.path);
+}
+
+// A new file beside target, to be renamed over it when complete: it takes target's permissions,
+// or a new file's.
 Descriptor make_temp(const HostPath& target, std::string& temp) {
   static unsigned counter = 0;
   for (;;) {
     temp = target.folder + "/." + target.leaf + "." + std::to_string(::getpid()) + "." +
            std::to_string(++counter) + ".pk-tmp";
     Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    struct stat st;
+    if (fd.is_open() && target.found && ::stat(target.path.c_str(), &st) == 0) {
+      ::fchmod(fd.get(), st.st_mode & 07777);
+    } else if (fd.is_open()) {
+      share_with_group(fd.get());
+    }
     if (fd.is_open()) return fd;
     if (errno != EEXIST) {
       const int err = errno;
@@ -259,10 +326,13 @@ std::string take_record_length(const std::string& name, int& length) {
 void open_text_for_reading(OpenFile& f, const HostPath& p, const std::string& name) {
   if (!p.found || !is_regular(p.path))
     raise_error(kErrPathNotFound, "file missing: " + shown(name));
-  const Descriptor fd(::open(p.path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Never waits in the open: a FIFO put in the file's place since the test is refused below.
+  const Descriptor fd(::open(p.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.is_open()) raise_os_error(errno, p.path);
   struct stat st;
-  if (::fstat(fd.get(), &st) == 0) remember_id(f, st);
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    raise_error(kErrPathNotFound, "file missing: " + shown(name));
+  remember_id(f, st);
   char chunk[65536];
   for (off_t at = 0;;) {
     const size_t n = read_at(fd.get(), chunk, sizeof chunk, at, p.path);
@@ -342,18 +412,21 @@ void open_file(const std::string& name, int mode, int number) {
     case kModeCreate:
       if (p.found) raise_error(kErrFileExists, shown(name));
       f.fd = ::open(p.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (f.fd >= 0) share_with_group(f.fd);
       break;
     case kModeAppend:
-      f.fd = ::open(p.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      f.fd = open_or_make(p.path, O_RDWR);
       break;
     case kModeRandom:
-      // Shared with the other workstations of a class: no lock, each record one write.
-      f.fd = ::open(p.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+      // Shared with the other workstations of a class: each record one write; a
+      // read-modify-write of one record locks it (with_record_locked).
+      f.fd = open_or_make(p.path, O_RDWR);
       f.length = length;
       f.buffer.assign(static_cast<size_t>(length), '\0');
       break;
     case kModeWrite:
       if (p.found && is_folder(p.path)) raise_os_error(EISDIR, p.path);
+      refuse_read_only(p);
       if (p.found && stat_path(p.path, st)) remember_id(f, st);
       f.fd = make_temp(p, f.temp).release();  // the slot owns it from here
       break;
@@ -406,11 +479,10 @@ void print_using_to_file(int number, const std::string& tmpl, const std::vector<
 std::string line_input_file(int number) {
   OpenFile& f = reading_slot(number);
   if (f.pos >= f.text.size()) raise_error(kErrInputPastEnd, "file " + std::to_string(number));
-  const size_t end = f.text.find('\n', f.pos);
-  std::string line =
-      f.text.substr(f.pos, end == std::string::npos ? std::string::npos : end - f.pos);
-  f.pos = end == std::string::npos ? f.text.size() : end + 1;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::string& t = f.text;
+  const size_t end = std::min(t.find_first_of("\r\n", f.pos), t.size());
+  std::string line = t.substr(f.pos, end - f.pos);
+  f.pos = t.compare(end, 2, "\r\n") == 0 ? end + 2 : std::min(end + 1, t.size());
   return line;
 }
 
@@ -511,6 +583,36 @@ void put_record(int number, long k) {
   ++use_table()[f.path].writes;
 }
 
+void with_record_locked(int number, long k, const std::function<void()>& body) {
+  const OpenFile& f = record_slot(number);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = record_offset(f, k);
+  lock.l_len = f.length;
+  const int fd = f.fd;
+  // Where the file system keeps no locks (a share mounted without a lock service, ENOLCK) or
+  // refuses this one, body runs unlocked: the read-modify-write still narrows the window, and a
+  // result saved unlocked is better than a program ended with it unsaved.
+  bool locked = true;
+  while (::fcntl(fd, F_SETLKW, &lock) != 0) {
+    if (errno == EINTR) continue;
+    locked = false;
+    break;
+  }
+  struct Unlock {
+    int fd;
+    struct flock lock;
+    bool locked;
+    ~Unlock() {
+      if (!locked) return;
+      lock.l_type = F_UNLCK;
+      ::fcntl(fd, F_SETLK, &lock);
+    }
+  } unlock{fd, lock, locked};
+  body();
+}
+
 long record_count(int number) {
   const OpenFile& f = record_slot(number);
   struct stat st;
@@ -563,6 +665,7 @@ void make_folder(const std::string& name) {
     if (errno == EEXIST) raise_error(kErrFolderExists, shown(name));
     raise_os_error(errno, p.path);
   }
+  share_folder_with_group(p.path);
 }
 
 void ensure_folder(const std::string& name) {
@@ -579,7 +682,7 @@ void append_to_text_file(const std::string& name, const std::string& text) {
   if (p.found && is_folder(p.path)) raise_os_error(EISDIR, p.path);
   if (is_open_in_program(p.path)) raise_error(kErrFileAlreadyOpen, "file is open: " + shown(name));
   // O_APPEND: each write goes to the end the file has at that moment, whoever wrote last.
-  Descriptor fd(::open(p.path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+  Descriptor fd(open_or_make(p.path, O_RDWR | O_APPEND));
   if (!fd.is_open()) raise_os_error(errno, p.path);
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) raise_os_error(errno, p.path);
@@ -593,7 +696,7 @@ void append_to_text_file(const std::string& name, const std::string& text) {
     if (now.st_size == st.st_size && ::ftruncate(fd.get(), st.st_size - 1) != 0)
       raise_os_error(errno, p.path);
   }
-  write_all(fd.get(), text, -1, p.path);
+  append_whole(fd.get(), text, p.path);
   if (const int err = fd.close()) raise_os_error(err, p.path);
 }
 
@@ -606,7 +709,7 @@ void append_to_file(const std::string& name, const std::function<std::string(lon
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) raise_os_error(errno, p.path);
   const std::string data = tail(static_cast<long>(st.st_size));
-  if (!data.empty()) write_all(fd.get(), data, -1, p.path);
+  append_whole(fd.get(), data, p.path);
   if (const int err = fd.close()) raise_os_error(err, p.path);
 }
 
@@ -618,7 +721,8 @@ void copy_file(const std::string& source, const std::string& destination) {
   if (to.found && is_folder(to.path)) raise_os_error(EISDIR, to.path);
   if (is_open_in_program(from.path) || is_open_in_program(to.path))
     raise_error(kErrFileAlreadyOpen, shown(source) + " -> " + shown(destination));
-  Descriptor in(::open(from.path.c_str(), O_RDONLY | O_CLOEXEC));
+  refuse_read_only(to);
+  Descriptor in(::open(from.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!in.is_open()) raise_os_error(errno, from.path);
   std::string temp;
   Descriptor out = make_temp(to, temp);

@@ -17,7 +17,7 @@ enum FileMode : int {
   kModeRead = 1,    // an existing text file
   kModeCreate = 2,  // a new text file; error 58 when it exists
   kModeAppend = 3,  // open or create; text goes after the last byte, over a trailing byte 26
-  kModeRandom = 6,  // open or create; fixed-length records, shared, no locks
+  kModeRandom = 6,  // open or create; fixed-length records, shared (with_record_locked)
   kModeWrite = 11,  // create or replace; the old file stays whole until close_file
 };
 
@@ -29,8 +29,13 @@ constexpr int kErrBadFileMode = 54;  // a read on a file open for writing, or th
 constexpr int kDefaultRecordLength = 128;
 
 // Errors: 52 a number outside 1-255, 55 a number already open, 5 an unknown mode or a record
-// length outside 1-32767; for mode 1, 63 a missing file or folder; the path errors of
-// resolve_dos_path; the operating system's failures mapped by error_number_for_errno.
+// length outside 1-32767; for mode 1, 63 a missing file or folder; for mode 11, 70 a file that is
+// read-only (its mode grants no write to anyone, or none to this account: it is never renamed
+// over); the path errors of resolve_dos_path; the operating system's failures mapped by
+// error_number_for_errno.
+// A file or folder the file layer makes is opened to its group whatever the umask (files group
+// read and write, folders also setgid), so that a class's workstations under different accounts
+// of one group share the record folder; a rewrite keeps the old file's permissions.
 void open_file(const std::string& name, int mode, int number);
 // Closing a number that is not open does nothing. A mode 11 file replaces the old one here.
 void close_file(int number);
@@ -46,7 +51,8 @@ void print_to_file(int number, const std::vector<PrintArg>& items, bool stay_on_
 void print_using_to_file(int number, const std::string& tmpl, const std::vector<PrintArg>& values,
                          bool stay_on_line = false);
 
-// Text reading. A line ends at LF, with or without a CR before it; a byte 26 ends the file.
+// Text reading. A line ends at CR LF, at LF or at a CR alone (an old editor's line end); a byte
+// 26 ends the file.
 // Reading past the end is error 62.
 std::string line_input_file(int number);
 // The next comma-separated item: leading blanks skipped; an unquoted item ends at a comma or
@@ -89,6 +95,15 @@ struct FileUse {
 const std::map<std::string, FileUse>& file_use();
 void reset_file_use();
 
+// Runs `body` while record k of the random-access file `number` is locked against every other
+// program that locks it this way (a write lock over the record's bytes through fcntl, which
+// network shares that honour locks pass on; the call waits while another holds it), for a
+// read-modify-write of that record: get_record, change, put_record. Where the file system keeps
+// no locks (or refuses one), body runs unlocked. The lock ends with body, however body ends.
+// Inside body the program must not open or close another descriptor of the same file (growth
+// included): the system drops a program's locks on a file when it closes any descriptor of it.
+void with_record_locked(int number, long k, const std::function<void()>& body);
+
 // A 16-bit integer as two bytes, high byte first (rounded as a 16-bit store: error 6 outside
 // -32768..32767), and back (error 5 for a text shorter than 2 bytes).
 std::string pack_int16(double value);
@@ -115,7 +130,8 @@ void make_folder(const std::string& name);
 // the same moment is no error.
 void ensure_folder(const std::string& name);
 // Replaces the destination, through a temporary file renamed over it. Error 63 for a missing
-// source; 55 when the program has the source or the destination open.
+// source; 55 when the program has the source or the destination open; 70 for a read-only
+// destination.
 void copy_file(const std::string& source, const std::string& destination);
 // Error 63 for a missing file (or a folder); 55 for a file the program has open.
 void kill_file(const std::string& name);

@@ -179,7 +179,10 @@ std::string input_box(const std::string& caption, const std::string& message,
   const std::string escape(1, '\x1b');
   if (window_close_requested()) return escape;
 
-  DialogLook d{caption, {message}, true, true, default_text, ""};
+  // The field starts with the default's whole characters: a lone lead byte at its end (a name
+  // cut by another program) would join the next key typed into one character.
+  DialogLook d{caption, {message}, true, true, "", ""};
+  append_fitting(d.field, default_text);
   const Layout l = layout(1, true, true);
   const bool ime_open = ime_mode() == 4;
   if (ime_open)

@@ -7,7 +7,8 @@
 namespace pk {
 
 // Caption, message and default text hold at most 64 bytes each (a longer one is error 5, which
-// stops the program). The field starts with the default text and takes at most 64 bytes.
+// stops the program). The field starts with the default text's printable characters (a lone
+// lead byte dropped) and takes at most 64 bytes.
 // OK or Enter returns the field's text (possibly empty); Cancel, Esc and the dialog's close box
 // return the escape character. The window's close box also returns it, and the program then
 // ends at its next step. The picture under the dialog is put back before it returns.

@@ -1,9 +1,12 @@
 #include "platform/sound.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "platform/dos_path.h"
@@ -49,11 +52,33 @@ uint32_t le32(const uint8_t* p) {
 }
 uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-bool read_host_file(const std::string& path, std::vector<uint8_t>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+// The three sounds are short; a bigger file is no sound of the program's, and it is not read at
+// every buzz.
+constexpr off_t kMostWaveBytes = 8 << 20;
+
+// A wave file's bytes: 0, kMciFileNotFound for what is no regular file (a FIFO, a device: the
+// open never waits for a writer), kMciInvalidFile for one over the size cap.
+int read_wave_file(const std::string& path, std::vector<uint8_t>& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return kMciFileNotFound;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return kMciFileNotFound;
+  if (st.st_size > kMostWaveBytes) return kMciInvalidFile;
+  out.resize(static_cast<size_t>(st.st_size));
+  size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return kMciFileNotFound;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  out.resize(done);
+  return 0;
 }
 
 int open_alias(SoundDevice& d, const std::string& rest) {
@@ -78,7 +103,8 @@ int open_alias(SoundDevice& d, const std::string& rest) {
     return kMciFileNotFound;
   }
   std::vector<uint8_t> bytes;
-  if (!host.found || !read_host_file(host.path, bytes)) return kMciFileNotFound;
+  if (!host.found) return kMciFileNotFound;
+  if (const int error = read_wave_file(host.path, bytes)) return error;
   SoundDevice::Open open{path, {}};
   if (!parse_wave(bytes, open.wave)) return kMciInvalidFile;
   d.aliases.emplace(alias, std::move(open));

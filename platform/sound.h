@@ -4,7 +4,8 @@
 //   play <name> [from <ms>] [to <ms>] [notify] [wait]   returns when the segment has played
 //   close <name>
 // Keywords and aliases are matched without regard to case. A failed command changes nothing and
-// raises nothing; mci_error gives its code.
+// raises nothing; mci_error gives its code. Only a regular file of at most 8 MB is opened (a FIFO
+// or a device is "file not found", a bigger file "invalid file"), and an open never waits.
 #pragma once
 #include <cstdint>
 #include <map>

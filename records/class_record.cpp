@@ -35,7 +35,7 @@ struct Totals {
 
 void add_record_totals(Totals& t) {
   const RecordState& r = record_state;
-  t.runs += r.PassCount + r.FailCount;
+  t.runs += r.PassedSets + r.FailCount;  // the passed sets, not the passes counted in the record
   t.seconds += r.StudySeconds;
 }
 
@@ -118,7 +118,10 @@ void show_class_record() {
   print_text(m.KanjiWording ? "[ 記  録 ]  " : "[ き ろ く ]  ", date_text());
   locate_cursor(0, 12);
   print_using("#####回####分", totals.runs, minutes, kSemi);
-  print_text(" (0:おわり 補:", codes.AuxMenuEntry, ")");
+  // The default code stands on the line as it always has; a school's own code stays off a
+  // pupil's screen.
+  const bool own_code = codes.AuxMenuEntry != TeacherSettings{}.AuxMenuEntry;
+  print_text(" (0:おわり 補", own_code ? std::string() : ":" + codes.AuxMenuEntry, ")");
   // "W" puts the first group in red; its second group is then blue, the other way round from
   // "M" and the blank.
   const bool w = m.RecordGrouping == "W";

@@ -41,19 +41,26 @@ std::string next_key() {
 }
 
 // The learner's unit record written back with no set passed and best score 0; level, counts
-// and study seconds as they are.
+// and study seconds as they are stored.
 void write_erased_unit_record() {
   RecordState& r = record_state;
-  encode_pass_marks();
   open_unit_record_file();
-  UnitRecordFields& f = r.unit_fields;
-  set_field(f.LevelAndBest, pack_int16(r.TimeLevel * 1000));
-  set_field(f.PassAndFail, pack_int16(std::min<int>(r.PassCount * 1000 + r.FailCount, 32767)));
-  set_field(f.StudySeconds, pack_int16(r.StudySeconds));
-  set_field(f.MarksHigh, pack_int16(0));
-  set_field(f.MarksLow, pack_int16(0));
-  put_record(kUnitRecordFile, record_number());
+  update_unit_record([&r] {
+    r.PassMarks = std::string(32, '0');
+    r.PassedSets = 0;
+    shared.BestScore = 0;
+  });
   close_file(kUnitRecordFile);
+}
+
+// The record bytes of the loaded times: each taken to the nearest whole number, 0 to 255.
+std::string grid_time_bytes() {
+  std::string bytes(kGridTimeLength, '\0');
+  for (int k = 1; k <= 32; ++k) {
+    const long v = std::clamp<long>(round_whole(main_state.GridTimes[k]), 0, 255);
+    bytes[k - 1] = static_cast<char>(v);
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -87,18 +94,26 @@ void save_grid_time() {
   const int set = shared.Selection;
   if (set < 1 || set > 32 || main_state.RunSelection == 33) return;
   const float seconds = static_cast<float>(timer_seconds()) - shared.RunStart;
-  main_state.GridTimes[set] = grid_time(seconds, shared.GridCorrectCount);
-  write_grid_time_record();
+  auto& times = main_state.GridTimes;
+  times[set] = grid_time(seconds, shared.GridCorrectCount);
+  open_grid_time_file();
+  const long k = record_number();
+  // Only this set's byte changes: the other sets keep what is stored now, which another
+  // workstation of the same learner may have written since the learner was entered.
+  with_record_locked(kGridTimeFile, k, [&] {
+    get_record(kGridTimeFile, k);
+    for (int j = 1; j <= 32; ++j) {
+      if (j != set) times[j] = static_cast<unsigned char>(grid_time_field[j - 1]);
+    }
+    set_field(grid_time_field, grid_time_bytes());
+    put_record(kGridTimeFile, k);
+  });
+  close_file(kGridTimeFile);
 }
 
 void write_grid_time_record() {
-  std::string bytes(kGridTimeLength, '\0');
-  for (int k = 1; k <= 32; ++k) {
-    const long v = std::clamp<long>(round_whole(main_state.GridTimes[k]), 0, 255);
-    bytes[k - 1] = static_cast<char>(v);
-  }
   open_grid_time_file();
-  set_field(grid_time_field, bytes);
+  set_field(grid_time_field, grid_time_bytes());
   put_record(kGridTimeFile, record_number());
   close_file(kGridTimeFile);
 }

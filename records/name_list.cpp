@@ -104,7 +104,7 @@ void import_item(const std::string& item, Refusals& refused) {
     name = left_text(rest, q - 1);
   }
   NameRecordFields& f = record_state.name_fields;
-  set_field(f.LearnerName, name);
+  set_field(f.LearnerName, name_without_quotes(name));
   set_field(f.ExtraSeconds, pack_int16(extra));
   put_record(kNameRecordFile, record);
 }
@@ -112,8 +112,8 @@ void import_item(const std::string& item, Refusals& refused) {
 // The entry of record n: the name trimmed and its extra seconds, as the import reads it back.
 std::string export_entry(long n) {
   const NameRecordFields& f = record_state.name_fields;
-  std::string text = trim_text(f.LearnerName);
-  const int extra = unpack_int16(f.ExtraSeconds);
+  std::string text = name_without_quotes(trim_text(f.LearnerName));  // a name stored earlier
+  const int extra = stored_extra_seconds();
   if (extra != 0) {
     // A short name is padded with blanks so that its "+" stands where the import looks for it;
     // the blanks vanish again in the blank-padded name field.
@@ -123,8 +123,7 @@ std::string export_entry(long n) {
   }
   std::string line = name_list_key(n) + "=" + text;
   // A comma would end the item on import: the entry goes in quotes, which the import takes off.
-  if (text.find(',') != std::string::npos && text.find('"') == std::string::npos)
-    line = "\"" + line + "\"";
+  if (text.find(',') != std::string::npos) line = "\"" + line + "\"";
   return line;
 }
 

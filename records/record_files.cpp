@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kLearnerNameWidth = 18;
 
+// A value as a 16-bit field can hold it.
+int16_t clamp16(double v) { return store_int16(std::clamp(v, -32768.0, 32767.0)); }
+
 long block_base() {
   const long cls = static_cast<long>(to_number(main_state.ClassNumber));
   const long grade = static_cast<long>(to_number(main_state.ClassGrade));
@@ -64,9 +67,10 @@ void grow_record_file_to(int number, const std::string& dos_path, const std::str
   append_to_file(dos_path, [&](long size) {
     const long present = (size + length - 1) / length;
     if (present >= block_end) return std::string();
-    // A partial last record (a file some other program cut short) is completed with zeros, so
-    // that the empty records start at their own offsets.
-    std::string data(static_cast<size_t>(present * length - size), '\0');
+    // A partial last record (a file some other program cut short) is completed with the empty
+    // record's own bytes (a name's blanks), so that the empty records start at their offsets.
+    const long cut = size % length;
+    std::string data = cut == 0 ? std::string() : empty_record.substr(static_cast<size_t>(cut));
     data.reserve(data.size() + static_cast<size_t>((block_end - present) * length));
     for (long k = present; k < block_end; ++k) data += empty_record;
     return data;
@@ -113,19 +117,47 @@ std::string decode_pass_marks(int16_t marks_low, int16_t marks_high) {
 void decode_unit_record() {
   RecordState& r = record_state;
   const UnitRecordFields& f = r.unit_fields;
+  // A record another program wrote (or a damaged one) may hold values no save writes: each is
+  // kept inside its range, so that no level makes a time limit run out at once.
+  const auto within = [](int v, int low, int high) {
+    return static_cast<int16_t>(std::clamp(v, low, high));
+  };
   r.MarksLow = unpack_int16(f.MarksLow);
   r.MarksHigh = unpack_int16(f.MarksHigh);
-  r.StudySeconds = unpack_int16(f.StudySeconds);
+  r.StudySeconds = within(unpack_int16(f.StudySeconds), 0, 32767);
   const int pass_and_fail = unpack_int16(f.PassAndFail);
-  r.PassCount = static_cast<int16_t>(pass_and_fail / 1000);
-  r.FailCount = static_cast<int16_t>(pass_and_fail % 1000);
+  r.PassCount = within(pass_and_fail / 1000, 0, 32);
+  r.FailCount = within(pass_and_fail % 1000, 0, 765);
   const int level_and_best = unpack_int16(f.LevelAndBest);
-  r.TimeLevel = static_cast<int16_t>(level_and_best / 1000);
-  shared.BestScore = static_cast<int16_t>(level_and_best % 1000);
+  r.TimeLevel = within(level_and_best / 1000, 0, 25);
+  shared.BestScore = within(level_and_best % 1000, 0, 999);
   r.PassMarks = decode_pass_marks(r.MarksLow, r.MarksHigh);
   int passed = 0;
   for (const char c : r.PassMarks) passed += c == '1';
   r.PassedSets = static_cast<int16_t>(passed);
+}
+
+void encode_unit_record() {
+  RecordState& r = record_state;
+  UnitRecordFields& f = r.unit_fields;
+  encode_pass_marks();
+  const int best = std::clamp<int>(shared.BestScore, 0, 999);
+  set_field(f.LevelAndBest, pack_int16(clamp16(r.TimeLevel * 1000.0 + best)));
+  set_field(f.PassAndFail, pack_int16(clamp16(r.PassCount * 1000.0 + r.FailCount)));
+  set_field(f.StudySeconds, pack_int16(r.StudySeconds));
+  set_field(f.MarksHigh, pack_int16(r.MarksHigh));
+  set_field(f.MarksLow, pack_int16(r.MarksLow));
+}
+
+void update_unit_record(const std::function<void()>& change) {
+  const long k = record_number();
+  with_record_locked(kUnitRecordFile, k, [&] {
+    get_record(kUnitRecordFile, k);
+    decode_unit_record();
+    change();
+    encode_unit_record();
+    put_record(kUnitRecordFile, k);
+  });
 }
 
 void read_unit_record() {
@@ -174,10 +206,9 @@ int16_t typed_extra_seconds(const std::string& text) {
   } catch (const PkError&) {
     v = std::numeric_limits<double>::max();  // digits beyond any number: capped below
   }
-  // Stored in 16 bits: a larger number typed is kept as the largest the record holds.
-  if (v > 32767) v = 32767;
-  if (v < -32768) v = -32768;
-  return store_int16(v);
+  // Stored in 16 bits: a larger number typed is kept as the largest the record holds; extra
+  // seconds below 0 would shorten every time limit, down to none.
+  return store_int16(std::clamp(v, 0.0, 32767.0));
 }
 
 void read_name_record() {
@@ -187,8 +218,17 @@ void read_name_record() {
   get_record(kNameRecordFile, record_number());
   close_file(kNameRecordFile);
   RecordState& r = record_state;
-  r.ExtraSeconds = unpack_int16(r.name_fields.ExtraSeconds);
+  r.ExtraSeconds = stored_extra_seconds();
   r.LearnerName = r.name_fields.LearnerName;
+}
+
+int16_t stored_extra_seconds() {
+  return std::max<int16_t>(unpack_int16(record_state.name_fields.ExtraSeconds), 0);
+}
+
+std::string name_without_quotes(std::string name) {
+  std::replace(name.begin(), name.end(), '"', '\'');
+  return name;
 }
 
 void save_name_record(const std::string& typed) {
@@ -203,12 +243,12 @@ void save_name_record(const std::string& typed) {
   }
   open_name_record_file();
   RecordState& r = record_state;
-  set_field(r.name_fields.LearnerName, name);
+  set_field(r.name_fields.LearnerName, name_without_quotes(name));
   set_field(r.name_fields.ExtraSeconds, pack_int16(extra));
   put_record(kNameRecordFile, record_number());
   close_file(kNameRecordFile);
   r.LearnerName = r.name_fields.LearnerName;
-  r.ExtraSeconds = unpack_int16(r.name_fields.ExtraSeconds);
+  r.ExtraSeconds = stored_extra_seconds();
 }
 
 }  // namespace pk

@@ -54,7 +54,8 @@ void open_grid_time_file();
 // The learner's GridTimes 1 to 32 from the file.
 void read_grid_times();
 // After a passed grid run: the GridTime of Selection from GridCorrectCount and the run's seconds,
-// then write_grid_time_record. Nothing for a number that is no learner's (77 included).
+// written into the learner's record as stored now (under its lock; the other sets' times are
+// taken from the file). Nothing for a number that is no learner's (77 included).
 void save_grid_time();
 // 40 x seconds / cells right, at most 240; 240 without a right cell; negative seconds count 60.
 float grid_time(float seconds, int right_cells);
@@ -76,7 +77,9 @@ void change_learner_name();
 
 void open_times_table_file();  // file 2, 100-byte records, grown for the learner
 void load_times_table_record();
-// Nothing is written for the challenge (RunSelection 33) or a number that is no learner's.
+// Under the record's lock, what the run added to each digit since the load is added to the
+// digits as stored now (each at most 9), and the passes are CurrentRecord's. Nothing is written
+// for the challenge (RunSelection 33) or a number that is no learner's.
 void save_times_table_record();
 void show_diagnosis_sheet();
 // The printable sheet on the window or on the printer.

@@ -15,10 +15,14 @@
 // Files stay closed between operations and have no error handling of their own: a failing
 // folder test, open, read or write raises PkError and ends the program. Several workstations may
 // share one file: each record is one write at its offset, and a file grows only by appending
-// past its end (see grow_record_file), so no workstation overwrites what another wrote.
+// past its end (see grow_record_file), so no workstation overwrites what another wrote. One
+// learner may learn at two workstations at once: a save locks the learner's record, reads it
+// again and applies what this run changed to what is stored (update_unit_record), so neither
+// workstation's results wipe the other's.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace pk {
@@ -112,8 +116,16 @@ void show_record_status(const std::string& text);
 void open_unit_record_file();
 // Reads the current learner's record into unit_fields (file 1 open).
 void get_unit_record();
-// CurrentRecord (and the shared BestScore) from unit_fields.
+// CurrentRecord (and the shared BestScore) from unit_fields, each value kept inside its range:
+// level 0-25, best score 0-999, passes 0-32, failures 0-765, seconds 0 and up.
 void decode_unit_record();
+// unit_fields from CurrentRecord (the mark words from PassMarks) and the shared BestScore, each
+// value kept inside its field: a best score above 999 would spill into the level.
+void encode_unit_record();
+// The read-modify-write of the current learner's unit record (file 1 open): under a lock on the
+// record, it is read and decoded as stored now, `change` changes CurrentRecord (and BestScore),
+// and the record is encoded and written back.
+void update_unit_record(const std::function<void()>& change);
 // "記録読取", then open, get, close and decode. For learners 1 to 49 (0 reads the slot before
 // the block).
 void read_unit_record();
@@ -127,24 +139,34 @@ std::string decode_pass_marks(int16_t marks_low, int16_t marks_high);
 // RecordFolder\name.RF, and one record of it with no name and no extra seconds.
 std::string name_record_path();
 std::string empty_name_record();
-// The extra seconds typed after a name ("+120"), as the 16-bit field holds them: a number beyond
-// the field is kept as its largest (or smallest) value, digits beyond any number as the largest.
+// The extra seconds typed after a name ("+120"), 0 to 32767: a number beyond the field is kept
+// as its largest value, digits beyond any number too, and a negative one as 0.
 int16_t typed_extra_seconds(const std::string& text);
+// The ExtraSeconds of the name record buffer (file 2), a negative value (a damaged record) as 0.
+int16_t stored_extra_seconds();
 // Shows "nRF open", opens RecordFolder\name.RF (file 2; no folder is made), declares name_fields
 // and grows the file. The file stays open for the caller.
 void open_name_record_file();
 // The learner's LearnerName and ExtraSeconds; nothing for learner 77.
 void read_name_record();
-// Stores a typed "name" or "name+seconds" (a "+" from byte 5 on ends the name) as the learner's
-// name record. Nothing for a number that is no learner's (77 included).
+// A name with each double quote replaced by "'": the name list marks an entry that holds a
+// comma with quotes and has no way to write a quote inside one (a name `x",10103=y` would rename
+// learner 3 when the list is read back). 0x22 is never the second byte of a character.
+std::string name_without_quotes(std::string name);
+// Stores a typed "name" or "name+seconds" (a "+" from byte 5 on ends the name; quotes go, see
+// name_without_quotes) as the learner's name record. Nothing for a number that is no learner's
+// (77 included).
 void save_name_record(const std::string& typed);
 
 // --- After a run ---------------------------------------------------------------------------------
 
 // None of the three writes anything, in memory or on file, unless UserNumber is a learner (1-49).
-void record_pass();       // marks the set, one more pass, a lower level, then the save
-void record_failure();    // a higher level and one more failure (none at the top level), the save
-void save_unit_record();  // adds the run's seconds and writes CurrentRecord (the challenge save)
+// Each applies the run's change to the record as stored at the moment of the save (see
+// update_unit_record) and leaves the result in CurrentRecord; the run's seconds are added, and
+// the best score is the larger of the stored one and BestScore.
+void record_pass();       // marks the set, one more pass, a lower level
+void record_failure();    // a higher level and one more failure (none at the top level)
+void save_unit_record();  // only the seconds and the best score (the challenge save)
 
 void show_learning_finished();  // every set passed: the message and 33 stars, up to 3 s
 void show_pass_message();

@@ -27,17 +27,50 @@ namespace {
 // would address a slot of another learner or of the next grade block.
 bool is_recorded_learner() { return shared.UserNumber >= 1 && shared.UserNumber <= 49; }
 
-// A value as a 16-bit field can hold it.
-int16_t clamp16(double v) { return store_int16(std::clamp(v, -32768.0, 32767.0)); }
+// What a run changes in the learner's record. It is applied to the record as stored at the
+// moment of the save, so that what another workstation saved for the same learner stays.
+enum class Outcome {
+  kPass,      // the set's mark, one more pass, the level a step down
+  kFailure,   // the level a step up and one more failure, none at the top level
+  kFinished,  // a finished challenge: only the seconds and the best score
+};
 
-void put_unit_fields(int level_and_best, int pass_and_fail, int study, int marks_high,
-                     int marks_low) {
-  UnitRecordFields& f = record_state.unit_fields;
-  set_field(f.LevelAndBest, pack_int16(clamp16(level_and_best)));
-  set_field(f.PassAndFail, pack_int16(clamp16(pass_and_fail)));
-  set_field(f.StudySeconds, pack_int16(clamp16(study)));
-  set_field(f.MarksHigh, pack_int16(marks_high));
-  set_field(f.MarksLow, pack_int16(marks_low));
+void save_run(Outcome outcome, int set) {
+  if (!is_recorded_learner()) return;
+  const MainState& m = main_state;
+  const int16_t run_best = shared.BestScore;  // a challenge may have raised it
+  open_unit_record_file();
+  RecordState& r = record_state;
+  if (m.NameMode == "名前有" && r.PreviousSaver != 77) {
+    // Slot 50 of block "class" tells who saved last; the rest of that record is zero.
+    UnitRecordFields& f = r.unit_fields;
+    set_field(f.LevelAndBest, pack_int16(r.PreviousSaver));
+    for (std::string* field : {&f.PassAndFail, &f.StudySeconds, &f.MarksHigh, &f.MarksLow})
+      set_field(*field, pack_int16(0));
+    put_record(kUnitRecordFile, 50 * static_cast<long>(to_number(m.ClassNumber)));
+  }
+  update_unit_record([&] {
+    if (outcome == Outcome::kPass) {
+      r.PassMarks[static_cast<size_t>(set - 1)] = '1';
+      r.PassCount = static_cast<int16_t>(std::min(r.PassCount + 1, 32));
+      r.TimeLevel = static_cast<int16_t>(r.TimeLevel <= 0 ? 0 : r.TimeLevel - 5);
+    } else if (outcome == Outcome::kFailure) {
+      if (r.TimeLevel >= 25) {
+        r.TimeLevel = 25;  // a failure at the top level is not counted
+      } else {
+        r.TimeLevel = static_cast<int16_t>(r.TimeLevel + 5);
+        r.FailCount = static_cast<int16_t>(std::min(r.FailCount + 1, 765));
+      }
+    }
+    r.PassCount = std::min<int16_t>(r.PassCount, 32);
+    r.FailCount = std::min<int16_t>(r.FailCount, 765);
+    // A signed 16-bit total: it stops at 32767 seconds (about nine hours in one unit).
+    r.StudySeconds = store_int16(
+        std::clamp(r.StudySeconds + static_cast<double>(m.ElapsedSeconds), -32768.0, 32767.0));
+    shared.BestScore = std::max(shared.BestScore, run_best);
+  });
+  r.PreviousSaver = shared.UserNumber;
+  close_file(kUnitRecordFile);
 }
 
 // "[" + the first 16 bytes of the display name + "]", centred on `middle` by the name's length.
@@ -49,57 +82,20 @@ void print_display_name(int middle, int row) {
 
 }  // namespace
 
-void save_unit_record() {
-  if (!is_recorded_learner()) return;
-  RecordState& r = record_state;
-  const MainState& m = main_state;
-  encode_pass_marks();
-  // A signed 16-bit total: it stops at 32767 seconds (about nine hours in one unit).
-  r.StudySeconds = clamp16(r.StudySeconds + static_cast<double>(m.ElapsedSeconds));
-  open_unit_record_file();
-  if (r.PassCount > 32) r.PassCount = 32;
-  if (r.FailCount >= 765) r.FailCount = 765;
-  if (m.NameMode == "名前有" && r.PreviousSaver != 77) {
-    // Slot 50 of block "class" tells who saved last; the rest of that record is zero.
-    put_unit_fields(r.PreviousSaver, 0, 0, 0, 0);
-    put_record(kUnitRecordFile, 50 * static_cast<long>(to_number(m.ClassNumber)));
-  }
-  const int best = std::min<int>(shared.BestScore, 999);  // more would spill into the level
-  put_unit_fields(r.TimeLevel * 1000 + best, r.PassCount * 1000 + r.FailCount, r.StudySeconds,
-                  r.MarksHigh, r.MarksLow);
-  put_record(kUnitRecordFile, record_number());
-  r.PreviousSaver = shared.UserNumber;
-  close_file(kUnitRecordFile);
-}
+void save_unit_record() { save_run(Outcome::kFinished, 0); }
 
 void record_pass() {
-  if (!is_recorded_learner()) return;
-  RecordState& r = record_state;
   const int set = shared.Selection;
+  // PassMarks has no place for the challenge (33): a challenge reported as passed is saved as
+  // a finished challenge, with its time and best score only.
   if (set < 1 || set > 32) {
-    // PassMarks has no place for the challenge (33): a challenge reported as passed is saved as
-    // a finished challenge, with its time and best score only.
-    save_unit_record();
-    return;
+    save_run(Outcome::kFinished, 0);
+  } else {
+    save_run(Outcome::kPass, set);
   }
-  if (r.PassMarks.size() < 32) r.PassMarks.resize(32, '0');
-  r.PassMarks[static_cast<size_t>(set - 1)] = '1';
-  r.PassCount = static_cast<int16_t>(std::min(r.PassCount + 1, 32));
-  r.TimeLevel = static_cast<int16_t>(r.TimeLevel <= 0 ? 0 : r.TimeLevel - 5);
-  save_unit_record();
 }
 
-void record_failure() {
-  if (!is_recorded_learner()) return;
-  RecordState& r = record_state;
-  if (r.TimeLevel >= 25) {
-    r.TimeLevel = 25;  // a failure at the top level is not counted
-  } else {
-    r.TimeLevel = static_cast<int16_t>(r.TimeLevel + 5);
-    r.FailCount = static_cast<int16_t>(std::min(r.FailCount + 1, 765));
-  }
-  save_unit_record();
-}
+void record_failure() { save_run(Outcome::kFailure, 0); }
 
 // --- Screens -----------------------------------------------------------------------------------
 

@@ -36,7 +36,8 @@ void take(std::string& setting, const std::string& value, size_t min_length, siz
 
 TeacherSettings parse_teacher_settings(const std::string& text) {
   TeacherSettings s;
-  size_t start = 0;
+  // An editor's UTF-8 byte-order mark would hide the first line.
+  size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();

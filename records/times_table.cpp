@@ -28,6 +28,11 @@ struct TimesTableFields {
   std::string Diagnosis;
 } fields;
 
+// The digits as the last load found them, and whose record they are: what a run adds is
+// measured against them.
+std::string loaded_diagnosis;
+long loaded_record = 0;
+
 bool is_recorded_learner() { return shared.UserNumber >= 1 && shared.UserNumber <= 49; }
 
 std::string times_table_path() { return shared.RecordFolder + "\\Rfn\\JYOU31.RF2"; }
@@ -141,18 +146,48 @@ void load_times_table_record() {
   get_record(kTimesTableFile, record_number());
   close_file(kTimesTableFile);
   shared.TimesTableDiagnosis = fields.Diagnosis;
+  loaded_diagnosis = fields.Diagnosis;
+  loaded_record = record_number();
   record_state.TimesTablePasses = unpack_int16(fields.Passes);
 }
+
+namespace {
+
+int digit_value(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+
+// The stored digits with what the run added since the load (each 0 to 9); the run's digits as
+// they stand when no load of this record came before.
+std::string merged_diagnosis(const std::string& stored, long k) {
+  const std::string& run = shared.TimesTableDiagnosis;
+  if (loaded_record != k || loaded_diagnosis.size() != run.size() || stored.size() != run.size())
+    return run;
+  std::string out = stored;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const int added = digit_value(run[i]) - digit_value(loaded_diagnosis[i]);
+    out[i] = static_cast<char>('0' + std::clamp(digit_value(stored[i]) + added, 0, 9));
+  }
+  return out;
+}
+
+}  // namespace
 
 void save_times_table_record() {
   // Not even opened for them: everyone (77) may run the unit before any record folder exists.
   if (main_state.RunSelection == 33 || !is_recorded_learner()) return;
   open_times_table_file();
-  set_field(fields.Reserved, pack_int16(0));
-  set_field(fields.Passes, pack_int16(std::clamp<int>(record_state.PassCount, 0, 32767)));
-  set_field(fields.Diagnosis, shared.TimesTableDiagnosis);
-  put_record(kTimesTableFile, record_number());
+  const long k = record_number();
+  with_record_locked(kTimesTableFile, k, [k] {
+    get_record(kTimesTableFile, k);
+    const std::string digits = merged_diagnosis(fields.Diagnosis, k);
+    set_field(fields.Reserved, pack_int16(0));
+    set_field(fields.Passes, pack_int16(std::clamp<int>(record_state.PassCount, 0, 32767)));
+    set_field(fields.Diagnosis, digits);
+    put_record(kTimesTableFile, k);
+  });
   close_file(kTimesTableFile);
+  shared.TimesTableDiagnosis = fields.Diagnosis;
+  loaded_diagnosis = fields.Diagnosis;
+  loaded_record = k;
 }
 
 void show_diagnosis_sheet() {

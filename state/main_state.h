@@ -35,6 +35,7 @@ struct MainState {
   // Settings search
   std::string SettingsPath;
   int SearchCount = 0;
+  bool SettingsUnwritable = false;  // a write from the menus failed this run (said once)
 
   // Grid times of the current grid unit, entries 0 to 33 (1 to 32 used)
   std::array<float, 34> GridTimes{};

@@ -21,8 +21,11 @@
 // once more; then final.png and final.txt are written. sounds.txt lists the media commands
 // sent, events.txt the help and print requests.
 //
+// The program runs as the desktop runs it: an error that ends it shows its message (in final.png
+// when the script runs out there).
+//
 // Exit status: 0 when the script has run out or the program has ended by itself; 1 for a wrong
-// command line or script; 2 when the program failed (an exception escaped it).
+// command line or script; 2 when the program failed (an error ended it).
 
 #include <sys/stat.h>
 
@@ -111,6 +114,21 @@ constexpr ProgramEntry kProgramEntry = &demo_entry;
 #else
 constexpr ProgramEntry kProgramEntry = &program_main;
 #endif
+
+// The error that ended the program, "" when none: run_program shows it and goes on.
+std::string& ending_error() {
+  static std::string what;
+  return what;
+}
+
+int entry_noting_its_error() {
+  try {
+    return kProgramEntry();
+  } catch (const PkError& e) {
+    ending_error() = e.what();
+    throw;
+  }
+}
 
 // Thrown out of the program when the script has run out; not a std::exception, so nothing in
 // the program takes it for an error of its own.
@@ -350,22 +368,20 @@ int replay_main(int argc, char** argv) {
   Runner runner(std::move(steps), out_dir, session.backend);
   session.backend.on_idle = [&runner] { runner.idle(); };
 
+  // The program runs as on the desktop (run_program): an error that ends it shows the message a
+  // pupil would see, which final.png then holds, and is reported here as a failure too.
   int status = 0;
   try {
-    const int code = kProgramEntry();
+    const int code = run_program(entry_noting_its_error);
     if (code != 0) std::cerr << "pk-replay: the program ended with code " << code << "\n";
     write_shot(out_dir, "final");
   } catch (const ReplayDone&) {
-  } catch (const ProgramEnd& e) {
-    if (e.code() != 0) std::cerr << "pk-replay: the program ended with code " << e.code() << "\n";
-    write_shot(out_dir, "final");
-  } catch (const WindowClosed&) {
-    write_shot(out_dir, "final");
-  } catch (const PkError& e) {
-    std::cerr << "pk-replay: the program failed: " << e.what() << "\n";
-    status = 2;
   } catch (const std::exception& e) {
     std::cerr << "pk-replay: the program failed: " << e.what() << "\n";
+    status = 2;
+  }
+  if (!ending_error().empty()) {
+    std::cerr << "pk-replay: the program failed: " << ending_error() << "\n";
     status = 2;
   }
   session.backend.on_idle = nullptr;

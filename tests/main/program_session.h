@@ -57,6 +57,13 @@ class ProgramTest : public ::testing::Test {
     remove_tree(root_);
     reset_drive_map();
   }
+  // For one case of a table: the test starts afresh, with c:\pk\menu.ini holding `settings`.
+  void restart_with_settings(const std::string& settings) {
+    TearDown();
+    SetUp();
+    mkdirs("/c/pk");
+    put("/c/pk/menu.ini", settings);
+  }
   // Maps a drive letter to a fresh folder of its own and returns that folder.
   std::string drive(char letter) {
     const std::string dir = root_ + "/" + letter;

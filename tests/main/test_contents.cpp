@@ -70,7 +70,20 @@ TEST_F(Contents, DoubleClickOnATitleChoosesIt) {
           mouse_event(EventKind::MouseDoubleClick, 400, 4 * 33 + 10)});
   run();
   EXPECT_EQ(main_state.CurrentSlot, 14);
-  EXPECT_EQ(main_state.CurrentCode, "M_TOBI5");
+  EXPECT_EQ(main_state.SlotCode, "M_TOBI5");
+}
+
+// Each press in its own pass of the menu: the first shows grade 3's page with the same
+// position, the second chooses that slot, in learning grade 3.
+TEST_F(Contents, DoubleClickOnAGradeTabChoosesTheSlotAtTheSamePosition) {
+  Start(1, 1);
+  keys("0");
+  events({mouse_event(EventKind::MouseMove, 8 * 16 + 5, 10),  // tab 3
+          mouse_event(EventKind::MouseDown, 8 * 16 + 5, 10),
+          mouse_event(EventKind::MouseDoubleClick, 8 * 16 + 5, 10)});
+  run();
+  EXPECT_EQ(main_state.CurrentSlot, 41);
+  EXPECT_EQ(main_state.LearningGrade, "3");
 }
 
 TEST_F(Contents, SettingsAreWrittenOnlyWhenTheChoiceChanged) {

@@ -135,6 +135,38 @@ TEST_F(Loop, AFailureRaisesTheLevelAndTheTimeLimit) {
   EXPECT_NE(U(window_text_row(0)).find(U("150 秒")), std::string::npos) << U(window_text_row(0));
 }
 
+// Values no save writes (another program's, a damaged file's) give a time limit above 0 and
+// inside 16 bits: no run times out at once.
+TEST_F(Loop, DamagedRecordsGiveAnOrdinaryTimeLimit) {
+  struct Case {
+    int level_and_best, extra_seconds, limit;
+  };
+  const Case cases[] = {
+      {-32000, 0, 120},       // level -32 would make it -72
+      {0, -32768, 120},       // a name list imported with "+-32768"
+      {25000, 32767, 32767},  // the most both hold
+      {30999, 0, 270},        // level 30 is the top level 25
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level_and_best);
+    TearDown();
+    SetUp();
+    const auto be16 = [](int v) {
+      return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
+    };
+    mkdirs("/c/pk/RFn");
+    put("/c/pk/RFn/TESTU.RF",
+        std::string(30, '\0') + be16(c.level_and_best) + std::string(8 + 46 * 10, '\0'));
+    std::string names;
+    for (int k = 1; k <= 50; ++k)
+      names += (k == 4 ? be16(c.extra_seconds) : std::string(2, '\0')) + std::string(18, ' ');
+    put("/c/pk/name.RF", names);
+    keys("4<Enter>");
+    EXPECT_EQ(RunLoop(), -1);
+    EXPECT_EQ(shared.RunTimeLimit, c.limit);
+  }
+}
+
 TEST_F(Loop, EveryoneWritesNoFile) {
   keys("77<Enter>");
   keys("5<Enter>");

@@ -1,7 +1,10 @@
 // Start-up as a pupil and a teacher meet it: the settings search, the first start, the sound
 // check, the help key, the contents step.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "main/dispatch.h"
+#include "records/record_screens.h"
 #include "tests/main/program_session.h"
 
 namespace pk {
@@ -40,16 +43,42 @@ TEST_F(ProgramTest, CancelAtTheFirstStartCreatesNothing) {
 }
 
 TEST_F(ProgramTest, AnAnswerWithoutTheDrillFolderIsAskedAgain) {
+  drive('d');
   keys("<BS><BS><BS><BS><BS>x:\\data<Enter>");
   keys("<BS><BS><BS><BS><BS>ｄ：＼ＰＫ＼ＤＡＴＡ<Enter>");  // full-width capitals are accepted
   EXPECT_EQ(run(), -1);
+  EXPECT_TRUE(exists("/d/pk"));  // made, as the first start makes c:\pk
   EXPECT_EQ(main_state.BaseSettings[1], "d:\\pk");
   EXPECT_EQ(shared.RecordFolder, "d:\\pk");
   // No wave files under c:\pk\box: the sounds come from the record folder.
   EXPECT_EQ(shared.ProgramFolder, "d:\\pk");
 }
 
+// An answer whose folder could not take the records is asked again, the reason on screen.
+TEST_F(ProgramTest, AFirstStartAnswerOutOfReachIsAskedAgain) {
+  std::vector<std::string> reasons;               // row 2 as each dialog opens
+  keys("<BS><BS><BS><BS><BS>q:\\pk<Enter>");      // drive Q is not mapped
+  keys("<BS><BS><BS><BS><BS>c:\\..\\pk<Enter>");  // a folder off its drive
+  keys("<BS><BS><BS><BS><BS>c:\\no\\pk<Enter>");  // c:\no is missing: c:\no\pk cannot be made
+  keys("<Enter>");                                // c:\pk
+  EXPECT_EQ(run_entry(program_main,
+                      [&] {
+                        reasons.push_back(row(2));
+                        if (batches_.empty()) throw IdleStop{};
+                        type_next_batch();
+                      }),
+            -1);
+  ASSERT_GE(reasons.size(), 4u);
+  EXPECT_EQ(reasons[0], "");
+  EXPECT_EQ(reasons[1], U("q:\\pk  ドライブの準備ができていません。"));
+  EXPECT_EQ(reasons[2], U("c:\\..\\pk  ファイル名または番号が不正です。"));
+  EXPECT_EQ(reasons[3], U("c:\\no\\pk  ファイルまたはフォルダが見つかりません。"));
+  EXPECT_EQ(bytes_of("/c/pk/menu.ini"), kFirstStartFile);
+  EXPECT_FALSE(exists("/no"));
+}
+
 TEST_F(ProgramTest, SecondStartReadsTheFileAndFindsOneOnDriveD) {
+  mkdirs("/c/pk");  // the record folder; the settings are on drive D
   mkdirs("/d/pk");
   drive('d');
   put("/d/pk/menu.ini", SettingsWith("3", "2"));
@@ -68,25 +97,96 @@ TEST_F(ProgramTest, BadSettingsFilesStartWithDefaults) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"empty", ""},
       {"LF line ends", "[基本設定]\n01記録=c:\\pk\n03年=2\n04組=1\n05組mx=20\n"},
-      {"garbage", "\x81\x81\x81\n==\n]]\n-9999=\n\xff\xfe\n"},
+      {"CR line ends", "[基本設定]\r01記録=c:\\pk\r03年=2\r04組=1\r05組mx=20\r"},
+      {"garbage", "[基本設定]\r\n01記録=c:\\pk\r\n\x81\x81\x81\n==\n]]\n-9999=\n\xff\xfe\n"},
       {"grade 7 and a short slot list",
-       "[基本設定]\r\n03年=7\r\n04組=0\r\n[動作設定]\r\n03単元No=9\r\n"},
+       "[基本設定]\r\n01記録=c:\\pk\r\n03年=7\r\n04組=0\r\n[動作設定]\r\n03単元No=9\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    mkdirs("/c/pk");
-    put("/c/pk/menu.ini", c.bytes);
+    restart_with_settings(c.bytes);
     keys("0");
     EXPECT_EQ(run(), -1);
+    EXPECT_EQ(shared.RecordFolder, "c:\\pk");
     const double grade = to_number(main_state.ClassGrade);
     EXPECT_GE(grade, 1);
     EXPECT_LE(grade, 6);
     EXPECT_GE(to_number(main_state.ClassNumber), 1);
     EXPECT_NE(window_text_row(0).find("もくじ"), std::string::npos) << row(0);
+  }
+}
+
+// Values no number can be made of, or that name no class, fall back to their first-start
+// values; a class with more than digits keeps only its number.
+TEST_F(ProgramTest, UnusableNumbersInTheSettingsFallBack) {
+  struct Case {
+    const char* line;
+    const char* grade;
+    const char* klass;
+    const char* most_classes;
+  };
+  const Case cases[] = {
+      {"04組=1E999", "1", "1", "20"},       {"05組mx=1E999", "1", "1", "20"},
+      {"05組mx=abc", "1", "1", "20"},       {"05組mx=0", "1", "1", "20"},
+      {"05組mx=-5", "1", "1", "20"},        {"04組=1\\..\\..\\evil", "1", "1", "20"},
+      {"04組=07", "1", "07", "20"},         {"03年=1E999", "1", "1", "20"},
+      {"02[学習年]=1E999", "1", "1", "20"}, {"05組mx=30", "1", "1", "30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string bytes = kFirstStartFile;
+    const std::string line = c.line;
+    const std::string key = line.substr(0, line.find('=') + 1);
+    const size_t at = bytes.find(key);
+    bytes.replace(at, bytes.find("\r\n", at) - at, line);
+    restart_with_settings(bytes);
+    keys("0");
+    EXPECT_EQ(run(), -1);
+    EXPECT_EQ(main_state.ClassGrade, c.grade);
+    EXPECT_EQ(main_state.ClassNumber, c.klass);
+    EXPECT_EQ(main_state.BaseSettings[5], c.most_classes);
+    EXPECT_EQ(to_number(main_state.LearningGrade), 1);
+    EXPECT_EQ(learning_log_path(), "c:\\pk\\REC\\" + std::string(c.grade) + "N" + c.klass + ".txt");
+  }
+}
+
+// A record folder that cannot take the records stops the start, naming the setting and the
+// folder, before anything is written: the settings file stays as it was.
+TEST_F(ProgramTest, AnUnusableRecordFolderStopsTheStart) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string folder;
+    const char* fault;
+  };
+  const std::string head = "[基本設定]\r\n01記録=";
+  const std::string tail = "\r\n03年=1\r\n04組=1\r\n";
+  const Case cases[] = {
+      {"NUL bytes", std::string(300, '\0'), "", "01記録= が空です。"},
+      {"empty", head + tail, "", "01記録= が空です。"},
+      {"unmapped drive", head + "q:\\pk" + tail, "q:\\pk", "ドライブの準備ができていません。"},
+      {"missing folder", head + "c:\\none\\pk" + tail, "c:\\none\\pk",
+       "ファイルまたはフォルダが見つかりません。"},
+      {"not a folder", head + "d:\\pk" + tail, "d:\\pk", "フォルダではありません。"},
+      {"a NUL byte", head + std::string("c:\\p\0\\pk", 9) + tail, std::string("c:\\p\0\\pk", 9),
+       "ファイル名または番号が不正です。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart_with_settings(c.bytes);
+    drive('d');
+    put("/d/pk", "a file where the folder should be");
+    keys("<Enter>");  // the stop message's key
+    keys("0");        // would leave the grade entry, were the start to go on
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(row(0), U("記録フォルダ(01記録=)が使えません。"));
+    // (a NUL byte shows as a blank cell)
+    const std::string shown = c.folder.substr(0, c.folder.find('\0'));
+    EXPECT_EQ(window_text_row(1).substr(0, 7 + shown.size()), "01記録=" + shown);
+    EXPECT_EQ(row(2), U(c.fault));
+    EXPECT_EQ(row(3), U("c:\\pk\\menu.ini"));
+    EXPECT_EQ(bytes_of("/c/pk/menu.ini"), c.bytes);
   }
 }
 
@@ -110,6 +210,46 @@ TEST_F(ProgramTest, SoundFallsBackToTheRecordFolderAndCopiesTheWaves) {
   }
 }
 
+// A FIFO where the test sound should be: the start goes on (the sounds then come from the
+// record folder), it does not wait for a writer.
+TEST_F(ProgramTest, AFifoInTheSoundFolderDoesNotHangTheStart) {
+  mkdirs("/c/pk/box");
+  put("/c/pk/menu.ini", kFirstStartFile);
+  for (const char* name : {"pi.wav", "bu.wav"})
+    ASSERT_EQ(mkfifo((root_ + "/c/pk/box/" + name).c_str(), 0666), 0);
+  keys("0");
+  EXPECT_EQ(run(), -1);
+  EXPECT_NE(window_text_row(0).find("もくじ"), std::string::npos) << row(0);
+}
+
+// A settings file made read-only: a new unit choice is not remembered, which a message says
+// once; the pupil goes on to the unit, and the file stays as it was.
+TEST_F(ProgramTest, AReadOnlySettingsFileIsLeftAsItWasAndTheRunGoesOn) {
+  mkdirs("/c/pk");
+  put("/c/pk/menu.ini", kFirstStartFile);
+  chmod((root_ + "/c/pk/menu.ini").c_str(), 0444);
+  keys("0<Down><Enter>");  // slot 2: a changed choice, the write is refused
+  keys("<Enter>");         // the message read
+  keys("0<Enter>");        // back from the learner prompt to the contents
+  keys("<Down><Enter>");   // slot 3: refused again, without a message
+  int messages = 0;
+  EXPECT_EQ(run_entry(program_main,
+                      [&] {
+                        // The message's silver body, right of the grade entry's silver panel.
+                        messages += window().canvas.get(580, 195) == 14;
+                        if (batches_.empty()) throw IdleStop{};
+                        type_next_batch();
+                      }),
+            -1);
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(main_state.CurrentCode, "BAN1");  // slot 3's unit: the run went on
+  EXPECT_EQ(row(10).find(U("あなたの")), 10u) << row(10);
+  EXPECT_EQ(bytes_of("/c/pk/menu.ini"), kFirstStartFile);
+  struct stat st;
+  ASSERT_EQ(stat((root_ + "/c/pk/menu.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
 TEST_F(ProgramTest, HelpKeyOpensTheContentsBeforeAnyUnit) {
   mkdirs("/c/pk");
   put("/c/pk/menu.ini", kFirstStartFile);
@@ -128,6 +268,29 @@ TEST_F(ProgramTest, EmptySlotIsRefusedAndCodeFiftyFiveEnds) {
   EXPECT_EQ(run(), -1);
   EXPECT_EQ(main_state.CurrentSlot, 17);
   EXPECT_EQ(main_state.CurrentCode, "");
+}
+
+TEST_F(ProgramTest, SlotWhoseUnitIsNotBuiltIsRefusedBeforeAnyRecord) {
+  // Slot 14 with its unit withheld, as if not built yet: chosen from the menu, and fixed by
+  // "目次無".
+  for (const char* mode : {"目次有", "目次無"}) {
+    SCOPED_TRACE(mode);
+    TearDown();
+    SetUp();
+    ClearTestUnits();
+    WithholdUnitForTest("M_TOBI5");
+    mkdirs("/c/pk");
+    put("/c/pk/menu.ini", settings_file(1, 14, mode));
+    keys("0<Enter>");  // the menu on slot 14, chosen; then the learner 1 and set 1 a pupil types
+    keys("1<Enter>");
+    keys("1<Enter>");
+    EXPECT_EQ(run(), -1);
+    EXPECT_EQ(main_state.CurrentSlot, 14);
+    EXPECT_EQ(main_state.CurrentCode, "");  // nothing was prepared
+    EXPECT_NE(window_text_row(0).find("もくじ"), std::string::npos) << row(0);  // the menu again
+    EXPECT_FALSE(exists("/c/pk/RFn"));  // no record file opened or made
+  }
+  ClearTestUnits();
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(DosPath, MapsOperatingSystemFailuresToTheSystemsNumbers) {
   } cases[] = {{EROFS, kErrWriteProtected},   {EACCES, kErrPermission},    {EPERM, kErrPermission},
                {ENOENT, kErrPathNotFound},    {ENOTDIR, kErrPathNotFound}, {EEXIST, kErrFileExists},
                {ENOTCONN, kErrDriveNotReady}, {ESTALE, kErrDriveNotReady}, {EIO, kErrDeviceIO},
-               {ENOSPC, kErrDeviceIO}};
+               {ENOSPC, kErrDiskFull},        {EDQUOT, kErrDiskFull}};
   for (const Case& c : cases) EXPECT_EQ(error_number_for_errno(c.err), c.number) << c.err;
 }
 

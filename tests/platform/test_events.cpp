@@ -79,9 +79,11 @@ TEST_F(EventsTest, AHandlersOwnEventWaitsWhileItRuns) {
   b.queue(mouse_event(EventKind::MouseDown, 2, 2));
   b.queue(mouse_event(EventKind::MouseMove, 3, 3));
   read_key();
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(moves, 1);  // another event's handler may run inside it
+  read_key();           // the second press has its own poll
   EXPECT_EQ(max_depth, 1);
   EXPECT_EQ(downs, 2);
-  EXPECT_EQ(moves, 1);  // another event's handler may run inside it
 }
 
 TEST_F(EventsTest, TrapsOffMoveThePointerButRunNothing) {
@@ -108,6 +110,24 @@ TEST_F(EventsTest, AHandlerAtThePollHandsItsKeyToTheSamePoll) {
   const std::string k = read_key();
   EXPECT_EQ(k, "");
   EXPECT_EQ(pending, "\r");
+}
+
+// Two presses that arrived together (a double click) are handled one poll each; what comes
+// between and after them runs in its order.
+TEST_F(EventsTest, EachPressIsHandledInAPollOfItsOwn) {
+  std::vector<std::string> seen;
+  on_mouse_trap(1, [&] { seen.push_back("move"); });
+  on_mouse_trap(2, [&] { seen.push_back("down"); });
+  on_mouse_trap(8, [&] { seen.push_back("double"); });
+  for (int e : {1, 2, 8}) mouse_trap_switch(e, 1);
+  b.queue(mouse_event(EventKind::MouseMove, 10, 10));
+  b.queue(mouse_event(EventKind::MouseDown, 10, 10));
+  b.queue(mouse_event(EventKind::MouseDoubleClick, 10, 10));
+  b.queue(mouse_event(EventKind::MouseMove, 20, 10));
+  read_key();
+  EXPECT_EQ(seen, (std::vector<std::string>{"move", "down"}));
+  read_key();
+  EXPECT_EQ(seen, (std::vector<std::string>{"move", "down", "double", "move"}));
 }
 
 TEST_F(EventsTest, ClosingTheWindowEndsAtTheNextStep) {

@@ -1,4 +1,7 @@
 #include <dirent.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -149,7 +152,44 @@ TEST_F(Files, TwoOpeningsOfOneRecordFileSeeEachOthersRecordsAtOnce) {
   close_file();
 }
 
-TEST_F(Files, TextLinesEndInCrLfAndReadBackFromCrLfAndLf) {
+// A locked record makes another process wait until the holder is done; a body that throws
+// leaves no lock behind.
+TEST_F(Files, ALockedRecordWaitsForItsHolder) {
+  std::string field;
+  open_file("c:(4)\\pk\\lock.RF", kModeRandom, 1);
+  field_record(1, {{&field, 4}});
+  EXPECT_THROW(with_record_locked(1, 2, [] { raise_error(kErrIllegalCall); }), PkError);
+  int held[2];
+  ASSERT_EQ(pipe(held), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int code = 1;
+    try {
+      with_record_locked(1, 2, [&] {
+        (void)!write(held[1], "h", 1);
+        usleep(200 * 1000);  // the parent waits meanwhile
+        set_field(field, "kid!");
+        put_record(1, 2);
+      });
+      code = 0;
+    } catch (...) {
+    }
+    _exit(code);
+  }
+  char c = 0;
+  ASSERT_EQ(read(held[0], &c, 1), 1);  // the child holds the lock now
+  with_record_locked(1, 2, [&] { get_record(1, 2); });
+  EXPECT_EQ(field, "kid!");  // read only after the child's write
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  close(held[0]);
+  close(held[1]);
+  close_file(1);
+}
+
+TEST_F(Files, TextLinesEndInCrLfAndReadBackFromCrLfLfAndCr) {
   open_file("c:\\pk\\out.txt", kModeCreate, 3);
   print_to_file(3, "[基本設定]");
   print_to_file(3, std::vector<PrintArg>{"01", "記録=", "c:\\pk"});
@@ -161,11 +201,12 @@ TEST_F(Files, TextLinesEndInCrLfAndReadBackFromCrLfAndLf) {
   EXPECT_EQ(bytes_of("/pk/out.txt"),
             std::string("[基本設定]\r\n01記録=c:\\pk\r\nab\r\nn 5 -3 \r\n 3年 5組\r\n"));
 
-  put("/pk/in.txt", "one\r\ntwo\n\r\nlast");
+  // An old editor's CR alone ends a line too; CR LF is one line end.
+  put("/pk/in.txt", "one\r\ntwo\n\r\nthree\rfour\r\rlast");
   open_file("c:\\pk\\in.txt", kModeRead, 1);
   std::vector<std::string> lines;
   while (!end_of_file(1)) lines.push_back(line_input_file(1));
-  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "last"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "", "three", "four", "", "last"}));
   EXPECT_EQ(error_of([] { line_input_file(1); }), kErrInputPastEnd);
   close_file(1);
 
@@ -191,6 +232,62 @@ TEST_F(Files, InputFromFileSplitsItemsAtCommasAndLineEnds) {
                                              "a,b", "c", "10102=", "open"}));
   EXPECT_EQ(error_of([] { input_from_file(1); }), kErrInputPastEnd);
   close_file(1);
+}
+
+// A line that does not fit leaves no fragment for the next line to be glued to. The write is cut
+// short by a file size limit, which needs no privileges.
+TEST_F(Files, AnAppendCutShortLeavesNoFragment) {
+  const std::string before = "2024/01/01 line one\r\n";
+  put("/pk/log.txt", before);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG
+    const rlimit limit{before.size() + 10, before.size() + 10};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int number = 0;
+    try {
+      append_to_text_file("c:\\pk\\log.txt", "2024/01/02 line two, too long\r\n");
+    } catch (const PkError& e) {
+      number = e.number();
+    }
+    _exit(number == 0 ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(bytes_of("/pk/log.txt"), before);
+}
+
+// A full disk: its own error number and message, and no fragment. A small tmpfs is filled,
+// which only root may mount.
+TEST_F(Files, AFullDiskSaysSoAndLeavesNoFragment) {
+  EXPECT_EQ(error_message(kErrDiskFull), "ディスクがいっぱいです。");
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const std::string disk = root_ + "/disk";
+  mkdir(disk.c_str(), 0777);
+  if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no tmpfs mount here";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  set_drive('d', disk);
+  // The log ends 20 bytes short of a page; a filler then takes every free page.
+  const std::string before(4096 - 20, 'x');
+  ASSERT_TRUE(write_host_file(disk + "/log.txt", before));
+  FILE* filler = fopen((disk + "/filler").c_str(), "wb");
+  ASSERT_NE(filler, nullptr);
+  setvbuf(filler, nullptr, _IONBF, 0);
+  const std::string page(4096, 'f');
+  while (fwrite(page.data(), 1, page.size(), filler) == page.size()) {
+  }
+  while (fwrite("f", 1, 1, filler) == 1) {
+  }
+  fclose(filler);
+  EXPECT_EQ(error_of([] { append_to_text_file("d:\\log.txt", std::string(57, 'y') + "\r\n"); }),
+            kErrDiskFull);
+  EXPECT_EQ(read_host_file(disk + "/log.txt"), before);
 }
 
 TEST_F(Files, AppendGoesAfterTheLastByteOverATrailingByte26) {
@@ -285,6 +382,43 @@ TEST_F(Files, OpeningRaisesTheSystemsNumbers) {
   close_file(1);
   close_file(2);  // not open: nothing happens
   EXPECT_EQ(names_in("/pk"), (std::vector<std::string>{"box", "menu.ini"}));
+}
+
+// Record files and folders made under one account are writable by the others of its group,
+// whatever the umask took away; a rewrite keeps the old file's permissions.
+TEST_F(Files, WhatTheProgramMakesIsOpenToItsGroup) {
+  const mode_t saved = umask(022);
+  const auto mode_of = [this](const std::string& rel) {
+    struct stat st;
+    return stat((root_ + rel).c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+  };
+  ensure_folder("c:\\pk\\RFn");
+  open_file("c:(10)\\pk\\RFn\\KA11.RF", kModeRandom, 1);
+  close_file(1);
+  append_to_text_file("c:\\pk\\log.txt", "line\r\n");
+  open_file("c:\\pk\\new.ini", kModeWrite, 1);
+  close_file(1);
+  put("/pk/old.ini", "old");
+  chmod((root_ + "/pk/old.ini").c_str(), 0640);
+  open_file("c:\\pk\\old.ini", kModeWrite, 1);
+  close_file(1);
+  umask(saved);
+  EXPECT_EQ(mode_of("/pk/RFn"), 02775);
+  EXPECT_EQ(mode_of("/pk/RFn/KA11.RF"), 0664);
+  EXPECT_EQ(mode_of("/pk/log.txt"), 0664);
+  EXPECT_EQ(mode_of("/pk/new.ini"), 0664);
+  EXPECT_EQ(mode_of("/pk/old.ini"), 0640);
+}
+
+// A file made read-only is never replaced: not by a rewrite, not by a copy.
+TEST_F(Files, AReadOnlyFileIsWriteProtected) {
+  put("/pk/menu.ini", "the IT person's settings");
+  put("/pk/other.ini", "other");
+  chmod((root_ + "/pk/menu.ini").c_str(), 0444);
+  EXPECT_EQ(error_of([] { open_file("c:\\pk\\menu.ini", kModeWrite, 1); }), kErrPermission);
+  EXPECT_EQ(error_of([] { copy_file("c:\\pk\\other.ini", "c:\\pk\\menu.ini"); }), kErrPermission);
+  EXPECT_EQ(bytes_of("/pk/menu.ini"), "the IT person's settings");
+  EXPECT_EQ(names_in("/pk"), (std::vector<std::string>{"menu.ini", "other.ini"}));
 }
 
 TEST_F(Files, RefusedWriteIsAnError) {

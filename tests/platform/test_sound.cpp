@@ -1,6 +1,7 @@
 #include <ftw.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -131,6 +132,19 @@ TEST_F(SoundTest, FailedCommandsChangeNothing) {
   EXPECT_EQ(now(), start);  // nothing played
   EXPECT_EQ(send("close wave0"), 0);
   EXPECT_EQ(mci_error(dev), 0);
+}
+
+// What is no sound file is refused at once: a FIFO would hang the open, a huge file would be
+// read whole at every sound.
+TEST_F(SoundTest, OnlyRegularFilesOfASoundsSizeAreOpened) {
+  ASSERT_EQ(mkfifo((root_ + "/pk/box/fifo.wav").c_str(), 0666), 0);
+  EXPECT_EQ(send("open c:\\pk\\box\\fifo.wav alias wave0"), kMciFileNotFound);
+  EXPECT_EQ(send("open c:\\pk\\box alias wave0"), kMciFileNotFound);  // a folder
+  const std::string huge = root_ + "/pk/box/huge.wav";
+  write(huge, wave_bytes(8000, 1, 16, 100));
+  ASSERT_EQ(truncate(huge.c_str(), 300L << 20), 0);  // 300 MB, sparse
+  EXPECT_EQ(send("open c:\\pk\\box\\huge.wav alias wave0"), kMciInvalidFile);
+  EXPECT_TRUE(dev.aliases.empty());
 }
 
 TEST_F(SoundTest, WaveFilesAreRead) {

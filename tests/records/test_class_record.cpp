@@ -99,8 +99,10 @@ TEST_F(ClassRecord, TotalsCountRunsAndWholeMinutes) {
   const Case cases[] = {
       {{passed_record(1, 1, 2, 119)}, "    3回   1分"},
       {{passed_record(1, 1, 0, 60), passed_record(0, 0, 4, 60)}, "    5回   2分"},
+      // The runs are the passed sets and the failures: a set passed twice counts once.
+      {{passed_record(5, 10, 2, 0)}, "    7回   0分"},
       // More seconds than 16 bits hold across the class: no overflow.
-      {std::vector<std::string>(49, passed_record(32, 10, 5, 1000)), "  735回 816分"},
+      {std::vector<std::string>(49, passed_record(32, 10, 5, 1000)), " 1813回 816分"},
   };
   for (const Case& c : cases) {
     mkdir((root_ + "/pk/RFn").c_str(), 0777);
@@ -187,7 +189,9 @@ TEST_F(ClassRecord, TheTeacherFileChangesTheEntryCode) {
   put("/pk/teacher.ini", "; our school\r\naux_entry = 37\r\n");
   visit("+-<Enter>");
   EXPECT_EQ(calls, 0);
-  EXPECT_NE(row_text(12).find(utf8("補:37)")), std::string::npos) << row_text(12);
+  // The school's own code is not shown to the pupil who typed 99.
+  EXPECT_NE(row_text(12).find(utf8("(0:おわり 補)")), std::string::npos) << row_text(12);
+  EXPECT_EQ(row_text(12).find("37"), std::string::npos) << row_text(12);
   visit("37<Enter>");
   EXPECT_EQ(calls, 1);
 }
@@ -205,6 +209,9 @@ TEST(TeacherSettings, FileLinesAndTheirDefaults) {
       {"aux_entry=12\ngrid_erase_entry=-\ngrid_erase_keys=ab\ngrid_erase_code=XY\n", "12", "-",
        "ab", "XY"},
       {"# comment\r\n  GRID_ERASE_CODE =  z9 \r\n", "+-", "+", "*/", "z9"},
+      {"\xEF\xBB\xBF"
+       "aux_entry=12\r\n",
+       "12", "+", "*/", "97"},  // an editor's UTF-8 mark
       // Unusable values keep the default: wrong length, a letter the answer field drops, a "0"
       // (everyone's cancel), a blank, a double-byte character.
       {"aux_entry=ab\ngrid_erase_entry=0\ngrid_erase_keys=0a\ngrid_erase_code=a b\n", "+-", "+",

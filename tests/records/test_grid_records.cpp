@@ -82,6 +82,23 @@ TEST_F(GridRecords, APassedRunStoresItsTimeRoundedHalvesAway) {
   EXPECT_EQ(rec.substr(7), std::string(25, '\0'));
 }
 
+// The same learner at two workstations: a save changes its set's byte only.
+TEST_F(GridRecords, ASaveKeepsTheTimesAnotherWorkstationSavedMeanwhile) {
+  enter(12);
+  std::string times = grid_file();
+  times[11 * 32 + 0] = 100;  // the other workstation passed set 1 meanwhile
+  put("/pk/RFn/M_KA1.RF3", times);
+  shared.Selection = 2;
+  main_state.RunSelection = 2;
+  shared.GridCorrectCount = 40;
+  shared.RunStart = static_cast<float>(timer_seconds() - 150);
+  save_grid_time();
+  const std::string rec = record(grid_file(), 12, 32);
+  EXPECT_EQ(static_cast<unsigned char>(rec[0]), 100);
+  EXPECT_EQ(static_cast<unsigned char>(rec[1]), 150);
+  EXPECT_EQ(main_state.GridTimes[1], 100);  // the graph shows it too
+}
+
 TEST_F(GridRecords, EveryoneKeepsNoGridRecord) {
   shared.UserNumber = 77;
   shared.Selection = 1;

@@ -43,9 +43,10 @@ TEST_F(NameList, ImportedEntriesAsTheListReadsThem) {
   const Case cases[] = {
       {"10101=", 1, "", 0},
       {"30207=はなこ+45", 407, "はなこ", 45},
-      {"10101=はなこ,さん", 1, "はなこ", 0},  // the item after the comma has no "="
-      {"10101=ab+5", 1, "ab+5", 0},           // a "+" before byte 7 belongs to the name
-      {"10102=たろうくん+-5", 2, "たろうくん", -5},
+      {"10101=はなこ,さん", 1, "はなこ", 0},        // the item after the comma has no "="
+      {"10101=ab+5", 1, "ab+5", 0},                 // a "+" before byte 7 belongs to the name
+      {"10102=たろうくん+-5", 2, "たろうくん", 0},  // no fewer seconds than the base
+      {"10102=たろうくん+-32768", 2, "たろうくん", 0},
       {"10103=じろう   +99999", 3, "じろう", 32767},                   // more than 16 bits hold
       {"10104=ながいながいながいなまえ", 4, "ながいながいながい", 0},  // cut at 18 bytes
       {"１０１０５＝ゆき", 5, "ゆき", 0},  // a full-width key and "＝" move no byte of the name
@@ -85,6 +86,7 @@ TEST_F(NameList, ExportWritesEveryLearnerButSlotFifty) {
   for (int k = 1; k <= 50; ++k) file += name_record(k == 50 ? "ごじゅう" : "", 0);
   file.replace(0, 20, name_record("  はなこ  ", 30));
   file.replace(20, 20, name_record("たろうくん", 0));
+  file.replace(40, 20, name_record("", -20));  // a damaged value: no seconds below 0 go out
   put("/pk/name.RF", file + name_record("にねん", 0));  // record 51: grade 2, learner 1
   export_name_list();
   const std::string text = list();
@@ -104,10 +106,10 @@ TEST_F(NameList, ExportThenImportRoundTrips) {
     const char* name;
     int seconds;
   } names[] = {
-      {1, "はなこ", 30},    {2, "ab", 5},     {3, "", 45},
-      {4, "たろうくん", 0}, {5, "花子", -20}, {6, "a,b", 7},
-      {7, "ｶﾀｶﾅ", 12},      {8, "ab+c", 9},   {9, "ながいなまえです", 32767},
-      {10, "x", -32768},
+      {1, "はなこ", 30},    {2, "ab", 5},    {3, "", 45},
+      {4, "たろうくん", 0}, {5, "花子", 20}, {6, "a,b", 7},
+      {7, "ｶﾀｶﾅ", 12},      {8, "ab+c", 9},  {9, "ながいなまえです", 32767},
+      {10, "x", 1},
   };
   for (const auto& n : names) file.replace((n.k - 1) * 20, 20, name_record(n.name, n.seconds));
   put("/pk/name.RF", file);
@@ -120,6 +122,29 @@ TEST_F(NameList, ExportThenImportRoundTrips) {
   EXPECT_EQ(name_file(), file);
   export_name_list();
   EXPECT_EQ(list(), exported);
+}
+
+// A pupil's name change that would rename a classmate through the list: the quote goes at the
+// name change, at the import and (for a name stored earlier) at the export.
+TEST_F(NameList, ANameCannotRenameAClassmateThroughTheList) {
+  std::string file;
+  for (int k = 1; k <= 50; ++k) file += name_record(k == 3 ? "さぶろう" : "", 0);
+  file.replace(20, 20, name_record("y\",10103=aho", 0));  // stored before quotes were kept out
+  put("/pk/name.RF", file);
+  shared.UserNumber = 1;
+  save_name_record("x\",10103=baka");  // typed at code 88
+  EXPECT_EQ(record(name_file(), 1, 20), name_record("x',10103=baka", 0));
+  export_name_list();
+  EXPECT_NE(list().find("\r\n\"10101=x',10103=baka\"\r\n\"10102=y',10103=aho\"\r\n"),
+            std::string::npos)
+      << utf8(list());
+  import_name_list();
+  EXPECT_EQ(record(name_file(), 1, 20), name_record("x',10103=baka", 0));
+  EXPECT_EQ(record(name_file(), 2, 20), name_record("y',10103=aho", 0));
+  EXPECT_EQ(record(name_file(), 3, 20), name_record("さぶろう", 0));
+  // A quote in a list written by hand goes too.
+  import(header() + "10104=a\"b\r\n");
+  EXPECT_EQ(record(name_file(), 4, 20), name_record("a'b", 0));
 }
 
 TEST_F(NameList, TheMenuRunsOnlyOnFive) {

@@ -58,6 +58,17 @@ TEST_F(RecordFiles, GrowthKeepsWhatIsThereAndWritesOnlyPastTheEnd) {
   EXPECT_EQ(record(now, 50), unit_record(50, 0, 0, 0, 0));
 }
 
+// A name file cut inside a record: the record is completed with the empty record's blanks, not
+// with NUL bytes that would end up in the learner's name.
+TEST_F(RecordFiles, ANameFileCutInARecordIsCompletedWithBlanks) {
+  put("/pk/name.RF", std::string("\0\x1e", 2) + "はなこ");  // 30 s and 6 bytes of the name
+  shared.UserNumber = 1;
+  read_name_record();
+  EXPECT_EQ(record_state.LearnerName, "はなこ" + std::string(12, ' '));
+  EXPECT_EQ(record_state.ExtraSeconds, 30);
+  EXPECT_EQ(name_file().size(), 50u * 20);
+}
+
 TEST_F(RecordFiles, FileLongerThanTheRecordNumberIsNotWritten) {
   mkdir((root_ + "/pk/RFn").c_str(), 0777);
   const std::string old = std::string(9 * 10, '\0') + unit_record(5015, 2003, 99, 1, -32768);
@@ -95,12 +106,26 @@ TEST_F(RecordFiles, MarkWordsDecodeAndEncode) {
   }
 }
 
-TEST_F(RecordFiles, NegativeFieldsDecodeByTheSameArithmetic) {
+// Values no save writes (another program's, a damaged record's) are kept inside their ranges.
+TEST_F(RecordFiles, DecodedFieldsStayInsideTheirRanges) {
+  struct Case {
+    int level_and_best, pass_and_fail, seconds;
+    Decoded decoded;
+  };
+  const Case cases[] = {
+      {-5020, -1001, -1, {0, 0, 0, 0, 0, std::string(32, '0'), 0}},
+      {-32000, 32765, 32767, {0, 0, 32, 765, 32767, std::string(32, '0'), 0}},
+      {30999, 12999, 100, {25, 999, 12, 765, 100, std::string(32, '0'), 0}},
+      {15123, 3002, 300, {15, 123, 3, 2, 300, std::string(32, '0'), 0}},  // as they stand
+  };
   mkdir((root_ + "/pk/RFn").c_str(), 0777);
-  put("/pk/RFn/KA11.RF", unit_record(-5020, -1001, -1, 0, 0));
   shared.UserNumber = 1;
-  read_unit_record();
-  expect_decoded({-5, -20, -1, -1, -1, std::string(32, '0'), 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level_and_best);
+    put("/pk/RFn/KA11.RF", unit_record(c.level_and_best, c.pass_and_fail, c.seconds, 0, 0));
+    read_unit_record();
+    expect_decoded(c.decoded);
+  }
 }
 
 TEST_F(RecordFiles, StatusTextsHideInsideTheTeacherScreens) {
@@ -141,6 +166,7 @@ TEST_F(RecordFiles, SaveNameRecordSplitsNameAndExtraSeconds) {
       {"あいうえおかきくけx+1", "あいうえおかきくけ", 1},
       {"abcdefghijklmnopqあ", "abcdefghijklmnopq ", 0},  // never half a character
       {"じろう+99999", "じろう" + std::string(12, ' '), 32767},
+      {"しろう+-50", "しろう" + std::string(12, ' '), 0},  // no fewer seconds than the base
       {"さぶろう+1E999", "さぶろう" + std::string(10, ' '), 32767},
   };
   shared.UserNumber = 2;
@@ -155,6 +181,12 @@ TEST_F(RecordFiles, SaveNameRecordSplitsNameAndExtraSeconds) {
   record_state = RecordState{};
   read_name_record();
   EXPECT_EQ(record_state.ExtraSeconds, 32767);
+  // A negative value in the file (a damaged record) reads as 0.
+  std::string file = name_file();
+  file.replace(20, 2, pack_int16(-32768));
+  put("/pk/name.RF", file);
+  read_name_record();
+  EXPECT_EQ(record_state.ExtraSeconds, 0);
   EXPECT_EQ(record(name_file(), 1, 20), std::string(2, '\0') + std::string(18, ' '));
 }
 

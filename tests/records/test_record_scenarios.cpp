@@ -2,10 +2,12 @@
 // program headless, keys typed at its prompts (pk-replay itself for the class record screen).
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -240,14 +242,68 @@ TEST_F(Scenario, ARunOfTheTimesTableUnitSavesItsDiagnosis) {
   EXPECT_EQ(bytes_of("/c/pk/RFn/JYOU31.RF2").substr(8 * 100 + 4, 1), "3");
 }
 
+// A fresh folder for a replay, holding drive c's folder with its "pk"; "" when none is made.
+std::string replay_folder(const char* stem) {
+  const std::string root = make_temp_folder(stem);
+  if (root.empty()) return root;
+  mkdir((root + "/c").c_str(), 0777);
+  mkdir((root + "/c/pk").c_str(), 0777);
+  return root;
+}
+
+// Runs pk-replay on drive c with a script; its exit status (-1 when it did not end by itself).
+int replay(const std::string& c, const std::string& script_path, const std::string& out) {
+  std::vector<std::string> args = {PK_REPLAY, "--drive", "c=" + c,  "--script", script_path,
+                                   "--out",   out,       "--clock", "10:15:00"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, PK_REPLAY, nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The red, green and blue of a pixel of a PNG file; -1s when it cannot be read.
+std::array<int, 3> png_pixel(const std::string& path, int x, int y) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {-1, -1, -1};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> px(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) return {-1, -1, -1};
+  const size_t at = (static_cast<size_t>(y) * image.width + static_cast<size_t>(x)) * 3;
+  return {px[at], px[at + 1], px[at + 2]};
+}
+
+// pk-replay runs the program as the desktop does: an error that ends it shows the message a
+// pupil sees, and final.png holds it.
+TEST(ClassRecordReplay, AnErrorThatEndsTheProgramShowsItsMessage) {
+  const std::string root = replay_folder("pk-replay-error");
+  ASSERT_FALSE(root.empty());
+  const std::string c = root + "/c";
+  write_host_file(c + "/pk/menu.ini",
+                  "[基本設定]\r\n01記録=c:\\pk\r\n03年=1\r\n04組=1\r\n05組mx=20\r\n"
+                  "[動作設定]\r\n03単元No=1  1  21 41 61 81 101\r\n");
+  write_host_file(c + "/pk/RFn", "a file where the record folder RFn should be");
+  write_host_file(root + "/script.txt", "type 0\ntype <Enter>\ntype 1<Enter>\n");
+  EXPECT_EQ(replay(c, root + "/script.txt", root + "/out"), 2);  // error 58 at learner 1
+  const std::string shot = root + "/out/final.png";
+  const std::array<int, 3> black = png_pixel(shot, 5, 5);
+  ASSERT_NE(black[0], -1);
+  EXPECT_NE(png_pixel(shot, 580, 230), black);  // the message box's silver body
+  if (const char* dir = std::getenv("PK_TEST_PNG_DIR"))
+    std::system(("cp '" + shot + "' '" + dir + "/records-replay-error.png'").c_str());
+  remove_tree(root);
+}
+
 // pk-replay as a teacher uses it: code 99 in the first unit of the contents shows the class
 // table of a record file and writes the learning log line.
 TEST(ClassRecordReplay, CodeNinetyNineShowsTheClassAndLogsTheVisit) {
-  const std::string root = make_temp_folder("pk-replay-99");
+  const std::string root = replay_folder("pk-replay-99");
   ASSERT_FALSE(root.empty());
   const std::string c = root + "/c";
-  mkdir(c.c_str(), 0777);
-  mkdir((c + "/pk").c_str(), 0777);
   mkdir((c + "/pk/RFn").c_str(), 0777);
   write_host_file(
       c + "/pk/menu.ini",
@@ -260,18 +316,7 @@ TEST(ClassRecordReplay, CodeNinetyNineShowsTheClassAndLogsTheVisit) {
   write_host_file(c + "/pk/RFn/SU7.RF", file);
   write_host_file(root + "/script.txt",
                   "type 0\ntype <Enter>\ntype 99<Enter>\nshot class\ntype 0<Enter>\n");
-  std::vector<std::string> args = {
-      PK_REPLAY, "--drive",     "c=" + c,  "--script", root + "/script.txt",
-      "--out",   root + "/out", "--clock", "10:15:00"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, PK_REPLAY, nullptr, nullptr, argv.data(), environ), 0);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(replay(c, root + "/script.txt", root + "/out"), 0);
   const std::string shot = read_host_file(root + "/out/class.txt");
   EXPECT_NE(shot.find(U("    4回   2分 (0:おわり 補:+-)")), std::string::npos) << shot;
   const std::string log = read_host_file(c + "/pk/REC/1N2.txt");

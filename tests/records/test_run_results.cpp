@@ -1,4 +1,8 @@
 // What a run leaves in the unit record file, and the pass, end and all-passed screens.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/files.h"
@@ -13,6 +17,19 @@ class RunResults : public RecordsTest {
   void enter(int learner) {
     shared.UserNumber = static_cast<int16_t>(learner);
     read_unit_record();
+  }
+  // The learner's record as another workstation (or an earlier run) left it in the file.
+  void store(int learner, int level_and_best, int pass_and_fail, int study, int high, int low) {
+    shared.UserNumber = static_cast<int16_t>(learner);
+    open_unit_record_file();
+    UnitRecordFields& f = record_state.unit_fields;
+    set_field(f.LevelAndBest, pack_int16(level_and_best));
+    set_field(f.PassAndFail, pack_int16(pass_and_fail));
+    set_field(f.StudySeconds, pack_int16(study));
+    set_field(f.MarksHigh, pack_int16(static_cast<int16_t>(high)));  // bit 15 the first set
+    set_field(f.MarksLow, pack_int16(static_cast<int16_t>(low)));
+    put_record(kUnitRecordFile, record_number());
+    close_file(kUnitRecordFile);
   }
   // A run of `set` that took `seconds`.
   void ran(int set, float seconds) {
@@ -40,8 +57,8 @@ class RunResults : public RecordsTest {
 };
 
 TEST_F(RunResults, ThreeLearnersFileLayout) {
-  enter(1);  // passes set 1 at level 10
-  record_state.TimeLevel = 10;
+  store(1, 10000, 0, 0, 0, 0);  // level 10
+  enter(1);                     // passes set 1
   ran(1, 40);
   record_pass();
   enter(2);  // fails at level 0
@@ -74,23 +91,19 @@ TEST_F(RunResults, ThreeLearnersFileLayout) {
 TEST_F(RunResults, PassAndFailureMoveLevelAndCounts) {
   struct Case {
     bool pass;
-    int level, passes, fails;                    // before
+    int level, passes, fails;                    // as stored before
     int level_after, passes_after, fails_after;  // after, as stored
   } cases[] = {
-      {true, 0, 0, 0, 0, 1, 0},       {true, 15, 3, 4, 10, 4, 4},
-      {true, 5, 32, 0, 0, 32, 0},     {false, 20, 0, 6, 25, 0, 7},
-      {false, 25, 1, 6, 25, 1, 6},    {false, 30, 0, 6, 25, 0, 6},
-      {false, 0, 0, 764, 5, 0, 765},  {false, 5, 32, 765, 10, 32, 765},
-      {true, 0, 40, 900, 0, 32, 765},
+      {true, 0, 0, 0, 0, 1, 0},      {true, 15, 3, 4, 10, 4, 4},       {true, 5, 32, 0, 0, 32, 0},
+      {false, 20, 0, 6, 25, 0, 7},   {false, 25, 1, 6, 25, 1, 6},      {false, 30, 0, 6, 25, 0, 6},
+      {false, 0, 0, 764, 5, 0, 765}, {false, 5, 32, 765, 10, 32, 765},
   };
   for (const Case& c : cases) {
+    store(4, c.level * 1000, c.passes * 1000 + c.fails, 0, 0, 0);
     enter(4);
-    RecordState& r = record_state;
-    r.TimeLevel = static_cast<int16_t>(c.level);
-    r.PassCount = static_cast<int16_t>(c.passes);
-    r.FailCount = static_cast<int16_t>(c.fails);
     ran(2, 0);
     c.pass ? record_pass() : record_failure();
+    const RecordState& r = record_state;
     const std::string rec = record(unit_file(), 4);
     EXPECT_EQ(r.TimeLevel, c.level_after);
     EXPECT_EQ(r.PassCount, c.passes_after);
@@ -102,8 +115,8 @@ TEST_F(RunResults, PassAndFailureMoveLevelAndCounts) {
 }
 
 TEST_F(RunResults, ChallengeSaveKeepsLevelCountsAndMarks) {
+  store(5, 15000, 0, 0, 0, 0);
   enter(5);
-  record_state.TimeLevel = 15;
   ran(3, 30);
   record_failure();  // level 20, 1 failure, 30 s
   enter(5);
@@ -117,8 +130,8 @@ TEST_F(RunResults, ChallengeSaveKeepsLevelCountsAndMarks) {
 }
 
 TEST_F(RunResults, PassedChallengeWritesNoThirtyThirdMark) {
+  store(6, 10000, 0, 0, 0, 0);
   enter(6);
-  record_state.TimeLevel = 10;
   shared.BestScore = 40;
   ran(33, 60);
   record_pass();
@@ -129,16 +142,102 @@ TEST_F(RunResults, PassedChallengeWritesNoThirtyThirdMark) {
 }
 
 TEST_F(RunResults, StudySecondsStopAtTheSixteenBitLimit) {
+  store(8, 20000, 0, 32700, 0, 0);
   enter(8);
-  record_state.StudySeconds = 32700;
   ran(1, 100);
   record_failure();
   EXPECT_EQ(record_state.StudySeconds, 32767);
   EXPECT_EQ(unpack_int16(record(unit_file(), 8).substr(4, 2)), 32767);
+  EXPECT_EQ(record_state.TimeLevel, 25);
   shared.BestScore = 5000;  // a score beyond the record's three digits does not spill
-  record_state.TimeLevel = 25;
   save_unit_record();
   EXPECT_EQ(unpack_int16(record(unit_file(), 8).substr(0, 2)), 25999);
+}
+
+// Learner 10 at two workstations: each entered the learner before the other saved.
+TEST_F(RunResults, ASaveKeepsWhatAnotherWorkstationSavedMeanwhile) {
+  store(10, 10000 + 50, 2000 + 1, 100, 0, 0);  // level 10, best 50, 2 passes, 1 failure, 100 s
+  enter(10);
+  // The other workstation passes set 1 in 30 s (level 5, best 50) while this one runs set 2.
+  store(10, 5000 + 50, 3000 + 1, 130, 0, 0x8000);
+  ran(2, 20);
+  record_pass();
+  EXPECT_EQ(record(unit_file(), 10), unit_record(50, 4001, 150, 0, 0xC000));
+  EXPECT_EQ(record_state.PassMarks, "11" + std::string(30, '0'));
+  // A failure is applied to the level stored now: at the top it counts no failure.
+  enter(10);
+  store(10, 25000 + 50, 4001, 150, 0, 0xC000);
+  ran(3, 10);
+  record_failure();
+  EXPECT_EQ(record(unit_file(), 10), unit_record(25050, 4001, 160, 0, 0xC000));
+  // The best score is the larger of the stored one and the run's.
+  enter(10);
+  shared.BestScore = 70;
+  store(10, 25000 + 90, 4001, 160, 0, 0xC000);
+  ran(33, 60);
+  save_unit_record();
+  EXPECT_EQ(record(unit_file(), 10), unit_record(25090, 4001, 220, 0, 0xC000));
+  EXPECT_EQ(shared.BestScore, 90);
+}
+
+// Eight workstations save learner 1 of one record file again and again, each also its own
+// learner; every update must be in the file at the end.
+TEST_F(RunResults, EightWorkstationsLoseNoUpdate) {
+  constexpr int kStations = 8;
+  constexpr int kRounds = 150;
+  record_state.KeptFontSize = 16;  // no status texts: the stations draw nothing
+  std::vector<pid_t> stations;
+  for (int p = 0; p < kStations; ++p) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid > 0) {
+      stations.push_back(pid);
+      continue;
+    }
+    // A workstation: nothing of the test framework runs on in this process.
+    try {
+      for (int i = 0; i < kRounds; ++i) {
+        // Learner 1, shared: sets 4p+1 to 4p+4 passed, stations 0 to 4 fail once (five
+        // failures never reach the top level, so each counts), the other rounds are finished
+        // challenges with a best score of their own.
+        enter(1);
+        ran(4 * p + i + 1, 1);
+        if (i < 4) {
+          record_pass();
+        } else if (i == 4 && p < 5) {
+          record_failure();
+        } else {
+          shared.BestScore = static_cast<int16_t>(100 * p + i);
+          save_unit_record();
+        }
+        // The station's own learner: a finished challenge of 2 s.
+        enter(10 + p);
+        ran(33, 2);
+        shared.BestScore = static_cast<int16_t>(i);
+        save_unit_record();
+      }
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "workstation %d: %s\n", p, e.what());
+      _exit(1);
+    }
+    _exit(0);
+  }
+  for (const pid_t pid : stations) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  enter(1);
+  EXPECT_EQ(record_state.StudySeconds, kStations * kRounds);
+  EXPECT_EQ(record_state.PassMarks, std::string(32, '1'));
+  EXPECT_EQ(record_state.PassCount, 32);
+  EXPECT_EQ(record_state.FailCount, 5);
+  EXPECT_EQ(shared.BestScore, 100 * (kStations - 1) + kRounds - 1);
+  for (int p = 0; p < kStations; ++p) {
+    enter(10 + p);
+    EXPECT_EQ(record_state.StudySeconds, 2 * kRounds) << "learner " << 10 + p;
+    EXPECT_EQ(shared.BestScore, kRounds - 1) << "learner " << 10 + p;
+  }
 }
 
 TEST_F(RunResults, LearnerSeventySevenChangesNothing) {

@@ -88,6 +88,27 @@ TEST_F(TimesTable, ASaveWritesTheDigitsAndPassesOfALearner) {
   EXPECT_EQ(record_state.TimesTablePasses, 3);
 }
 
+// The same learner at two workstations: what each run added since its load is kept.
+TEST_F(TimesTable, ASaveAddsTheRunsDigitsToThoseStoredMeanwhile) {
+  shared.UserNumber = 5;
+  main_state.RunSelection = 4;
+  std::string f = std::string(150 * 100, '\0');
+  f.replace((kBlock + 5 - 1) * 100, 100, times_record(2, diagnosis({{2, 1, '3'}, {4, 4, '8'}})));
+  put("/pk/RFn/JYOU31.RF2", f);
+  load_times_table_record();
+  // The other workstation's run: 2x1 two more, 9x9 one; this run: 2x1 two more, 3x3 one, 4x4
+  // two (8 + 2 + 1 from the other is more than 9).
+  f.replace((kBlock + 5 - 1) * 100, 100,
+            times_record(3, diagnosis({{2, 1, '5'}, {9, 9, '1'}, {4, 4, '9'}})));
+  put("/pk/RFn/JYOU31.RF2", f);
+  shared.TimesTableDiagnosis = diagnosis({{2, 1, '5'}, {3, 3, '1'}, {4, 4, '9'}});
+  record_state.PassCount = 4;
+  save_times_table_record();
+  const std::string merged = diagnosis({{2, 1, '7'}, {9, 9, '1'}, {3, 3, '1'}, {4, 4, '9'}});
+  EXPECT_EQ(record(file(), kBlock + 5, 100), times_record(4, merged));
+  EXPECT_EQ(shared.TimesTableDiagnosis, merged);
+}
+
 TEST_F(TimesTable, TheSheetColoursEachDigitByItsCount) {
   shared.UserNumber = 5;
   record_state.TimesTablePasses = 12;
