@@ -169,8 +169,9 @@ struct ChallengeSpot {
   int second = 0;
 };
 ChallengeSpot challenge_spot(int k, const OrderLists& orders);
-// Once the minute is over: "［時間です］" at (25, 0) in red; for a learner (not 77) the score
-// shown again, BestScore raised and "RF0S". True when the run is to end.
+// Once the minute is over: "［時間です］" at (25, 0) in red, over the blanked rest of the row; for
+// a learner (not 77) the score shown again, BestScore raised and "RF0S". True when the run is to
+// end.
 bool challenge_time_up(int score);
 
 // What the challenge asks: the product, or the multiplier of the product shown.

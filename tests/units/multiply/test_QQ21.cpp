@@ -27,6 +27,7 @@ class Qq21 : public UnitTest {
     run_set(sel, [&](int c, int r) {
       if (header_question() != 1) return std::string("<Esc>");
       met.push_back({c, r});
+      if (sel == 13 && r == 9) shot("qq21_row4_multiplication");
       return times_answer(c, r, table_of(sel));
     });
     return met;

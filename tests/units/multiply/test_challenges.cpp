@@ -82,6 +82,7 @@ TEST_F(Challenges, AMinuteRaisesTheBestScore) {
     shared.BestScore = 3;
     shared.TimesTableDiagnosis = std::string(96, '0');
     run_set(33, right_after(2));
+    shot(std::string("challenge_end_") + u.code);
     EXPECT_EQ(shared.EndStatus, "RF0S");
     EXPECT_GE(shared.BestScore, 25);
     EXPECT_EQ(shared.BestScore, static_cast<int>(questions.size()));  // all but none right
