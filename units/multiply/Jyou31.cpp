@@ -12,7 +12,8 @@
 // - a set always asks its nine questions: the time limit and a question given up fail it without
 //   stopping it; only Esc ends it early, and then without the closing list;
 // - no RetryPrompt of its own (NG0 and X0LMT word as the unit before left it); PIPO0 praises;
-// - the first miss of a question shows its chant beside it (not at level 4), and stays;
+// - every wrong answer is counted before NG0; the first miss of a question shows its chant beside
+//   it (not at level 4), and the chant stays;
 // - learner 77 counts no miss in the diagnosis and gets no closing list;
 // - the challenge's minute is tested after T0LMT; a failed question does not end it. It shares
 //   the list, factors and minute of the times-table challenge (times_frame.h).
@@ -82,7 +83,7 @@ class ReviewRun {
  private:
   void practice_question(int n);
   void challenge_question(int n);
-  bool answer(int n);  // false after Esc
+  bool answer(int n);  // the answer cycle with the count of misses; false after Esc
   void closing_list() const;
 
   const SetPlace place_;
@@ -135,43 +136,25 @@ void ReviewRun::challenge_question(int n) {
 }
 
 bool ReviewRun::answer(int n) {
-  for (;;) {
-    if (shared.MissCount > multiply::kRetryLimit) {
-      X0LMT(to_text(expected_));
-      return true;
-    }
-    CLE0();
-    set_colour(shared.AnswerColour);
-    IN0(column_, row_, 2, "");
-    if (shared.TypedText == kEscText) {
-      shared.EndStatus = kEscText;
-      return false;
-    }
-    const double v = to_number(shared.TypedText);
-    if (v == expected_) {
-      if (challenge_) {
-        PI0();
-        ++score_;
-      } else {
-        PIPO0();
-      }
-      return true;
-    }
-    if (challenge_) {
-      NG0(v, expected_);
-      continue;
-    }
-    const int m = multipliers_[n];
-    if (shared.UserNumber != 77) {
-      count_miss(t_, m);
-      missed_[n] = true;
-    }
-    NG0(v, expected_);
-    if (shared.MissCount == 1 && place_.level <= 3) {
-      set_colour(7);
-      print_at(1, n + 1, chants_.shown(t_, m));
-    }
-  }
+  const int m = challenge_ ? 0 : multipliers_[n];  // the practice question's
+  const Answer a = answer_cycle(
+      multiply::kRetryLimit, to_text(expected_), [this] { IN0(column_, row_, 2, ""); },
+      [&] {
+        const Judgement j = judge_number(expected_);
+        if (!j.right && !challenge_ && shared.UserNumber != 77) {
+          count_miss(t_, m);
+          missed_[n] = true;
+        }
+        return j;
+      },
+      challenge_ ? Praise::PI0 : Praise::PIPO0,
+      [&] {
+        if (challenge_ || shared.MissCount != 1 || place_.level == 4) return;
+        set_colour(7);
+        print_at(1, n + 1, chants_.shown(t_, m));
+      });
+  if (a == Answer::Right && challenge_) ++score_;
+  return a != Answer::Escaped;
 }
 
 // The products missed in the set, with their chant; then a while to read them.
