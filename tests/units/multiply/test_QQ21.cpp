@@ -170,6 +170,22 @@ TEST_F(Qq21, AnswerModesAndMissesOverTheSteps) {
   }
 }
 
+TEST_F(Qq21, ASplitWithOneGroupLeftAsksASingleDigit) {
+  fix_orders([] { return shared.Shuffle1[1] % 4 == 0; });  // m - s = 1 at question 1
+  std::string typed;
+  run_set(19, [&](int c, int r) {
+    if (header_question() == 1) {
+      typed = times_answer(c, r, 0);
+      EXPECT_EQ(typed, "2<Enter>");
+      return typed;
+    }
+    return std::string("<Esc>");
+  });
+  EXPECT_EQ(typed, "2<Enter>");
+  EXPECT_EQ(shared.MissCount, 0);
+  EXPECT_EQ(header_question(), 2);
+}
+
 TEST_F(Qq21, TwoMissesInTheGroupSizeLeaveOneTryForTheGroups) {
   run_set(6, [](int c, int r) {
     if (c == 22 && shared.MissCount < 2) return std::string("1<Enter>");

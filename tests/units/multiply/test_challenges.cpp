@@ -1,7 +1,10 @@
 // The one-minute challenges of QQ21, QQ22, QQ23 and JYOU31 (set 33), played by a pupil who reads
 // each line of the list: the first screen, a minute to a new best score, everyone together, a
 // question given up, the list of forty a page, and a damaged best score.
+#include <set>
+
 #include "tests/units/multiply/times_pupil.h"
+#include "units/multiply/times_frame.h"
 
 namespace pk {
 
@@ -159,6 +162,21 @@ TEST_F(Challenges, FortyLinesAPageAndNinetyNineQuestions) {
     EXPECT_EQ(shared.EndStatus, "");
     EXPECT_EQ(shared.BestScore, 5);
     EXPECT_TEXT(shared.RunResult, "合");
+  }
+}
+
+TEST_F(Challenges, TheFirstEightyOneQuestionsGiveEveryPairOnce) {
+  for (int trial = 0; trial < 20; ++trial) {
+    const multiply::OrderLists orders = multiply::take_orders();
+    std::set<std::pair<int, int>> pairs;
+    for (int k = 1; k <= 81; ++k) {
+      const multiply::ChallengeSpot spot = multiply::challenge_spot(k, orders);
+      EXPECT_TRUE(pairs.insert({spot.first, spot.second}).second) << k;
+      EXPECT_EQ(spot.new_page, k == 1 || k == 41 || k == 81) << k;
+    }
+    const multiply::ChallengeSpot again = multiply::challenge_spot(82, orders);
+    const multiply::ChallengeSpot first = multiply::challenge_spot(1, orders);
+    EXPECT_EQ(std::make_pair(again.first, again.second), std::make_pair(first.first, first.second));
   }
 }
 
