@@ -45,7 +45,12 @@ namespace pk {
   X(GEN22) \
   X(KAGEN3)
 
-#define PK_UNITS_MULTIPLY(X)
+#define PK_UNITS_MULTIPLY(X) \
+  /* the times tables and their review */ \
+  X(QQ21) \
+  X(QQ22) \
+  X(QQ23) \
+  X(JYOU31)
 
 #define PK_UNITS_DIVISION(X)
 

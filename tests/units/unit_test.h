@@ -1,8 +1,8 @@
 // The fixture of every unit's tests: the unit prepared through the dispatch as the main program
-// prepares a chosen one, a set played with the learning loop's presets by a scripted pupil who
-// answers each open answer field, the screen read as the pupil sees it, and a PNG of the window
-// for a person to look at. tests/units/test_TESTU.cpp, the tests of the model unit, shows it in
-// use:
+// prepares a chosen one, a set played with the learning loop's presets (its orders fixed when a
+// test needs them) by a scripted pupil who answers each open answer field, the screen read as the
+// pupil sees it, and a PNG of the window for a person to look at. tests/units/test_TESTU.cpp, the
+// tests of the model unit, shows it in use:
 //
 //   class Su10 : public UnitTest {
 //    protected:
@@ -20,14 +20,17 @@
 // read what units show: numbers in a row, the header's question number, the open answer field.
 #pragma once
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "drill_common/pkw.h"
 #include "main/dispatch.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/main_state.h"
@@ -108,6 +111,22 @@ class UnitTest : public DrillTest {
     main_state.CurrentCode = code;
     PrepareUnit();
     shared.UserNumber = 5;
+  }
+
+  // Puts the generator where the run's RND0 (called `calls` times at its start, as the unit
+  // does) leaves orders for which `wanted` holds. `wanted` reads shared.Shuffle1 to 3 and may
+  // draw the numbers the run draws after RND0. The clock stands still until the run starts, so
+  // the run's RND0 gives the same orders.
+  void fix_orders(const std::function<bool()>& wanted, int calls = 1) {
+    for (uint32_t s = 1; s < 2000000; ++s) {
+      reset_random(s);
+      for (int c = 0; c < calls; ++c) RND0(9);
+      if (wanted()) {
+        reset_random(s);
+        return;
+      }
+    }
+    FAIL() << "no generator state gives the orders wanted";
   }
 
   // The learning loop's presets for a run of set `selection`, on a cleared screen.

@@ -1,6 +1,6 @@
-// What the tests of the ratio, expression and graph units add to the unit fixture: orders fixed
-// for a run, and a pupil for the answer entries that show no "_" (the calculator, the units' own
-// key loops), who types only once the unit really waits for keys.
+// What the tests of the ratio, expression and graph units add to the unit fixture: a pupil for the
+// answer entries that show no "_" (the calculator, the units' own key loops), who types only once
+// the unit really waits for keys.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -8,29 +8,12 @@
 #include <vector>
 
 #include "drill_common/pkw.h"
-#include "platform/random.h"
 #include "tests/units/unit_test.h"
 
 namespace pk {
 
 class RatioTest : public UnitTest {
  protected:
-  // Puts the generator where the run's RND0 (called `calls` times at its start, as the unit
-  // does) leaves orders for which `wanted` holds. `wanted` reads shared.Shuffle1 to 3 and may
-  // draw the numbers the run draws after RND0. The clock stands still until the run starts, so
-  // the run's RND0 gives the same orders.
-  void fix_orders(const std::function<bool()>& wanted, int calls = 1) {
-    for (uint32_t s = 1; s < 2000000; ++s) {
-      reset_random(s);
-      for (int c = 0; c < calls; ++c) RND0(9);
-      if (wanted()) {
-        reset_random(s);
-        return;
-      }
-    }
-    FAIL() << "no generator state gives the orders wanted";
-  }
-
   // A pupil asked at every wait for a key (column -1 where no "_" shows) who answers only once
   // the unit polls for keys twice in a row without a pause: a key typed into TIMER0's pause would
   // be used up by it.
