@@ -9,8 +9,11 @@
 #include <string>
 #include <tuple>
 
+#include "platform/backend.h"
+#include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "state/shared_state.h"
 #include "tests/units/unit_test.h"
 
@@ -81,6 +84,57 @@ inline std::string hand_keys(int from, int to, int small, int large) {
   return keys + "<Enter>";
 }
 
+// Whether a stretch of a row holds a text (cp932).
+inline bool row_has(int row, int column, int cells, const std::string& text) {
+  return seen(row, column, cells).find(text) != std::string::npos;
+}
+
+// A time of day as the morning and afternoon questions write it ("ごご 3時", "ごぜん 12時"),
+// at (column, row): the hour on the 24-hour clock.
+inline int day_hour_at(int column, int row) {
+  const std::vector<int> n = numbers_in(row, column, 16);
+  if (n.empty()) return -1;
+  return n[0] + (row_has(row, column, 6, "ごご") ? 12 : 0);
+}
+
+// A start time written "H 時 mm分の" (the minutes left out on the hour) at (1, 2), in minutes.
+inline int start_time_on_row_two() {
+  const std::vector<int> n = numbers_in(2, 1, 16);
+  if (n.empty()) return -1;
+  return 60 * n[0] + (n.size() > 1 ? n[1] : 0);
+}
+
+// Puts the generator where its next number x makes floor(x * span) + first equal k.
+inline void next_draw_gives(int k, int span, int first) {
+  for (uint32_t s = 1; s < 200000; ++s) {
+    reset_random(s);
+    if (static_cast<int>(std::floor(random_number() * span)) + first == k) {
+      reset_random(s);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no generator state draws " << k;
+}
+
+// The headless backend that also notes what the message area (cells 24 to 39 of row 0) showed
+// at every frame presented, for the messages a unit blanks before its run returns.
+class MessageWatch : public HeadlessBackend {
+ public:
+  void present(const Canvas& canvas, const std::array<Rgb, 16>& palette, int width,
+               int height) override {
+    HeadlessBackend::present(canvas, palette, width, height);
+    const std::string m = seen(0, 24, 16);
+    if (!m.empty() && (shown.empty() || shown.back() != m)) shown.push_back(m);
+  }
+  // Whether some frame showed `text` (cp932) in the message area.
+  bool showed(const std::string& text) const {
+    for (const std::string& m : shown)
+      if (m.find(text) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<std::string> shown;
+};
+
 // What the pupil is asked: an open field, or the hands (the setting keys shown, no field).
 struct Try {
   int q = 0;
@@ -125,6 +179,28 @@ class ClockTest : public UnitTest {
           return answer(t);
         },
         p);
+  }
+
+  // Plays a set on a backend that watches the message area, the pupil typing `answer`'s keys at
+  // every open field (the hands are not asked).
+  void play_watched(int selection, MessageWatch& watch,
+                    const std::function<std::string(int column, int row)>& answer) {
+    preset_run(selection, 900);
+    int idle = 0;
+    watch.on_idle = [&watch, answer, idle]() mutable {
+      if (watch.has_scripted_input()) return;
+      if (++idle > 100000) throw ScriptRanDry();
+      int column = -1, row = -1;
+      if (!open_field(column, row)) return;
+      for (InputEvent& e : script_keys(cp932_to_utf8(answer(column, row))))
+        watch.queue(std::move(e));
+    };
+    struct InForce {
+      Backend* back;
+      ~InForce() { set_backend(back); }
+    } restore{&session.backend};
+    set_backend(&watch);
+    RunUnit();
   }
 
   std::vector<Try> tries;

@@ -51,8 +51,14 @@ TEST_F(ClockFace, EveryHandPointsWhereItsPositionLies) {
   // The table's ends: 130 pixels to three and six o'clock, a pixel short to nine and twelve.
   clear_screen();
   for (int p : {0, 15, 30, 45}) clock.hand(p, {1.3, 9});
-  for (auto [x, y, c] : {std::tuple{570, 180, 9}, {571, 180, 0}, {440, 310, 9}, {440, 311, 0},
-                         {311, 180, 9}, {310, 180, 0}, {440, 51, 9}, {440, 50, 0}})
+  for (auto [x, y, c] : {std::tuple{570, 180, 9},
+                         {571, 180, 0},
+                         {440, 310, 9},
+                         {440, 311, 0},
+                         {311, 180, 9},
+                         {310, 180, 0},
+                         {440, 51, 9},
+                         {440, 50, 0}})
     EXPECT_EQ(pixel(x, y), c) << x << "," << y;
 }
 
@@ -137,8 +143,10 @@ TEST_F(ClockFace, KeysStepTheHandsWithinTheirRange) {
       {&kTokei2Clock, 1440, 10, "<Up>", 10},
       {&kTokei2Clock, 1440, 15, "<Up>", 0},
       {&kTokei2Clock, 1440, 1430, "<Down>", 1430},
-      {&kTokei2Clock, 1440, 1430, "<Right><Right><Right><Right><Right><Right><Right><Right><Right>"
-                                  "<Right><Right>", 1440},
+      {&kTokei2Clock, 1440, 1430,
+       "<Right><Right><Right><Right><Right><Right><Right><Right><Right>"
+       "<Right><Right>",
+       1440},
       {&kTokei2Clock, 1440, 0, "<Left><Down><Down><Right>", 31},
       {&kTokei2Clock, 720, 705, "<Down><Down>", 720},  // TOKEI2 row 3: one turn
       {&kTokei2Clock, 720, 719, "<Right><Right>", 720},
@@ -170,9 +178,9 @@ TEST_F(ClockFace, TheFace) {
   clock.face();
   EXPECT_EQ(pixel(440 + 142, 180), 1);  // the grey ring
   EXPECT_EQ(pixel(440, 180 - 142), 1);
-  EXPECT_EQ(pixel(440, 316 - 2), 3);    // six o'clock: a blue ring inside a white one
-  EXPECT_EQ(pixel(440, 316 - 4), 15);   //
-  EXPECT_EQ(pixel(440, 316), 0);        // outlines only
+  EXPECT_EQ(pixel(440, 316 - 2), 3);   // six o'clock: a blue ring inside a white one
+  EXPECT_EQ(pixel(440, 316 - 4), 15);  //
+  EXPECT_EQ(pixel(440, 316), 0);       // outlines only
   const int x1 = face_x(1, 136), y1 = face_y(1, 136);  // 60 blue rings, white ones at the hours
   EXPECT_TRUE(has_colour(x1 - 1, y1 - 3, 3, 3, 3));
   EXPECT_FALSE(has_colour(x1 - 5, y1 - 5, 11, 11, 15));
@@ -190,12 +198,9 @@ TEST_F(ClockFace, EachUnitsStrip) {
     const char* labels;  // row 11 as the pupil sees it
   };
   const Case cases[] = {
-      {&kTokei1Clock, 20, 620, 56, 584, false, 1,
-       "   1  2  3  4  5  6  7  8  9  10 11 12"},
-      {&kTokei2Clock, 8, 620, 56, 584, true, 2,
-       "   2  4  6  8  10 12 14 16 18 20 22 24"},
-      {&kTokei3Clock, 10, 622, 61, 571, true, 2,
-       "    2  4  6  8  10 12 14 16 18 20 22"},
+      {&kTokei1Clock, 20, 620, 56, 584, false, 1, "   1  2  3  4  5  6  7  8  9  10 11 12"},
+      {&kTokei2Clock, 8, 620, 56, 584, true, 2, "   2  4  6  8  10 12 14 16 18 20 22 24"},
+      {&kTokei3Clock, 10, 622, 61, 571, true, 2, "    2  4  6  8  10 12 14 16 18 20 22"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left);
@@ -220,7 +225,7 @@ TEST_F(ClockFace, EachUnitsStrip) {
 TEST_F(ClockFace, MarkersAndTheirFill) {
   struct Case {
     const measure::ClockStyle* style;
-    int x;                                // of v = 1
+    int x;  // of v = 1
     int target_apex, target_base, target_inside;
     int answer_apex, answer_base, answer_inside;
   };
@@ -259,9 +264,9 @@ TEST_F(ClockFace, TheHourOfATimeOfDay) {
     int shown, hour;
   };
   const Case cases[] = {
-      {10, "ごぜん", 0, 0},          {59.49f, "ごぜん", 0, 0}, {59.5f, "ごぜん", 1, 1},
-      {719.49f, "ごぜん", 11, 11},  {719.5f, "ごぜん", 12, 12}, {720, "ごご", 0, 12},
-      {1439.49f, "ごご", 11, 23},   {1439.5f, "ごご", 12, 24},  {1449, "ごご", 12, 24},
+      {10, "ごぜん", 0, 0},        {59.49f, "ごぜん", 0, 0},   {59.5f, "ごぜん", 1, 1},
+      {719.49f, "ごぜん", 11, 11}, {719.5f, "ごぜん", 12, 12}, {720, "ごご", 0, 12},
+      {1439.49f, "ごご", 11, 23},  {1439.5f, "ごご", 12, 24},  {1449, "ごご", 12, 24},
   };
   for (const Case& c : cases) {
     const measure::DayHour d = measure::day_hour(c.t);
