@@ -1,9 +1,9 @@
 // What the desktop window costs, under Xvfb on the x11 video driver: the time from a process's
 // start to its first frame (the median of several starts), the processor time while an answer
-// field waits with the countdown of a timed challenge, and the resident memory when the program
-// waits at its grade entry. It starts its own Xvfb on a free display (and a session bus, where
-// there is none) and itself as the window program for each figure. Run by hand:
-// bench_window [starts [idle seconds]].
+// field waits with the countdown of a timed challenge and while a clock's hands wait for an arrow
+// key, and the resident memory when the program waits at its grade entry. It starts its own Xvfb on
+// a free display (and a session bus, where there is none) and itself as the window program for each
+// figure. Run by hand: bench_window [starts [idle seconds]].
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -30,6 +30,7 @@
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
 #include "state/shared_state.h"
+#include "units/measure/clock_styles.h"
 
 // After everything else: it brings Xlib.
 #include "tests/platform/xvfb_session.h"
@@ -117,6 +118,27 @@ int idle_child(int seconds, int fd) {
   SDL_AddTimer(1000, start_measuring, nullptr);
   SDL_AddTimer(static_cast<Uint32>(1000 + seconds * 1000), answer, nullptr);
   pk::IN0(12, 4, 2, "");
+  pk::set_backend(nullptr);
+  return send(fd, cpu_end - cpu_start) && send(fd, wall_end - wall_start) ? 0 : 1;
+}
+
+// The hands of a setting question (TOKEI2's clock) wait `seconds` for a key; the loop shows no
+// time, so nothing is redrawn while it waits.
+int idle_hands_child(int seconds, int fd) {
+  pk::SdlBackend backend;
+  pk::set_backend(&backend);
+  SDL_InitSubSystem(SDL_INIT_TIMER);
+  pk::set_window_size(639, 479);
+  pk::set_font_size(32);
+  pk::clear_screen();
+  pk::measure::Clock clock(pk::measure::kTokei2Clock);
+  clock.face();
+  clock.start_setting(0);
+  pk::present_frame();
+  SDL_AddTimer(1000, start_measuring, nullptr);
+  SDL_AddTimer(static_cast<Uint32>(1000 + seconds * 1000), answer, nullptr);
+  int minutes = 0;
+  clock.take_keys(minutes, 1440);  // "7" is ignored, Enter ends it
   pk::set_backend(nullptr);
   return send(fd, cpu_end - cpu_start) && send(fd, wall_end - wall_start) ? 0 : 1;
 }
@@ -248,6 +270,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--startup") == 0) return startup_child(atoi(argv[2]));
   if (argc == 4 && std::strcmp(argv[1], "--idle") == 0)
     return idle_child(atoi(argv[2]), atoi(argv[3]));
+  if (argc == 4 && std::strcmp(argv[1], "--idle-hands") == 0)
+    return idle_hands_child(atoi(argv[2]), atoi(argv[3]));
   if (argc == 3 && std::strcmp(argv[1], "--grade-entry") == 0)
     return grade_entry_child(atoi(argv[2]));
 
@@ -291,6 +315,18 @@ int main(int argc, char** argv) {
         cpu * 100 / wall, cpu, wall);
   } else {
     std::printf("idle at an answer field with the countdown: not measured\n");
+    status = 1;
+  }
+
+  const std::string hands = run_child(self, {"--idle-hands", std::to_string(idle_seconds)});
+  if (hands.size() == 2 * sizeof(double) && take<double>(hands, 1) > 0) {
+    const double cpu = take<double>(hands, 0), wall = take<double>(hands, 1);
+    std::printf(
+        "idle while a clock's hands wait for a key: %.3f %% of one core (%.3f CPU s in "
+        "%.1f s)\n",
+        cpu * 100 / wall, cpu, wall);
+  } else {
+    std::printf("idle while a clock's hands wait for a key: not measured\n");
     status = 1;
   }
 
