@@ -100,15 +100,21 @@ Uint32 answer(Uint32, void*) {
   return 0;
 }
 
-// An answer field (IN0) of a timed challenge (SessionMode "AT33"), whose countdown is redrawn
-// once a second, waits `seconds` for a key.
-int idle_child(int seconds, int fd) {
-  pk::SdlBackend backend;
+// The window program's drill window: the desktop backend in force, SDL's timer, the drill's size
+// and font, the screen cleared.
+void open_drill_window(pk::SdlBackend& backend) {
   pk::set_backend(&backend);
   SDL_InitSubSystem(SDL_INIT_TIMER);
   pk::set_window_size(639, 479);
   pk::set_font_size(32);
   pk::clear_screen();
+}
+
+// An answer field (IN0) of a timed challenge (SessionMode "AT33"), whose countdown is redrawn
+// once a second, waits `seconds` for a key.
+int idle_child(int seconds, int fd) {
+  pk::SdlBackend backend;
+  open_drill_window(backend);
   pk::locate_cursor(4, 4);
   pk::print_text("3 + 4 =", pk::kSemi);
   pk::present_frame();
@@ -126,11 +132,7 @@ int idle_child(int seconds, int fd) {
 // time, so nothing is redrawn while it waits.
 int idle_hands_child(int seconds, int fd) {
   pk::SdlBackend backend;
-  pk::set_backend(&backend);
-  SDL_InitSubSystem(SDL_INIT_TIMER);
-  pk::set_window_size(639, 479);
-  pk::set_font_size(32);
-  pk::clear_screen();
+  open_drill_window(backend);
   pk::measure::Clock clock(pk::measure::kTokei2Clock);
   clock.face();
   clock.start_setting(0);
@@ -264,6 +266,20 @@ void remove_drive(const std::string& dir) {
   rmdir(dir.c_str());
 }
 
+// Runs the window program `mode` for `seconds` of waiting and prints the share of a core it took;
+// false when it measured nothing.
+bool report_idle(const char* self, const char* mode, int seconds, const char* what) {
+  const std::string idle = run_child(self, {mode, std::to_string(seconds)});
+  if (idle.size() != 2 * sizeof(double) || take<double>(idle, 1) <= 0) {
+    std::printf("idle %s: not measured\n", what);
+    return false;
+  }
+  const double cpu = take<double>(idle, 0), wall = take<double>(idle, 1);
+  std::printf("idle %s: %.3f %% of one core (%.3f CPU s in %.1f s)\n", what, cpu * 100 / wall, cpu,
+              wall);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -306,29 +322,10 @@ int main(int argc, char** argv) {
                 ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
   }
 
-  const std::string idle = run_child(self, {"--idle", std::to_string(idle_seconds)});
-  if (idle.size() == 2 * sizeof(double) && take<double>(idle, 1) > 0) {
-    const double cpu = take<double>(idle, 0), wall = take<double>(idle, 1);
-    std::printf(
-        "idle at an answer field with the countdown: %.3f %% of one core (%.3f CPU s in "
-        "%.1f s)\n",
-        cpu * 100 / wall, cpu, wall);
-  } else {
-    std::printf("idle at an answer field with the countdown: not measured\n");
+  if (!report_idle(self, "--idle", idle_seconds, "at an answer field with the countdown"))
     status = 1;
-  }
-
-  const std::string hands = run_child(self, {"--idle-hands", std::to_string(idle_seconds)});
-  if (hands.size() == 2 * sizeof(double) && take<double>(hands, 1) > 0) {
-    const double cpu = take<double>(hands, 0), wall = take<double>(hands, 1);
-    std::printf(
-        "idle while a clock's hands wait for a key: %.3f %% of one core (%.3f CPU s in "
-        "%.1f s)\n",
-        cpu * 100 / wall, cpu, wall);
-  } else {
-    std::printf("idle while a clock's hands wait for a key: not measured\n");
+  if (!report_idle(self, "--idle-hands", idle_seconds, "while a clock's hands wait for a key"))
     status = 1;
-  }
 
   const std::string drive = make_drive(self);
   setenv("PK_DRIVE_C", drive.c_str(), 1);

@@ -142,6 +142,23 @@ void Tokei2Run::target_marker(double v, int q, int label_step, int label_colour)
   set_colour(7);
 }
 
+// "合わせて " and the Enter key on `row`, and the keys that turn the hands back on row 9.
+void enter_and_back_keys(int row) {
+  set_colour(7);
+  print_at(1, row, "合わせて ");
+  shared.AnswerColour = 13;
+  PT0();
+  RK0();
+  set_colour(7);
+  print_at(1, 9, "(もどすとき      )");
+  shared.AnswerColour = 9;
+  shared.GlyphX = 208;
+  shared.GlyphY = 297;
+  LY0();
+  shared.GlyphX = 248;
+  UY0();
+}
+
 // Rows 3 and 5: the time to set on row 2, the keys that set it, the hands at twelve o'clock.
 void Tokei2Run::setting_screen(const std::string& prefix, int h, const std::string& minutes_text) {
   set_colour(7);
@@ -155,19 +172,7 @@ void Tokei2Run::setting_screen(const std::string& prefix, int h, const std::stri
   RY0();
   shared.GlyphX = 68;
   DY0();
-  set_colour(7);
-  print_at(1, 6, "合わせて ");
-  shared.AnswerColour = 13;
-  PT0();
-  RK0();
-  set_colour(7);
-  print_at(1, 9, "(もどすとき      )");
-  shared.AnswerColour = 9;
-  shared.GlyphX = 208;
-  shared.GlyphY = 297;
-  LY0();
-  shared.GlyphX = 248;
-  UY0();
+  enter_and_back_keys(6);
   set_minutes = 0;
   clock_.start_setting(0);
 }
@@ -284,19 +289,7 @@ ClockPart Tokei2Run::later_or_earlier(int q) {
   locate_cursor(4, 6);
   PT0();
   DY0();
-  set_colour(7);
-  print_at(1, 7, "合わせて ");
-  shared.AnswerColour = 13;
-  PT0();
-  RK0();
-  set_colour(7);
-  print_at(1, 9, "(もどすとき      )");
-  shared.AnswerColour = 9;
-  shared.GlyphX = 208;
-  shared.GlyphY = 297;
-  LY0();
-  shared.GlyphX = 248;
-  UY0();
+  enter_and_back_keys(7);
 
   set_minutes = s;  // the pupil's hands start on the reference hands
   target_marker(target_ / 120.0, q, 2, 7);

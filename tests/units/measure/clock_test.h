@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/headless.h"
@@ -104,18 +105,6 @@ inline int start_time_on_row_two() {
   return 60 * n[0] + (n.size() > 1 ? n[1] : 0);
 }
 
-// Puts the generator where its next number x makes floor(x * span) + first equal k.
-inline void next_draw_gives(int k, int span, int first) {
-  for (uint32_t s = 1; s < 200000; ++s) {
-    reset_random(s);
-    if (static_cast<int>(std::floor(random_number() * span)) + first == k) {
-      reset_random(s);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no generator state draws " << k;
-}
-
 // The headless backend that also notes what the message area (cells 24 to 39 of row 0) showed
 // at every frame presented, for the messages a unit blanks before its run returns.
 class MessageWatch : public HeadlessBackend {
@@ -179,6 +168,15 @@ class ClockTest : public UnitTest {
           return answer(t);
         },
         p);
+  }
+
+  // Plays a set with `answer` at every try: passed, not broken off, `questions` questions asked.
+  void expect_passed(int selection, int questions,
+                     const std::function<std::string(const Try&)>& answer) {
+    play(selection, answer);
+    EXPECT_TEXT(shared.RunResult, kPassed);
+    EXPECT_EQ(shared.EndStatus, "");
+    EXPECT_EQ(header_question(), questions);
   }
 
   // Plays a set on a backend that watches the message area, the pupil typing `answer`'s keys at

@@ -51,14 +51,12 @@ class Tokei1 : public ClockTest {
 };
 
 TEST_F(Tokei1, Prepared) {
-  EXPECT_TEXT(shared.UnitTitle, "   と け い (１年)");
-  const char* lines[] = {"[1] な ん じ (1) -------", "[2] な ん じ (2) -------",
-                         "[3] な ん じ (3) -------", "[4] なんじはん (1) -----",
-                         "[5] なんじはん (2) -----", "[6] なんじはん (3) -----",
-                         "[7] とけいあわせ(1) ----", "[8] とけいあわせ(2) ----"};
-  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i - 1]);
-  EXPECT_EQ(shared.ChallengeMark, "");
-  EXPECT_TEXT(shared.HelpKey, "と け い (１年)");
+  expect_prepared(
+      "   と け い (１年)",
+      {"[1] な ん じ (1) -------", "[2] な ん じ (2) -------", "[3] な ん じ (3) -------",
+       "[4] なんじはん (1) -----", "[5] なんじはん (2) -----", "[6] なんじはん (3) -----",
+       "[7] とけいあわせ(1) ----", "[8] とけいあわせ(2) ----"},
+      "と け い (１年)");
 }
 
 TEST_F(Tokei1, RisingFallingAndShuffledHoursPass) {
@@ -212,9 +210,7 @@ TEST_F(Tokei1, HintsAreWordedByTheRetryPromptLeftStanding) {
 
 TEST_F(Tokei1, TheTimeLimitEndsTheRunAtAQuestionHead) {
   play(1, [&](const Try& t) { return right_answer(t); }, {.time_limit = 1});
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, kFailed);
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  expect_time_up();
   EXPECT_EQ(hours.size(), 1u);
 }
 

@@ -60,14 +60,12 @@ class Tokei2 : public ClockTest {
 };
 
 TEST_F(Tokei2, Prepared) {
-  EXPECT_TEXT(shared.UnitTitle, "   と け い (２年)");
-  const char* lines[] = {"[1] な  ん  時  --------", "[2] な  ん  時  (分) ---",
-                         "[3] 時こく合わせ (1) ---", "[4] ご ぜ ん,  ご ご ---",
-                         "[5] 時こく合わせ (2) ---", "[6] 時 間  合 わ せ  ---",
-                         "[7] ○  分 す る と  ---",  "[8] ○ 時 間 すると  ---"};
-  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i - 1]);
-  EXPECT_EQ(shared.ChallengeMark, "");
-  EXPECT_TEXT(shared.HelpKey, "   と け い (２年)");  // with its three blanks
+  expect_prepared(
+      "   と け い (２年)",
+      {"[1] な  ん  時  --------", "[2] な  ん  時  (分) ---", "[3] 時こく合わせ (1) ---",
+       "[4] ご ぜ ん,  ご ご ---", "[5] 時こく合わせ (2) ---", "[6] 時 間  合 わ せ  ---",
+       "[7] ○  分 す る と  ---", "[8] ○ 時 間 すると  ---"},
+      "   と け い (２年)");
 }
 
 TEST_F(Tokei2, EveryRowPasses) {
@@ -83,10 +81,7 @@ TEST_F(Tokei2, EveryRowPasses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.selection);
-    play(c.selection, [&](const Try& t) { return right_answer(t); });
-    EXPECT_TEXT(shared.RunResult, kPassed);
-    EXPECT_EQ(shared.EndStatus, "");
-    EXPECT_EQ(header_question(), c.questions);
+    expect_passed(c.selection, c.questions, [&](const Try& t) { return right_answer(t); });
     if (c.fields >= 0) {
       EXPECT_EQ(fields, c.fields);
     }

@@ -66,14 +66,11 @@ class Tokei3 : public ClockTest {
 };
 
 TEST_F(Tokei3, Prepared) {
-  EXPECT_TEXT(shared.UnitTitle, "   時 間 と 時 刻");
-  const char* lines[] = {"[1] 時こく表では -------", "[2] ○分はなん秒 -------",
-                         "[3] ○秒はなん分 -------",  "[4] ○時間はなん分------",
-                         "[5] ○分はなん時間------",  "[6] ○時間(分)後は------",
-                         "[7] ○時間(分)前は------",  "[8] ○から○までは------"};
-  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i - 1]);
-  EXPECT_EQ(shared.ChallengeMark, "");
-  EXPECT_TEXT(shared.HelpKey, "時 間 と 時 刻");
+  expect_prepared("   時 間 と 時 刻",
+                  {"[1] 時こく表では -------", "[2] ○分はなん秒 -------", "[3] ○秒はなん分 -------",
+                   "[4] ○時間はなん分------", "[5] ○分はなん時間------", "[6] ○時間(分)後は------",
+                   "[7] ○時間(分)前は------", "[8] ○から○までは------"},
+                  "時 間 と 時 刻");
 }
 
 TEST_F(Tokei3, EveryRowPasses) {
@@ -85,10 +82,7 @@ TEST_F(Tokei3, EveryRowPasses) {
                         {28, 4}, {29, 4}, {30, 4}, {31, 5}, {32, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.selection);
-    play(c.selection, [&](const Try& t) { return right_answer(t); });
-    EXPECT_TEXT(shared.RunResult, kPassed);
-    EXPECT_EQ(shared.EndStatus, "");
-    EXPECT_EQ(header_question(), c.questions);
+    expect_passed(c.selection, c.questions, [&](const Try& t) { return right_answer(t); });
   }
 }
 
@@ -246,9 +240,7 @@ TEST_F(Tokei3, EscAndTheTimeLimit) {
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_TEXT(shared.RunResult, kPassed);
   play(1, [&](const Try& t) { return right_answer(t); }, {.time_limit = 1});
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, kFailed);
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  expect_time_up();
 }
 
 }  // namespace
