@@ -85,7 +85,7 @@ class Tokei1Run {
   Clock& clock() { return clock_; }
 
  private:
-  void clock_and_strip(int q);
+  void clock_and_header(int q);
   ClockPart reading(int q, int left);
   ClockPart setting(int q);
 
@@ -97,8 +97,8 @@ class Tokei1Run {
   int m_ = 0;
 };
 
-// Clears the clock area and draws the face, the header again and the strip with its labels.
-void Tokei1Run::clock_and_strip(int q) {
+// Clears the clock area, draws the face and the header again.
+void Tokei1Run::clock_and_header(int q) {
   blank_corners(294, 34, 584, 324);
   clock_.face();
   NO0(place_.r, place_.level, q, n_);
@@ -111,7 +111,7 @@ ClockPart Tokei1Run::first_part(int q, int left) {
 }
 
 ClockPart Tokei1Run::reading(int q, int left) {
-  clock_and_strip(q);
+  clock_and_header(q);
   set_colour(6);
   print_over(1, 3, 14, "なんじ");
   clock_.clear_strip();
@@ -149,7 +149,7 @@ ClockPart Tokei1Run::minutes_part() const {
 }
 
 ClockPart Tokei1Run::setting(int q) {
-  clock_and_strip(q);
+  clock_and_header(q);
   clock_.clear_strip();
   clock_.draw_strip();
   clock_.strip_labels(1);
