@@ -1,9 +1,9 @@
 // What the desktop window costs, under Xvfb on the x11 video driver: the time from a process's
 // start to its first frame (the median of several starts), the processor time while an answer
-// field waits with the countdown of a timed challenge, and the resident memory when the program
-// waits at its grade entry. It starts its own Xvfb on a free display (and a session bus, where
-// there is none) and itself as the window program for each figure. Run by hand:
-// bench_window [starts [idle seconds]].
+// field waits with the countdown of a timed challenge and while a clock's hands wait for an arrow
+// key, and the resident memory when the program waits at its grade entry. It starts its own Xvfb on
+// a free display (and a session bus, where there is none) and itself as the window program for each
+// figure. Run by hand: bench_window [starts [idle seconds]].
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -30,6 +30,7 @@
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
 #include "state/shared_state.h"
+#include "units/measure/clock_styles.h"
 
 // After everything else: it brings Xlib.
 #include "tests/platform/xvfb_session.h"
@@ -99,15 +100,21 @@ Uint32 answer(Uint32, void*) {
   return 0;
 }
 
-// An answer field (IN0) of a timed challenge (SessionMode "AT33"), whose countdown is redrawn
-// once a second, waits `seconds` for a key.
-int idle_child(int seconds, int fd) {
-  pk::SdlBackend backend;
+// The window program's drill window: the desktop backend in force, SDL's timer, the drill's size
+// and font, the screen cleared.
+void open_drill_window(pk::SdlBackend& backend) {
   pk::set_backend(&backend);
   SDL_InitSubSystem(SDL_INIT_TIMER);
   pk::set_window_size(639, 479);
   pk::set_font_size(32);
   pk::clear_screen();
+}
+
+// An answer field (IN0) of a timed challenge (SessionMode "AT33"), whose countdown is redrawn
+// once a second, waits `seconds` for a key.
+int idle_child(int seconds, int fd) {
+  pk::SdlBackend backend;
+  open_drill_window(backend);
   pk::locate_cursor(4, 4);
   pk::print_text("3 + 4 =", pk::kSemi);
   pk::present_frame();
@@ -117,6 +124,23 @@ int idle_child(int seconds, int fd) {
   SDL_AddTimer(1000, start_measuring, nullptr);
   SDL_AddTimer(static_cast<Uint32>(1000 + seconds * 1000), answer, nullptr);
   pk::IN0(12, 4, 2, "");
+  pk::set_backend(nullptr);
+  return send(fd, cpu_end - cpu_start) && send(fd, wall_end - wall_start) ? 0 : 1;
+}
+
+// The hands of a setting question (TOKEI2's clock) wait `seconds` for a key; the loop shows no
+// time, so nothing is redrawn while it waits.
+int idle_hands_child(int seconds, int fd) {
+  pk::SdlBackend backend;
+  open_drill_window(backend);
+  pk::measure::Clock clock(pk::measure::kTokei2Clock);
+  clock.face();
+  clock.start_setting(0);
+  pk::present_frame();
+  SDL_AddTimer(1000, start_measuring, nullptr);
+  SDL_AddTimer(static_cast<Uint32>(1000 + seconds * 1000), answer, nullptr);
+  int minutes = 0;
+  clock.take_keys(minutes, 1440);  // "7" is ignored, Enter ends it
   pk::set_backend(nullptr);
   return send(fd, cpu_end - cpu_start) && send(fd, wall_end - wall_start) ? 0 : 1;
 }
@@ -242,12 +266,28 @@ void remove_drive(const std::string& dir) {
   rmdir(dir.c_str());
 }
 
+// Runs the window program `mode` for `seconds` of waiting and prints the share of a core it took;
+// false when it measured nothing.
+bool report_idle(const char* self, const char* mode, int seconds, const char* what) {
+  const std::string idle = run_child(self, {mode, std::to_string(seconds)});
+  if (idle.size() != 2 * sizeof(double) || take<double>(idle, 1) <= 0) {
+    std::printf("idle %s: not measured\n", what);
+    return false;
+  }
+  const double cpu = take<double>(idle, 0), wall = take<double>(idle, 1);
+  std::printf("idle %s: %.3f %% of one core (%.3f CPU s in %.1f s)\n", what, cpu * 100 / wall, cpu,
+              wall);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--startup") == 0) return startup_child(atoi(argv[2]));
   if (argc == 4 && std::strcmp(argv[1], "--idle") == 0)
     return idle_child(atoi(argv[2]), atoi(argv[3]));
+  if (argc == 4 && std::strcmp(argv[1], "--idle-hands") == 0)
+    return idle_hands_child(atoi(argv[2]), atoi(argv[3]));
   if (argc == 3 && std::strcmp(argv[1], "--grade-entry") == 0)
     return grade_entry_child(atoi(argv[2]));
 
@@ -282,17 +322,10 @@ int main(int argc, char** argv) {
                 ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
   }
 
-  const std::string idle = run_child(self, {"--idle", std::to_string(idle_seconds)});
-  if (idle.size() == 2 * sizeof(double) && take<double>(idle, 1) > 0) {
-    const double cpu = take<double>(idle, 0), wall = take<double>(idle, 1);
-    std::printf(
-        "idle at an answer field with the countdown: %.3f %% of one core (%.3f CPU s in "
-        "%.1f s)\n",
-        cpu * 100 / wall, cpu, wall);
-  } else {
-    std::printf("idle at an answer field with the countdown: not measured\n");
+  if (!report_idle(self, "--idle", idle_seconds, "at an answer field with the countdown"))
     status = 1;
-  }
+  if (!report_idle(self, "--idle-hands", idle_seconds, "while a clock's hands wait for a key"))
+    status = 1;
 
   const std::string drive = make_drive(self);
   setenv("PK_DRIVE_C", drive.c_str(), 1);

@@ -65,7 +65,9 @@ void ChooseUnit(bool from_fixed_slot) {
       continue;
     }
     m.CurrentCode = m.SlotCode;
-    set_colour(7, 0, 7, 4);
+    // The drawing colour white: the drill screens fill the polygons they draw without a fill
+    // colour of their own with it (the clock units' markers: white inside a coloured edge).
+    set_colour(7, 0, 15, 4);
     shared.ChallengeMark.clear();
     PrepareUnit();
     LearningLoop();  // returns when the learner goes back to the contents

@@ -58,7 +58,11 @@ namespace pk {
 
 #define PK_UNITS_FRACTIONS(X)
 
-#define PK_UNITS_MEASURE(X)
+#define PK_UNITS_MEASURE(X) \
+  /* clocks and time */ \
+  X(TOKEI1) \
+  X(TOKEI2) \
+  X(TOKEI3)
 
 #define PK_UNITS_GEOMETRY(X) \
   /* area, angles, volume, circles and polygons, solids */ \

@@ -168,6 +168,14 @@ TEST_F(Frames, TextGoesOnRightAfterTheLitreSign) {
   DL0();
   EXPECT_EQ(cursor_pixel_position(0), 80 + 30);
   EXPECT_EQ(cursor_pixel_position(1), 198);
+  // The raised 3 leaves the point where its last stroke ends, 3 right of and 13 below the
+  // origin, and the text goes on from there.
+  locate_cursor(5, 8);
+  PT0();
+  shared.AnswerColour = 15;
+  K03();
+  EXPECT_EQ(cursor_pixel_position(0), 80 + 3);
+  EXPECT_EQ(cursor_pixel_position(1), 264 + 13);
 }
 
 TEST_F(Frames, HandsSpanTheirStatedExtents) {
@@ -282,7 +290,8 @@ TEST_F(Frames, SetPlaces) {
   struct Case {
     int sel, row, level, r;
   };
-  const Case cases[] = {{1, 1, 1, 8}, {8, 2, 4, 7}, {13, 4, 1, 5}, {32, 8, 4, 1}, {33, 9, 1, 0}};
+  const Case cases[] = {{1, 1, 1, 8},  {4, 1, 4, 8},  {8, 2, 4, 7},
+                        {13, 4, 1, 5}, {32, 8, 4, 1}, {33, 9, 1, 0}};
   for (const Case& c : cases) {
     const SetPlace p = set_place(c.sel);
     EXPECT_EQ(p.row, c.row) << c.sel;

@@ -33,7 +33,7 @@ int LoopEntry() {
   shared.RecordFolder = "c:\\pk";
   shared.ProgramFolder = "c:\\pk";
   main_state.CurrentCode = "TESTU";
-  set_colour(7, 0, 7, 4);
+  set_colour(7, 0, 15, 4);
   on_key_trap(1, HelpKeyHandler);
   key_trap_switch(1, 1);
   PrepareUnit();

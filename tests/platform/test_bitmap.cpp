@@ -99,6 +99,10 @@ TEST(Bitmap, TheWindowIsASourceAndADestinationBelowTheVisibleArea) {
   EXPECT_EQ(window().canvas.get(631, 471), 4);
   copy_bitmap_piece(795, 595, 10, 10, b, 0, 0);
   EXPECT_EQ(window().canvas.get(799, 599), 12);
+  // Within the window: the piece below the visible area copied up into it.
+  copy_bitmap_piece(screen, 10, 10, 10, 50, screen, 100, 500);
+  EXPECT_EQ(window().canvas.get(10, 10), 4);
+  EXPECT_EQ(window().canvas.get(11, 11), 12);
   release_surface(screen);
 }
 

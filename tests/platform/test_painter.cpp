@@ -148,6 +148,13 @@ TEST(Painter, FilledCircleAndSector) {
   EXPECT_EQ(get_pixel(s, 8, 12), 0);
   EXPECT_EQ(get_pixel(s, 12, 8), 0);
 
+  // A start equal to the end, other than 0, is the whole figure too.
+  Bitmap w = black(21, 21);
+  draw_circle(w, at(10, 10), 6, 5, 1, 0.3, 0.3, true, 2);
+  EXPECT_EQ(get_pixel(w, 8, 8), 2);
+  EXPECT_EQ(get_pixel(w, 12, 12), 2);
+  EXPECT_EQ(get_pixel(w, 4, 10), 5);
+
   // Without a fill colour the sector is filled with the outline colour.
   Bitmap t = black(21, 21);
   draw_circle(t, at(10, 10), 6, 3, 1, 0.5, 0.75, true);

@@ -102,6 +102,39 @@ pid_t start_window_child(Reaper& reaper, const std::string& display,
   return child;
 }
 
+// Gives each character of `keys` that the keyboard map lacks a spare key code of its own, so
+// that xdotool finds it in the map. Otherwise xdotool remaps a spare key for each such character
+// and maps it back at once, and on a loaded machine the window can read the key after the map
+// has changed back: the character is lost.
+void bind_missing_keysyms(Display* d, const std::string& keys) {
+  int min_code = 0, max_code = 0;
+  XDisplayKeycodes(d, &min_code, &max_code);
+  int per_code = 0;
+  KeySym* map = XGetKeyboardMapping(d, min_code, max_code - min_code + 1, &per_code);
+  std::vector<int> spare;
+  for (int code = max_code; code >= min_code; --code) {
+    bool empty = true;
+    for (int k = 0; k < per_code; ++k) empty = empty && map[(code - min_code) * per_code + k] == 0;
+    if (empty) spare.push_back(code);
+  }
+  XFree(map);
+  for (size_t i = 0; i < keys.size();) {
+    const unsigned char c = keys[i];
+    const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    if (len > 1 && !spare.empty()) {
+      unsigned long cp = c & (0xFF >> (len + 1));
+      for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (keys[i + k] & 0x3F);
+      KeySym sym = 0x1000000 + cp;  // the Unicode keysym of the character
+      if (XKeysymToKeycode(d, sym) == 0) {
+        XChangeKeyboardMapping(d, spare.back(), 1, &sym, 1);
+        spare.pop_back();
+      }
+    }
+    i += len;
+  }
+  XSync(d, False);
+}
+
 // Starts the window program under Xvfb, checks the dialog on the screen, types the keys over the
 // default text with xdotool and checks what the dialog returned (cp932).
 void type_into_dialog(int ime_mode, const std::string& keys, const std::string& expected) {
@@ -142,9 +175,8 @@ void type_into_dialog(int ime_mode, const std::string& keys, const std::string& 
   // Type over the default text and confirm; the keys go to the window under the pointer.
   run_output({"xdotool", "mousemove", "--window", std::to_string(w), "20", "20"}, display);
   for (int i = 0; i < 5; ++i) run_output({"xdotool", "key", "BackSpace"}, display);
-  // One character at a time, each waited for on the screen: xdotool types a character that the
-  // keyboard map lacks by remapping a spare key for a moment, and on a loaded machine the window
-  // can read that key after the map has changed back, so typing the next one at once loses it.
+  // One character at a time, each waited for on the screen, with every character in the map.
+  bind_missing_keysyms(d, keys);
   Shot shown = screenshot(d, w);
   for (size_t i = 0; i < keys.size();) {
     size_t len = 1;

@@ -18,8 +18,12 @@
 //
 // The readers of the screen (seen, pixel, colour_at ...) are drill_fixture.h's; the ones here
 // read what units show: numbers in a row, the header's question number, the open answer field.
+// A test fixes what a unit draws from with set_orders and next_draw_gives: the orders are read at
+// each question, so a pupil may set those of the questions to come, and the generator's next
+// number.
 #pragma once
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -89,6 +93,45 @@ inline std::string digits(double v) {
   return t[0] == ' ' ? t.substr(1) : t;
 }
 inline std::string keys_for(double v) { return digits(v) + "<Enter>"; }
+
+// --- What a unit draws from, and what every unit leaves --------------------------------------
+
+// Sets element q of the three orders (what question q draws from).
+inline void set_orders(int q, int s1, int s2, int s3) {
+  shared.Shuffle1[q] = static_cast<int16_t>(s1);
+  shared.Shuffle2[q] = static_cast<int16_t>(s2);
+  shared.Shuffle3[q] = static_cast<int16_t>(s3);
+}
+
+// Puts the generator where its next number x makes floor(x * span) + first equal k.
+inline void next_draw_gives(int k, int span, int first) {
+  for (uint32_t s = 1; s < 100000; ++s) {
+    reset_random(s);
+    if (static_cast<int>(std::floor(random_number() * span)) + first == k) {
+      reset_random(s);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no generator state draws " << k;
+}
+
+// What a unit's prepare operation leaves for the start screen: its title, its eight menu lines,
+// no challenge, and its help keyword.
+inline void expect_prepared(const std::string& title, const std::vector<std::string>& lines,
+                            const std::string& help_key) {
+  EXPECT_TEXT(shared.UnitTitle, title);
+  ASSERT_EQ(lines.size(), 8u);
+  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i - 1]);
+  EXPECT_EQ(shared.ChallengeMark, "");
+  EXPECT_TEXT(shared.HelpKey, help_key);
+}
+
+// The run ended by its time limit at a question head.
+inline void expect_time_up() {
+  EXPECT_TEXT(seen(0, 30), "時間です");
+  EXPECT_TEXT(shared.RunResult, kFailed);
+  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+}
 
 // --- The fixture -----------------------------------------------------------------------------
 

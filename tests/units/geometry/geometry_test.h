@@ -1,6 +1,5 @@
-// What the geometry units' tests share: figures measured by their pixels, and the ways a test
-// fixes what a unit draws from (its orders are read at each question, so a pupil may set those of
-// the questions to come; the generator's next number).
+// What the geometry units' tests share: figures measured by their pixels (the ways a test fixes
+// what a unit draws from are unit_test.h's).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -38,43 +37,6 @@ inline Extent extent_of(int c, int x, int y, int w, int h) {
     }
   }
   return e;
-}
-
-// Sets element q of the three orders (what question q draws from).
-inline void set_orders(int q, int s1, int s2, int s3) {
-  shared.Shuffle1[q] = static_cast<int16_t>(s1);
-  shared.Shuffle2[q] = static_cast<int16_t>(s2);
-  shared.Shuffle3[q] = static_cast<int16_t>(s3);
-}
-
-// Puts the generator where its next number x makes floor(x * span) + first equal k.
-inline void next_draw_gives(int k, int span, int first) {
-  for (uint32_t s = 1; s < 100000; ++s) {
-    reset_random(s);
-    if (static_cast<int>(std::floor(random_number() * span)) + first == k) {
-      reset_random(s);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no generator state draws " << k;
-}
-
-// What a unit's prepare operation leaves for the start screen: its title, its eight menu lines,
-// no challenge, and its help keyword.
-inline void expect_prepared(const std::string& title, const std::vector<std::string>& lines,
-                            const std::string& help_key) {
-  EXPECT_TEXT(shared.UnitTitle, title);
-  ASSERT_EQ(lines.size(), 8u);
-  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i - 1]);
-  EXPECT_EQ(shared.ChallengeMark, "");
-  EXPECT_TEXT(shared.HelpKey, help_key);
-}
-
-// The run ended by its time limit at a question head.
-inline void expect_time_up() {
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, kFailed);
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
 }
 
 // A number typed as it is (with its decimals) and Enter.
