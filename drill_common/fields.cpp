@@ -194,7 +194,7 @@ void IN0S(double column, double row, const std::string& unit) {
 }
 
 void IN0SZ(double column, double row, const std::string& unit) {
-  one_key_field({false, false, 2, "＿", 31, true, true, false}, column, row, unit);
+  one_key_field({false, false, 2, "＿", 32, true, true, false}, column, row, unit);
 }
 
 void IN0SM(double column, double row, const std::string& unit) {

@@ -50,7 +50,9 @@ namespace pk {
   X(QQ21) \
   X(QQ22) \
   X(QQ23) \
-  X(JYOU31)
+  X(JYOU31) \
+  /* written multiplication: by one digit, by two digits, three digits by three */ \
+  X(JYOU32)
 
 #define PK_UNITS_DIVISION(X)
 

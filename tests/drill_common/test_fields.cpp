@@ -162,6 +162,14 @@ TEST_F(Fields, OneKeyFieldsTakeTheFirstDigitAtOnce) {
   }
 }
 
+TEST_F(Fields, IN0SZBlanksItsWholeMark) {
+  // "＿" is two cells wide: nothing of it stays beside the digit typed over it (a "1" leaves the
+  // mark's right end bare).
+  type("1");
+  IN0SZ(5, 4, "");
+  EXPECT_TRUE(all_colour(16 * 5, 33 * 4 + 30, 32, 3, 0));
+}
+
 TEST_F(Fields, IN0SZLeavesTheInputMethodAlone) {
   set_ime_mode(4);
   type("3");

@@ -1,0 +1,110 @@
+#include "units/multiply/written_kit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drill_common/pkw.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+
+namespace pk::multiply {
+
+namespace {
+
+// A size such as 0.1 x 30 / 3 comes out a hair off the whole number it stands for; dropping what
+// lies below a millionth first makes a box and an outline of the same size meet, and halves
+// then go away from zero. Sizes far off the window are held where the painter clips them.
+long whole_pixel(double v) {
+  const double held = std::clamp(v, -1e7, 1e7);
+  return round_whole(std::round(held * 1e6) / 1e6);
+}
+
+// The two corners of a sized box, rounded once.
+struct PixelCorners {
+  long x0, y0, x1, y1;
+};
+PixelCorners corners_of(double x, double y, double w, double h) {
+  const long xa = whole_pixel(x), xb = whole_pixel(x + w);
+  const long ya = whole_pixel(y), yb = whole_pixel(y + h);
+  return {std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
+}
+
+}  // namespace
+
+void open_field(const AnswerField& f) {
+  switch (f.entry) {
+    case Entry::Number:
+      IN0(f.column, f.row, f.length, "");
+      return;
+    case Entry::PushedDigits:
+      IN0G(f.column, f.row, f.length, "", "押上");
+      return;
+    case Entry::OnesFirstDigits:
+      IN0G(f.column, f.row, f.length, "", "下位");
+      return;
+    case Entry::Key:
+      IN0S(f.column, f.row, "");
+      return;
+    case Entry::FullWidthKey:
+      IN0SZ(f.column, f.row, "");
+      return;
+    case Entry::FullWidthOnesFirst:
+      IN0GZ(f.column, f.row, f.length, "", "下位");
+      return;
+  }
+}
+
+std::string full_width_tail(double v, int bytes) {
+  const std::string text = to_full_width(to_text(v));
+  std::string tail;
+  for (int k = 1; k <= char_count(text); ++k) {
+    const std::string longer = right_chars(text, k);
+    if (text_length(longer) > bytes) break;
+    tail = longer;
+  }
+  return tail;
+}
+
+std::string full_width_of_last(double v, int chars) {
+  return to_full_width(right_text(to_text(v), chars));
+}
+
+void fill_sized_box(double x, double y, double w, double h, int colour) {
+  const PixelCorners c = corners_of(x, y, w, h);
+  fill_box(at(c.x0, c.y0), at(c.x1, c.y1), colour);
+}
+
+void outline_sized_box(double x, double y, double w, double h, int colour, int style) {
+  const PixelCorners c = corners_of(x, y, w, h);
+  draw_box(at(c.x0, c.y0), at(c.x1, c.y1), colour, style);
+}
+
+void polyline(const std::vector<Point>& points, int colour) {
+  if (points.empty()) return;
+  draw_polygon(points.front(), std::vector<Point>(points.begin() + 1, points.end()), colour);
+}
+
+void arrow_head(Point tip, Point from, int colour) {
+  const double dx = from.x - tip.x, dy = from.y - tip.y;
+  const double length = std::hypot(dx, dy);
+  if (length == 0) return;
+  const double ux = dx / length, uy = dy / length;
+  const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+  for (const double sign : {1.0, -1.0}) {
+    const double hx = ux * c - sign * uy * s, hy = sign * ux * s + uy * c;
+    draw_line(at(tip.x, tip.y), at(tip.x + 7 * hx, tip.y + 7 * hy), colour, kStyleSolid);
+  }
+}
+
+void digit_arrow(double x_from, double y_from, double x_to, double y_to, int colour) {
+  draw_line(at(x_from, y_from), at(x_to, y_to), colour, kStyleSolid);
+  arrow_head(at(x_to, y_to), at(x_from, y_from), colour);
+}
+
+int draw_whole(int span, int first) {
+  return static_cast<int>(floor(random_number() * static_cast<double>(span))) + first;
+}
+
+}  // namespace pk::multiply
