@@ -52,7 +52,8 @@ namespace pk {
   X(QQ23) \
   X(JYOU31) \
   /* written multiplication: by one digit, by two digits, three digits by three */ \
-  X(JYOU32)
+  X(JYOU32) \
+  X(JYOU33)
 
 #define PK_UNITS_DIVISION(X)
 

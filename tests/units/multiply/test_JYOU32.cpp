@@ -240,23 +240,8 @@ TEST_F(Jyou32, SplitScreens) {
 }
 
 TEST_F(Jyou32, TimeAndEsc) {
-  // The time limit is looked at only at a question's head.
-  run_set(1,
-          [&, answers = pupil(table(1))](int c, int r) mutable {
-            type_at_second(20, answers(c, r));
-            return std::string();
-          },
-          {.time_limit = 30});
-  EXPECT_EQ(static_cast<int>(asked.size()), 2);
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, "不");
-  EXPECT_EQ(shared.EndStatus, "END9");
-  // Esc at the second step of a question ends the run at once.
-  run_set(9, [&, answers = pupil(table(9))](int c, int r) mutable {
-    return met.size() == 1 ? std::string("<Esc>") : answers(c, r);
-  });
-  EXPECT_EQ(shared.EndStatus, kEscText);
-  EXPECT_TEXT(shared.RunResult, "合");
+  expect_time_up(1, table(1));
+  expect_esc_ends(9, table(9), 1);  // at the second step
 }
 
 }  // namespace

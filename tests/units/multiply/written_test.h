@@ -169,6 +169,31 @@ class WrittenTest : public UnitTest {
     EXPECT_EQ(fields, answers_asked());
   }
 
+  // The pupil answers right, each answer 20 seconds after the field opens, under a limit of 30
+  // seconds: the time is looked at only at a question's head, so question 2 is still asked, and
+  // the head of question 3 ends the set.
+  void expect_time_up(int selection, StepTable table) {
+    run_set(selection,
+            [&, answers = pupil(table)](int c, int r) mutable {
+              type_at_second(20, answers(c, r));
+              return std::string();
+            },
+            {.time_limit = 30});
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_TEXT(seen(0, 30), "時間です");
+    EXPECT_TEXT(shared.RunResult, "不");
+    EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  }
+  // Esc in the field of answer k of the first question ends the run at once, broken off.
+  void expect_esc_ends(int selection, StepTable table, size_t k) {
+    run_set(selection, [&, k, answers = pupil(table)](int c, int r) mutable {
+      return met.size() == k ? std::string("<Esc>") : answers(c, r);
+    });
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(shared.EndStatus, kEscText);
+    EXPECT_TEXT(shared.RunResult, "合");
+  }
+
   // What a unit's prepare operation leaves for the start screen.
   static void expect_prepared(const std::string& title, const std::vector<std::string>& lines,
                               const std::string& help_key) {
