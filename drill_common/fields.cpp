@@ -78,7 +78,7 @@ void IN0(double column, double row, double length, const std::string& unit) {
         text = kEscText;
         return;
       }
-      pkw_detail::blank_cursor_mark(x - 1, y, 29, 16);
+      pkw_detail::blank_cursor_mark(x - 1, y, 29, 17);
       if (code == kKeyEnter) {
         if (text.empty()) break;
         print_at(column, row, text);

@@ -53,7 +53,8 @@ namespace pk {
   X(JYOU31) \
   /* written multiplication: by one digit, by two digits, three digits by three */ \
   X(JYOU32) \
-  X(JYOU33)
+  X(JYOU33) \
+  X(JYOU34)
 
 #define PK_UNITS_DIVISION(X)
 

@@ -162,12 +162,15 @@ TEST_F(Fields, OneKeyFieldsTakeTheFirstDigitAtOnce) {
   }
 }
 
-TEST_F(Fields, IN0SZBlanksItsWholeMark) {
-  // "＿" is two cells wide: nothing of it stays beside the digit typed over it (a "1" leaves the
-  // mark's right end bare).
+TEST_F(Fields, CursorMarksGoWholeWithTheFirstKey) {
+  // Nothing of the mark stays under a "1" typed over it: "_" fills its cell to the right edge,
+  // "＿" two cells.
+  type("11<Enter>");
+  IN0(5, 4, 2, "");
+  EXPECT_TRUE(all_colour(16 * 5, 33 * 4 + 29, 16, 4, 0));
   type("1");
-  IN0SZ(5, 4, "");
-  EXPECT_TRUE(all_colour(16 * 5, 33 * 4 + 30, 32, 3, 0));
+  IN0SZ(5, 6, "");
+  EXPECT_TRUE(all_colour(16 * 5, 33 * 6 + 30, 32, 3, 0));
 }
 
 TEST_F(Fields, IN0SZLeavesTheInputMethodAlone) {

@@ -97,19 +97,20 @@ struct Extent {
   int width() const { return x1 - x0; }
   int height() const { return y1 - y0; }
   bool operator==(const Extent&) const = default;
+  // Grows the box to take in the pixel (px, py).
+  void take(int px, int py) {
+    if (!found) *this = {px, py, px, py, true};
+    x0 = std::min(x0, px);
+    x1 = std::max(x1, px);
+    y0 = std::min(y0, py);
+    y1 = std::max(y1, py);
+  }
 };
 inline Extent extent_of(int c, int x, int y, int w, int h) {
   Extent e;
-  for (int py = y; py < y + h; ++py) {
-    for (int px = x; px < x + w; ++px) {
-      if (pixel(px, py) != c) continue;
-      if (!e.found) e = {px, py, px, py, true};
-      e.x0 = std::min(e.x0, px);
-      e.x1 = std::max(e.x1, px);
-      e.y0 = std::min(e.y0, py);
-      e.y1 = std::max(e.y1, py);
-    }
-  }
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px)
+      if (pixel(px, py) == c) e.take(px, py);
   return e;
 }
 inline std::ostream& operator<<(std::ostream& o, const Extent& e) {

@@ -41,6 +41,7 @@ using multiply::Entry;
 using multiply::full_width_of_last;
 using multiply::full_width_tail;
 using multiply::outline_sized_box;
+using multiply::print_using_in;
 
 // Questions per set (cell = Selection).
 const std::string kCounts = " 4 5 6 7 4 5 6 7 1 2 3 4 1 2 2 3 1 2 2 3 2 3 4 5 1 2 3 4 2 3 3 4";
@@ -105,14 +106,6 @@ struct Step {
   double right = 0;
   AnswerField field;
 };
-
-// Prints values through a template at a cell, in a text colour.
-template <class... V>
-void line_at(int colour, int column, int row, const std::string& tmpl, const V&... values) {
-  set_colour(colour);
-  locate_cursor(column, row);
-  print_using(tmpl, values..., kSemi);
-}
 
 // One question: its screens, steps and feedback figures.
 class Question {
@@ -187,7 +180,7 @@ class Question {
   // Rows 1 and 2: the product of tens in one answer.
   Step tens() const {
     fresh_screen();
-    line_at(5, 1, 2, "## x ##", f_.a, f_.b);
+    print_using_in(5, 1, 2, "## x ##", f_.a, f_.b);
     print_at(1, 4, "=");
     if (place_.row == 1) {
       paper_.show(3 * f_.b + 1, 3 * f_.a, 0, 1);
@@ -208,13 +201,13 @@ class Question {
       multiply::polyline({at(32, 130), at(32, y), at(56, y)}, 14);
       multiply::polyline({at(48, y - 8), at(56, y), at(48, y + 8)}, 14);
     }
-    line_at(1, 5, 4, "##x #", f_.a, f_.b0);
-    line_at(3, 6, 5, "#x #", f_.a0, f_.b0);
+    print_using_in(1, 5, 4, "##x #", f_.a, f_.b0);
+    print_using_in(3, 6, 5, "#x #", f_.a0, f_.b0);
     print_text("=", kSemi);
-    line_at(1, 5, 6, "#0x #", f_.a1, f_.b0);
-    line_at(1, 5, 9, "##x#0", f_.a, f_.b1);
-    line_at(1, 6, 10, "#x#0", f_.a0, f_.b1);
-    line_at(1, 5, 11, "#0x#0", f_.a1, f_.b1);
+    print_using_in(1, 5, 6, "#0x #", f_.a1, f_.b0);
+    print_using_in(1, 5, 9, "##x#0", f_.a, f_.b1);
+    print_using_in(1, 6, 10, "#x#0", f_.a0, f_.b1);
+    print_using_in(1, 5, 11, "#0x#0", f_.a1, f_.b1);
     bracket(154);
     beep();
     bracket(320);
@@ -237,7 +230,7 @@ class Question {
         case 1:
           return asks(1, f_.a0 * f_.b0, {Entry::PushedDigits, 14, 5, 3});
         case 2:
-          line_at(3, 5, 6, "#0x #", f_.a1, f_.b0);
+          print_using_in(3, 5, 6, "#0x #", f_.a1, f_.b0);
           print_text("=", kSemi);
           return asks(2, 10 * f_.a1 * f_.b0, {Entry::PushedDigits, 14, 6, 3});
         case 3:
@@ -246,16 +239,16 @@ class Question {
           k = 4;
           continue;
         case 4:
-          line_at(1, 12, 7, "###", ab0);
-          line_at(7, 5, 4, "##x #", f_.a, f_.b0);
+          print_using_in(1, 12, 7, "###", ab0);
+          print_using_in(7, 5, 4, "##x #", f_.a, f_.b0);
           print_using("= ###", ab0, kSemi);
           TIMER0(7);
-          line_at(3, 6, 10, "#x#0", f_.a0, f_.b1);
+          print_using_in(3, 6, 10, "#x#0", f_.a0, f_.b1);
           print_text("=", kSemi);
           beep();
           return asks(4, 10 * f_.a0 * f_.b1, {Entry::PushedDigits, 14, 10, 4});
         case 5:
-          line_at(3, 5, 11, "#0x#0", f_.a1, f_.b1);
+          print_using_in(3, 5, 11, "#0x#0", f_.a1, f_.b1);
           print_text("=", kSemi);
           return asks(5, 100 * f_.a1 * f_.b1, {Entry::PushedDigits, 14, 11, 4});
         case 6:
@@ -275,12 +268,12 @@ class Question {
   // Step 7 of rows 3 to 5: the two partial products added at the top, the total shown or asked.
   Step total() const {
     const int ab0 = f_.a * f_.b0, ab1 = 10 * f_.a * f_.b1;
-    line_at(1, 11, 12, "####", ab1);
-    line_at(7, 5, 9, "##x#0", f_.a, f_.b1);
+    print_using_in(1, 11, 12, "####", ab1);
+    print_using_in(7, 5, 9, "##x#0", f_.a, f_.b1);
     print_using("=####", ab1, kSemi);
     TIMER0(7);
-    line_at(7, 11, 1, "####", ab0);
-    line_at(7, 11, 2, "####", ab1);
+    print_using_in(7, 11, 1, "####", ab0);
+    print_using_in(7, 11, 2, "####", ab1);
     print_at(9, 2, "+");
     draw_line(at(136, 98), at(264, 98), 14, kStyleSolid);
     set_colour(5);
@@ -304,8 +297,8 @@ class Question {
   // Rows 6 to 8: the column, its partial products one place apart and the product under them.
   void column_screen() const {
     fresh_screen();
-    line_at(5, 4, 2, "&    &", to_full_width(to_text(f_.a)));
-    line_at(5, 4, 4, "×&    &", full_width_of_last(f_.b, 2));
+    print_using_in(5, 4, 2, "&    &", to_full_width(to_text(f_.a)));
+    print_using_in(5, 4, 4, "×&    &", full_width_of_last(f_.b, 2));
     paper_.show(3 * f_.b, 3 * f_.a, 0, 0);
     draw_line(at(52, 182), at(172, 182), 14, kStyleSolid);
     if (place_.row >= 7) {
@@ -329,7 +322,7 @@ class Question {
   // Row 6: "#x#=" on row 10, and "+#=" with the carry when there is one.
   void product_prompt(int x, int y, int carry) const {
     blank_cells(4, 10, 9);
-    line_at(1, 4, 10, "#x#=", x, y);
+    print_using_in(1, 4, 10, "#x#=", x, y);
     if (carry > 0) {
       blank_cells(7, 10, 7);
       print_using("+#=", carry, kSemi);

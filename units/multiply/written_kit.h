@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/painter.h"
+#include "platform/screen.h"
 
 namespace pk::multiply {
 
@@ -30,6 +31,15 @@ struct AnswerField {
 };
 // Opens the field with no unit text; the answer comes back in TypedText.
 void open_field(const AnswerField& f);
+
+// Values through a print_using template from (column, row) in a text colour; the cursor stays
+// after them.
+template <class... V>
+void print_using_in(int colour, int column, int row, const std::string& tmpl, const V&... values) {
+  set_colour(colour);
+  locate_cursor(column, row);
+  print_using(tmpl, values..., kSemi);
+}
 
 // The last `bytes` bytes of the full-width text of v (a full-width blank for the sign, then the
 // digits), whole characters only: the whole text when it is shorter.

@@ -234,7 +234,9 @@ TEST_F(Jyou33, ColumnGuidesThroughTheSmallProducts) {
       EXPECT_TRUE(has_colour(138, 100, 10, 32, 13));  // ones to ones
       shot("jyou33_column_first_arrow");
     }
-    if (k == 1) EXPECT_FALSE(has_colour(140, 100, 4, 20, 13));
+    if (k == 1) {
+      EXPECT_FALSE(has_colour(140, 100, 4, 20, 13));
+    }
     if (k == -1 && met.size() == 4 && column.empty()) {
       column = half_seen(6, 4, 6) + "|" + half_seen(7, 2, 6) + "|" + half_seen(9, 2, 8);
     }

@@ -109,6 +109,29 @@ inline void draws_after_rnd0(const std::vector<Draw>& draws) {
   reset_random(generator_step_back(generator_step_back(state_giving(draws))) ^ t);
 }
 
+// The pixels of a part of the window, to tell what was drawn there since.
+struct Snapshot {
+  int x = 0, y = 0, w = 0, h = 0;
+  std::vector<int> pixels;
+};
+inline Snapshot snapshot(int x, int y, int w, int h) {
+  Snapshot s{x, y, w, h, {}};
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px) s.pixels.push_back(pixel(px, py));
+  return s;
+}
+// The box around the pixels that have turned colour c since the snapshot.
+inline Extent drawn_since(const Snapshot& before, int c) {
+  Extent e;
+  size_t i = 0;
+  for (int py = before.y; py < before.y + before.h; ++py) {
+    for (int px = before.x; px < before.x + before.w; ++px, ++i) {
+      if (pixel(px, py) == c && before.pixels[i] != c) e.take(px, py);
+    }
+  }
+  return e;
+}
+
 inline std::ostream& operator<<(std::ostream& o, const Ask& a) {
   return o << "(" << a.column << "," << a.row << ") " << static_cast<int>(a.entry) << " = "
            << a.value;
