@@ -54,7 +54,8 @@ namespace pk {
   /* written multiplication: by one digit, by two digits, three digits by three */ \
   X(JYOU32) \
   X(JYOU33) \
-  X(JYOU34)
+  X(JYOU34) \
+  X(JYOU4)
 
 #define PK_UNITS_DIVISION(X)
 

@@ -86,15 +86,15 @@ void polyline(const std::vector<Point>& points, int colour) {
   draw_polygon(points.front(), std::vector<Point>(points.begin() + 1, points.end()), colour);
 }
 
-void arrow_head(Point tip, Point from, int colour) {
+void arrow_head(Point tip, Point from, int colour, double length) {
   const double dx = from.x - tip.x, dy = from.y - tip.y;
-  const double length = std::hypot(dx, dy);
-  if (length == 0) return;
-  const double ux = dx / length, uy = dy / length;
+  const double along = std::hypot(dx, dy);
+  if (along == 0) return;
+  const double ux = dx / along, uy = dy / along;
   const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
   for (const double sign : {1.0, -1.0}) {
     const double hx = ux * c - sign * uy * s, hy = sign * ux * s + uy * c;
-    draw_line(at(tip.x, tip.y), at(tip.x + 7 * hx, tip.y + 7 * hy), colour, kStyleSolid);
+    draw_line(at(tip.x, tip.y), at(tip.x + length * hx, tip.y + length * hy), colour, kStyleSolid);
   }
 }
 

@@ -56,8 +56,8 @@ void outline_sized_box(double x, double y, double w, double h, int colour, int s
 
 // An open path through the points, solid.
 void polyline(const std::vector<Point>& points, int colour);
-// Two strokes back from `tip`, each about 7 pixels long and 30 degrees off the line to `from`.
-void arrow_head(Point tip, Point from, int colour);
+// Two strokes back from `tip`, `length` pixels long and 30 degrees off the line to `from`.
+void arrow_head(Point tip, Point from, int colour, double length = 7);
 // An arrow from (x_from, y_from) to (x_to, y_to) with its head at the second end.
 void digit_arrow(double x_from, double y_from, double x_to, double y_to, int colour);
 

@@ -87,9 +87,7 @@ TEST_F(Jyou32, PrepareDescribesTheUnit) {
                   "かけ算のひっ算");
 }
 
-TEST_F(Jyou32, EverySetPassesWithTheStepsOfItsRow) {
-  for (int sel = 1; sel <= 32; ++sel) expect_table_pass(sel, table_cell(kCounts, sel), table(sel));
-}
+TEST_F(Jyou32, EverySetPassesWithTheStepsOfItsRow) { expect_every_set_passes(kCounts, table); }
 
 TEST_F(Jyou32, MissesOverThreeStepsFailTheQuestion) {
   for (const int prompt : {0, 1}) {

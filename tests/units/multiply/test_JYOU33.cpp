@@ -86,13 +86,7 @@ class Jyou33 : public WrittenTest {
   // (k = -1).
   void play(int selection, int a, int b, const std::function<void(int k)>& look = nullptr) {
     draws_after_rnd0({{88, 11, a}, {68, 11, b}});
-    const Pupil answers = pupil(table(selection));
-    run_set(selection,
-            [&, answers](int c, int r) {
-              if (look && header_question() == 1) look(c < 0 ? -1 : static_cast<int>(met.size()));
-              return c < 0 ? std::string() : answers(c, r);
-            },
-            {.every_wait = true});
+    play_looking(selection, table(selection), look);
   }
 };
 
@@ -107,9 +101,7 @@ TEST_F(Jyou33, PrepareDescribesTheUnit) {
       "２たけのかけ算(1)");
 }
 
-TEST_F(Jyou33, EverySetPassesWithTheStepsOfItsRow) {
-  for (int sel = 1; sel <= 32; ++sel) expect_table_pass(sel, table_cell(kCounts, sel), table(sel));
-}
+TEST_F(Jyou33, EverySetPassesWithTheStepsOfItsRow) { expect_every_set_passes(kCounts, table); }
 
 TEST_F(Jyou33, MissesOverThreeStepsFailTheQuestion) {
   // Set 17 (row 5): a miss at the first small product, the first partial sum and the total.

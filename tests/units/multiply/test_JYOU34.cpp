@@ -117,13 +117,7 @@ class Jyou34 : public WrittenTest {
   void play(int selection, int A, int B, const std::function<void(int k)>& look = nullptr,
             WrongAt wrong = nullptr) {
     first_draws(selection, A, B);
-    const Pupil answers = pupil(table(selection), wrong);
-    run_set(selection,
-            [&, answers](int c, int r) {
-              if (look && header_question() == 1) look(c < 0 ? -1 : static_cast<int>(met.size()));
-              return c < 0 ? std::string() : answers(c, r);
-            },
-            {.every_wait = true});
+    play_looking(selection, table(selection), look, wrong);
   }
 };
 
@@ -137,9 +131,7 @@ TEST_F(Jyou34, PrepareDescribesTheUnit) {
       "２たけのかけ算(2)");
 }
 
-TEST_F(Jyou34, EverySetPassesWithTheStepsOfItsRow) {
-  for (int sel = 1; sel <= 32; ++sel) expect_table_pass(sel, table_cell(kCounts, sel), table(sel));
-}
+TEST_F(Jyou34, EverySetPassesWithTheStepsOfItsRow) { expect_every_set_passes(kCounts, table); }
 
 TEST_F(Jyou34, ItsOwnHintAndThreeMissesOverTheSteps) {
   // Set 13 (row 4), 456 x 37: one miss at steps 2, 5 and 7. Each miss shows "小さい" (the
@@ -211,6 +203,7 @@ TEST_F(Jyou34, PartialProductPicturesLieOnTheirBoxes) {
   EXPECT_EQ(extent_of(15, 430, 30, 10, 210), (Extent{430, 40, 430, hundreds.y1, true}));
   EXPECT_NE(pixel(430, 41), 15);
   EXPECT_TEXT(seen(0, 1, 8), "[9]1/1");
+  shot("jyou34_partial_end");
   EXPECT_TEXT(half_seen(2, 0, 17), "456x37=16872");
 }
 
@@ -249,6 +242,7 @@ TEST_F(Jyou34, ColumnBoardPicturesLieOnTheirBoxes) {
   // The set's only question stays on the screen: the last outline, the partial products one place
   // apart and the product.
   expect_outline_on(before, hundreds_left, 15);
+  shot("jyou34_column_end");
   EXPECT_EQ(half_seen(6, 2, 8) + "|" + half_seen(7, 0, 8) + "|" + half_seen(9, 0, 10),
             "3192|1368|16872");
 }

@@ -192,17 +192,37 @@ class WrittenTest : public UnitTest {
     EXPECT_EQ(fields, answers_asked());
   }
 
+  // Plays the set with the table's pupil, asked at every wait; `look` sees question 1 at each
+  // field before the pupil answers it (k: the fields met before it) and at each pause (k = -1).
+  void play_looking(int selection, StepTable table, const std::function<void(int k)>& look,
+                    WrongAt wrong = nullptr) {
+    const Pupil answers = pupil(table, wrong);
+    run_set(selection,
+            [&, answers](int c, int r) {
+              if (look && header_question() == 1) look(c < 0 ? -1 : static_cast<int>(met.size()));
+              return c < 0 ? std::string() : answers(c, r);
+            },
+            {.every_wait = true});
+  }
+  // Every set of the unit passes with the table of its row (`table_of` a selection's table);
+  // `counts` is the unit's count table.
+  void expect_every_set_passes(const std::string& counts,
+                               const std::function<StepTable(int)>& table_of) {
+    for (int sel = 1; sel <= 32; ++sel)
+      expect_table_pass(sel, table_cell(counts, sel), table_of(sel));
+  }
+
   // The pupil answers right, each answer 20 seconds after the field opens, under a limit of 30
-  // seconds: the time is looked at only at a question's head, so question 2 is still asked, and
-  // the head of question 3 ends the set.
-  void expect_time_up(int selection, StepTable table) {
+  // seconds: the time is looked at only at a question's head, so a question begun is finished
+  // (question 2 of one-answer questions is still asked), and the next head ends the set.
+  void expect_time_up(int selection, StepTable table, size_t questions = 2) {
     run_set(selection,
             [&, answers = pupil(table)](int c, int r) mutable {
               type_at_second(20, answers(c, r));
               return std::string();
             },
             {.time_limit = 30});
-    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked.size(), questions);
     EXPECT_TEXT(seen(0, 30), "時間です");
     EXPECT_TEXT(shared.RunResult, "不");
     EXPECT_EQ(shared.EndStatus, kEndTimeUp);
