@@ -186,6 +186,10 @@ TEST_F(Jyou33, ReasoningDrawsEachTypedValueOnItsBlock) {
   bool total_seen = false;
   play(17, 23, 45, [&](int k) {
     if (k > 0 && k < static_cast<int>(checks.size())) checks[k]();
+    // A "下位" field shows "下の位から"; the next step's field no longer does.
+    if (k == 2 || k == 3) {
+      EXPECT_EQ(seen(0, 20, 10) == "下の位から", k == 2) << k;
+    }
     if (k == -1 && met.size() == 7 && !total_seen) {
       total_seen = true;
       expect_outline(300, 80, 3 * b, 3 * a, 15);
@@ -261,10 +265,13 @@ TEST_F(Jyou33, DigitByDigitColumns) {
 }
 
 TEST_F(Jyou33, FirstFactorsEndingInZeroTakeTheLevel) {
-  // 30 at level 2 is asked as 32, 90 at level 4 as 94; a second factor may end in 0.
+  // In every row that draws its factors a first factor ending in 0 gets the level as its ones
+  // (30 at level 2 is asked as 32, 90 at level 4 as 94), so no step divides by 0; a second factor
+  // may end in 0, and the set still passes.
   const struct {
     int selection, a, b, shown_a;
-  } cases[] = {{10, 30, 20, 32}, {12, 90, 50, 94}, {26, 40, 11, 42}};
+  } cases[] = {{10, 30, 20, 32}, {12, 90, 50, 94}, {13, 20, 11, 21}, {19, 50, 30, 53},
+               {22, 60, 40, 62}, {27, 70, 78, 73}, {32, 80, 70, 84}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selection);
     std::vector<int> seen_factors;
@@ -273,6 +280,38 @@ TEST_F(Jyou33, FirstFactorsEndingInZeroTakeTheLevel) {
     });
     EXPECT_EQ(seen_factors, (std::vector<int>{c.shown_a, c.b}));
     EXPECT_TEXT(shared.RunResult, "合");
+  }
+  // The largest question, 98 x 78 = 7644, in row 8's five-digit field.
+  play(29, 98, 78);
+  EXPECT_EQ(asked.at(0).back(), (Ask{8, 9, Entry::FullWidthOnesFirst, 7644}));
+  EXPECT_TEXT(shared.RunResult, "合");
+}
+
+TEST_F(Jyou33, TypedValuesFarOffDrawClippedOrFlatOutlines) {
+  // A first answer of 99999 in set 5 (row 2) reaches past the window's edge and is clipped there;
+  // a first answer of 0 in set 1 (row 1) draws an outline of no width. Each question then goes on.
+  for (const auto& [selection, typed] : {std::pair{5, "99999"}, std::pair{1, "0"}}) {
+    SCOPED_TRACE(selection);
+    int a = 0, b = 0;
+    Extent outline;
+    run_set(selection, [&](int, int) {
+      if (a == 0) {
+        const std::vector<int> f = factors_seen(selection == 1 ? 1 : 2);
+        a = f.at(0);
+        b = f.at(1);
+        return std::string(typed) + "<Enter>";
+      }
+      if (!outline.found) {
+        outline = extent_of(9, 290, 70, 350, 400);
+        return keys_for(a * b);
+      }
+      return std::string("<Esc>");
+    });
+    if (selection == 5) {
+      EXPECT_EQ(outline, (Extent{299, 79, 639, 81 + 3 * a, true}));
+    } else {
+      EXPECT_EQ(outline, (Extent{300, 80, 300, 80 + 3 * a, true}));
+    }
   }
 }
 

@@ -298,15 +298,25 @@ TEST_F(Jyou34, MultiplierEndingInZero) {
 }
 
 TEST_F(Jyou34, MultiplicandDigitsOfZeroTakeTheLevel) {
+  // In every row a multiplicand's ones or tens digit of 0 becomes the level, the ones first, so no
+  // answer picture divides by 0; row 8 draws no picture and takes its numbers as drawn.
   const struct {
     int selection, drawn, shown;
-  } cases[] = {{14, 300, 322}, {16, 705, 745}, {13, 120, 121}, {2, 400, 422}, {26, 40, 42}};
+  } cases[] = {{2, 400, 422},  {7, 510, 513},  {12, 705, 745}, {13, 120, 121}, {14, 300, 322},
+               {19, 601, 631}, {24, 770, 774}, {26, 40, 42},   {29, 40, 40}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selection);
     std::vector<int> p;
-    play(c.selection, c.drawn, 23, [&](int k) {
-      if (k == 0) p = problem_seen(set_place(c.selection).row);
-    });
+    if (c.selection >= 29) {
+      draws_after_rnd0({{88, 11, c.drawn}, {9, 1, 3}});
+      play_looking(c.selection, table(c.selection), [&](int k) {
+        if (k == 0) p = problem_seen(8);
+      });
+    } else {
+      play(c.selection, c.drawn, 23, [&](int k) {
+        if (k == 0) p = problem_seen(set_place(c.selection).row);
+      });
+    }
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p[0], c.shown);
     EXPECT_TEXT(shared.RunResult, "合");

@@ -187,7 +187,8 @@ TEST_F(Jyou4, CarryHintsShowOnlyTheLatest) {
 }
 
 TEST_F(Jyou4, ZerosInTheFactors) {
-  // At level 3 (set 15) a drawn 700 becomes 733 and 405 becomes 435; b stays as drawn.
+  // At level 3 (set 15) a drawn 700 becomes 733 and 405 becomes 435; b stays as drawn. In every
+  // row a drawn 700 takes the level in its ones and tens.
   for (const auto& [drawn, shown] : {std::pair{700, 733}, std::pair{405, 435}}) {
     std::vector<int> f;
     play(15, drawn, 400, [&](int k) {
@@ -195,6 +196,23 @@ TEST_F(Jyou4, ZerosInTheFactors) {
     });
     EXPECT_EQ(f, (std::vector<int>{shown, 400}));
   }
+  for (int row = 1; row <= 8; ++row) {
+    const int level = row % 4 + 1, selection = 4 * (row - 1) + level;
+    SCOPED_TRACE(selection);
+    std::vector<int> f;
+    play(selection, 700, 450, [&](int k) {
+      if (k == 0) f = factors_seen(row);
+    });
+    EXPECT_EQ(f, (std::vector<int>{700 + 11 * level, 450}));
+    EXPECT_TEXT(shared.RunResult, "合");
+  }
+  // b ending in 0: the first group's products and partial product are 0 on the panel (set 9, row
+  // 3); on the full-width board (set 17) its digits are 0 and its thousands not asked.
+  play(9, 123, 450);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(asked.at(0)[k].value, 0) << k;
+  play(17, 123, 450);
+  EXPECT_EQ(asked.at(0)[2], (Ask{6, 6, Entry::FullWidthKey, 0}));
+  EXPECT_EQ(asked.at(0)[3], (Ask{8, 7, Entry::FullWidthKey, 5}));
   // b = 405 on the panel (set 5, row 2): the tens group runs with its products and partial
   // product 0; on the full-width board (set 25) its digits are 0 and its thousands not asked.
   play(5, 123, 405);
