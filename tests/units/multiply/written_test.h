@@ -223,9 +223,7 @@ class WrittenTest : public UnitTest {
             },
             {.time_limit = 30});
     EXPECT_EQ(asked.size(), questions);
-    EXPECT_TEXT(seen(0, 30), "時間です");
-    EXPECT_TEXT(shared.RunResult, "不");
-    EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+    pk::expect_time_up();
   }
   // Esc in the field of answer k of the first question ends the run at once, broken off.
   void expect_esc_ends(int selection, StepTable table, size_t k) {
@@ -235,16 +233,6 @@ class WrittenTest : public UnitTest {
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(shared.EndStatus, kEscText);
     EXPECT_TEXT(shared.RunResult, "合");
-  }
-
-  // What a unit's prepare operation leaves for the start screen.
-  static void expect_prepared(const std::string& title, const std::vector<std::string>& lines,
-                              const std::string& help_key) {
-    EXPECT_TEXT(shared.UnitTitle, title);
-    ASSERT_EQ(lines.size(), 8u);
-    for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i - 1]);
-    EXPECT_EQ(shared.ChallengeMark, "");
-    EXPECT_TEXT(shared.HelpKey, help_key);
   }
 
   std::vector<Steps> asked;  // each question's answers, as the table gave them
