@@ -64,10 +64,13 @@ namespace pk {
 #define PK_UNITS_FRACTIONS(X)
 
 #define PK_UNITS_MEASURE(X) \
-  /* clocks and time */ \
+  /* clocks and time, lengths with rulers, capacity with measuring cups */ \
   X(TOKEI1) \
+  X(NAGASA21) \
+  X(NAGASA22) \
   X(TOKEI2) \
-  X(TOKEI3)
+  X(TOKEI3) \
+  X(KASA3)
 
 #define PK_UNITS_GEOMETRY(X) \
   /* area, angles, volume, circles and polygons, solids */ \
