@@ -66,12 +66,28 @@ inline std::vector<int> two_lengths(int per_larger) {
   return out;
 }
 
-// Where the run ended after its time limit passed during question 1.
-inline void expect_time_up_at_question_two(const std::vector<int>& questions) {
-  EXPECT_EQ(questions, (std::vector<int>{1}));
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, kFailed);
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
-}
+class MeasuringTest : public UnitTest {
+ protected:
+  // Esc at the set's first field: the run broken off, the set not failed.
+  void expect_broken_off(int selection) {
+    run_set(selection, [](int, int) { return std::string("<Esc>"); });
+    EXPECT_EQ(shared.EndStatus, kEscText);
+    EXPECT_TEXT(shared.RunResult, kPassed);
+  }
+  // The pupil answers question 1 right but 20 seconds after its field opens, under a limit of 10
+  // seconds: the next question's head ends the run with the time up.
+  void expect_time_up(int selection, const Pupil& right) {
+    run_set(selection,
+            [this, right](int c, int r) {
+              type_at_second(20, right(c, r));
+              return std::string();
+            },
+            {.time_limit = 10});
+    EXPECT_EQ(questions, (std::vector<int>{1}));
+    EXPECT_TEXT(seen(0, 30), "時間です");
+    EXPECT_TEXT(shared.RunResult, kFailed);
+    EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  }
+};
 
 }  // namespace pk

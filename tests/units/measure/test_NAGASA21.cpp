@@ -54,10 +54,10 @@ Pupil right() {
   return [](int c, int r) { return keys_for(answer(c, r)); };
 }
 
-class Nagasa21 : public UnitTest {
+class Nagasa21 : public MeasuringTest {
  protected:
   void SetUp() override {
-    UnitTest::SetUp();
+    MeasuringTest::SetUp();
     prepare("NAGASA21");
   }
 };
@@ -368,17 +368,8 @@ TEST_F(Nagasa21, NoNumberIsSmallerThanEveryAnswer) {
 }
 
 TEST_F(Nagasa21, EscAndTheTimeLimitEndTheRun) {
-  run_set(25, [](int, int) { return std::string("<Esc>"); });
-  EXPECT_EQ(shared.EndStatus, kEscText);
-  EXPECT_TEXT(shared.RunResult, "合");
-
-  run_set(1,
-          [this](int c, int r) {
-            type_at_second(20, right()(c, r));
-            return std::string();
-          },
-          {.time_limit = 10});
-  expect_time_up_at_question_two(questions);
+  expect_broken_off(25);
+  expect_time_up(1, right());
 }
 
 }  // namespace

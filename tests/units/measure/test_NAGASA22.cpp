@@ -64,10 +64,10 @@ Pupil right() {
   return [](int c, int r) { return keys_for(answer(c, r)); };
 }
 
-class Nagasa22 : public UnitTest {
+class Nagasa22 : public MeasuringTest {
  protected:
   void SetUp() override {
-    UnitTest::SetUp();
+    MeasuringTest::SetUp();
     prepare("NAGASA22");
   }
 };
@@ -361,17 +361,8 @@ TEST_F(Nagasa22, NinetyNineCentimetresAreDrawnAgainWhenTheCentimetresAreAdded) {
 }
 
 TEST_F(Nagasa22, EscAndTheTimeLimitEndTheRun) {
-  run_set(31, [](int, int) { return std::string("<Esc>"); });
-  EXPECT_EQ(shared.EndStatus, kEscText);
-  EXPECT_TEXT(shared.RunResult, "合");
-
-  run_set(9,
-          [this](int c, int r) {
-            type_at_second(20, right()(c, r));
-            return std::string();
-          },
-          {.time_limit = 10});
-  expect_time_up_at_question_two(questions);
+  expect_broken_off(31);
+  expect_time_up(9, right());
 }
 
 }  // namespace
