@@ -64,13 +64,16 @@ namespace pk {
 #define PK_UNITS_FRACTIONS(X)
 
 #define PK_UNITS_MEASURE(X) \
-  /* clocks and time, lengths with rulers, capacity with measuring cups */ \
+  /* clocks, lengths, capacity, weight, the metric system, quantities per unit */ \
   X(TOKEI1) \
   X(NAGASA21) \
   X(NAGASA22) \
   X(TOKEI2) \
   X(TOKEI3) \
-  X(KASA3)
+  X(KASA3) \
+  X(TANI3) \
+  X(TANI6) \
+  X(METER6)
 
 #define PK_UNITS_GEOMETRY(X) \
   /* area, angles, volume, circles and polygons, solids */ \

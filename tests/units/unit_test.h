@@ -18,9 +18,9 @@
 //
 // The readers of the screen (seen, pixel, colour_at ...) are drill_fixture.h's; the ones here
 // read what units show: numbers in a row, the header's question number, the open answer field,
-// the box a figure's colour fills. A test fixes what a unit draws from with set_orders and
-// next_draw_gives: the orders are read at each question, so a pupil may set those of the questions
-// to come, and the generator's next number.
+// the box a figure's colour fills, the calculator waiting for an answer. A test fixes what a unit
+// draws from with set_orders and next_draw_gives: the orders are read at each question, so a pupil
+// may set those of the questions to come, and the generator's next number.
 #pragma once
 #include <algorithm>
 #include <cctype>
@@ -116,6 +116,23 @@ inline Extent extent_of(int c, int x, int y, int w, int h) {
 inline std::ostream& operator<<(std::ostream& o, const Extent& e) {
   return o << "(" << e.x0 << "," << e.y0 << ")-(" << e.x1 << "," << e.y1 << ")"
            << (e.found ? "" : " none");
+}
+
+// Where the calculator waits for a new answer: its title, which every start of IN0C shows, over a
+// display at 0 and an empty calculation line; (column, row) is the display's first cell.
+inline bool fresh_calculator(int& column, int& row) {
+  const std::string title = " [ 電  卓 ]";
+  for (int r = 0; r < 12; ++r) {
+    const size_t at = window_text_row(r).find(title.substr(1));
+    if (at == std::string::npos || at == 0) continue;
+    const int c = static_cast<int>(at) - 1;
+    if (seen(r, c, 12) != title || seen(r + 2, c, 12) != "") continue;
+    if (number_at(r + 1, c, 12) != 0) continue;
+    column = c;
+    row = r + 1;
+    return true;
+  }
+  return false;
 }
 
 // A number's digits without the sign blank, and typed with Enter.

@@ -1,6 +1,6 @@
 // What the geometry units' tests share: the calculator's keys and place, the prepare and time-up
-// checks (the ways a test fixes what a unit draws from, and figures measured by their pixels, are
-// unit_test.h's).
+// checks (the ways a test fixes what a unit draws from, figures measured by their pixels and the
+// fresh calculator are unit_test.h's).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -19,23 +19,6 @@ namespace pk {
 
 // A number typed as it is (with its decimals) and Enter.
 inline std::string typed_keys(const std::string& number) { return number + "<Enter>"; }
-
-// Where the calculator waits for a new answer: its title, which every start of IN0C shows, over a
-// display at 0 and an empty calculation line; (column, row) is the display's first cell.
-inline bool fresh_calculator(int& column, int& row) {
-  const std::string title = " [ 電  卓 ]";
-  for (int r = 0; r < 12; ++r) {
-    const size_t at = window_text_row(r).find(title.substr(1));
-    if (at == std::string::npos || at == 0) continue;
-    const int c = static_cast<int>(at) - 1;
-    if (seen(r, c, 12) != title || seen(r + 2, c, 12) != "") continue;
-    if (number_at(r + 1, c, 12) != 0) continue;
-    column = c;
-    row = r + 1;
-    return true;
-  }
-  return false;
-}
 
 // The tests of the units that answer on the calculator, which shows no field mark: the pupil is
 // asked whenever a fresh calculator waits (`answers` counts those), and `pause`, when given, at

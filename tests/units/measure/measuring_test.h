@@ -24,13 +24,14 @@ namespace pk {
 inline int draw(int n) { return static_cast<int>(floor(random_number(1) * n)); }
 
 // Puts the generator where a run started now draws, at its first question, what `wanted` accepts:
-// the run's RND0(order_size), then the question's reseed from the clock, then `wanted`'s draws.
-// The clock stands still from here to the run's first question.
-inline void fix_first_draws(int order_size, const std::function<bool()>& wanted) {
+// the run's RND0(order_size), then the question's reseed from the clock (for the units that
+// reseed), then `wanted`'s draws. The clock stands still from here to the run's first question.
+inline void fix_first_draws(int order_size, const std::function<bool()>& wanted,
+                            bool reseeded = true) {
   for (uint32_t s = 1; s < 50000000; ++s) {
     reset_random(s);
     RND0(order_size);
-    seed_random(timer_seconds());
+    if (reseeded) seed_random(timer_seconds());
     if (wanted()) {
       reset_random(s);
       return;
