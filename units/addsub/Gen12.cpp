@@ -35,9 +35,6 @@ namespace pk {
 
 namespace {
 
-using addsub::Box;
-using addsub::kNoBox;
-
 // Questions per set; steps per question (0: one); the smallest ones and their spread of row 1.
 const std::string kCounts = " 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 4 5 6 7 4 5 6 7 4 5 6 7 6 7 8 9";
 const std::string kSteps = " 0 0 0 0 0 0 0 0 3 3 3 3 0 0 0 0 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3";
@@ -443,7 +440,7 @@ void Gen12Run::run() {
     } else {
       for (int step = 1;; ++step) {
         if (race()) {
-          race_.move_car((3.0 * race_count + 3 - steps_left_) / (3.0 * n_), q >= n_);
+          race_.move_step_car(race_count, steps_left_, n_, q >= n_);
           if (step == 1 && q == 1) race_.start();
         }
         if (step == 1) choose(q);

@@ -15,6 +15,7 @@
 #include "drill_common/pkw.h"
 #include "platform/painter.h"
 #include "platform/sound.h"
+#include "units/addsub/box.h"
 
 namespace pk::addsub {
 
@@ -22,14 +23,6 @@ namespace pk::addsub {
 struct Cell {
   int column = 0;
   int row = 0;
-};
-
-// A pixel rectangle by its corners, both inside.
-struct Box {
-  int x1 = 0;
-  int y1 = 0;
-  int x2 = 0;
-  int y2 = 0;
 };
 
 // --- The column form ------------------------------------------------------------------------

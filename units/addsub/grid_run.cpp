@@ -90,7 +90,7 @@ Cell play_cell(const GridUnit& u, const GridValues& values, const Sheet& sheet, 
                int& n) {
   T0LMT();
   if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return Cell::kLeave;
-  for (const Corners& a : u.work_area) blank_corners(a.x1, a.y1, a.x2, a.y2);
+  for (const Box& a : u.work_area) blank_corners(a.x1, a.y1, a.x2, a.y2);
   GridCell c = cell_at(u, values, n);
   if (c.k == 0 && u.start_row) u.start_row(values, c);
   show_status(u, c);

@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+#include "units/addsub/box.h"
+
 namespace pk::addsub {
 
 // What a unit's generator makes before the first cell.
@@ -39,11 +41,6 @@ struct GridCell {
   int row_number = 0;  // rows[g]; a unit that lowers it for one cell does so in its status
 };
 
-// A box given by two corners, both inside.
-struct Corners {
-  int x1, y1, x2, y2;
-};
-
 struct GridUnit {
   const char* title = "";    // UnitTitle
   const char* caption = "";  // at (caption_column, 0) in white, at every cell
@@ -52,8 +49,8 @@ struct GridUnit {
   bool two_digits = false;   // IN0GM of two digits ("押上") instead of the one key of IN0SM
   int time_limit = 240;      // RunTimeLimit; the bar runs to 240 seconds whatever it is
   int box_raise = 1;         // the grid's boxes start this many pixels above their row (0: on it)
-  bool judges_after_time_up = false;    // an answer typed after the time frame is still judged
-  std::vector<Corners> work_area = {};  // blanked before every cell
+  bool judges_after_time_up = false;  // an answer typed after the time frame is still judged
+  std::vector<Box> work_area = {};    // blanked before every cell
 
   // The 40 values (and the row numbers), made after RunStart is set.
   std::function<void(GridValues&)> generate = {};

@@ -67,6 +67,10 @@ void Race::move_car(double share_done, bool last_question) const {
   if (last_question) shared.RunResult = kPassed;
 }
 
+void Race::move_step_car(int right, int steps_left, int count, bool last_question) const {
+  move_car((3.0 * right + 3 - steps_left) / (3.0 * count), last_question);
+}
+
 ListPlace challenge_place(int c) {
   const int row = c % 10 == 0 ? 10 : c % 10;
   return {10 * ((c - 1) / 10 % 4), row + 1};

@@ -14,16 +14,10 @@
 
 #include "drill_common/pkw.h"
 #include "platform/bitmap.h"
+#include "units/addsub/box.h"
 
 namespace pk::addsub {
 
-// A box between two corners, both inside (pixels).
-struct Box {
-  int x1 = 0;
-  int y1 = 0;
-  int x2 = 0;
-  int y2 = 0;
-};
 // A Box that draws nothing: the units without that part.
 constexpr Box kNoBox{};
 
@@ -64,6 +58,10 @@ class Race {
   // The car at its share (0 to 1) of the run; at the set's last question or later the set is
   // passed again ("合"), so a race that reaches its count right ends passed.
   void move_car(double share_done, bool last_question) const;
+  // The car of the races whose questions take three steps (KA12, GEN12), at the start of every
+  // step: the share of the steps done, `right` questions done and three less `steps_left` of this
+  // one, in a race of `count`; a question failed part-way gives its steps back.
+  void move_step_car(int right, int steps_left, int count, bool last_question) const;
 
  private:
   const RaceTrack& track_;
