@@ -21,7 +21,6 @@
 
 #include "drill_common/pkw.h"
 #include "platform/clock.h"
-#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
@@ -89,10 +88,7 @@ Questions make_questions(const std::string& keys, int n) {
     qs.key[i] = keys.substr(i % length, 1);
     qs.order[i] = i;
   }
-  for (int i = 1; i <= n; ++i) {
-    const int j = static_cast<int>(random_number(1) * n) + 1;
-    std::swap(qs.order[i], qs.order[j]);
-  }
+  shuffle_positions(qs.order, n);
   return qs;
 }
 

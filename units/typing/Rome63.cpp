@@ -17,12 +17,10 @@
 // - a learner who skips so many items that the order runs out goes on from its first position;
 //   the challenge ends as at its minute when its 142 items are used up.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "drill_common/pkw.h"
 #include "platform/clock.h"
-#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
@@ -30,7 +28,6 @@
 #include "units/typing/romaji.h"
 #include "units/typing/test_track.h"
 #include "units/typing/typing_run.h"
-#include "units/typing/word_lists.h"
 
 namespace pk {
 
@@ -44,17 +41,6 @@ const std::string kLettersPerItem =
     " 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 4 4 4 4 4 4 4 4 6 6 6 6 8 8 8 8";
 constexpr int kChallengeCount = 150;
 constexpr int kSkipLimit = 4;  // the fifth miss on an item skips it
-
-// The set's block of items; the challenge takes the single kana twice.
-std::vector<const char*> set_block(int sel) {
-  if (sel <= 16 || sel == 33) {
-    std::vector<const char*> block(romaji_kana().begin(), romaji_kana().begin() + 71);
-    if (sel == 33) block.insert(block.end(), block.begin(), block.end());
-    return block;
-  }
-  if (sel <= 24) return kTestTwoKana;
-  return sel <= 28 ? kTestThreeKana : kTestFourKana;
-}
 
 // The 19 keys that start a kana row, each with its row's kana.
 const std::string kWeakKeyPairs = "AあIいUうEえOおKかSさTたNなHはMまYやRらWわGがZざDだBばPぱ";
@@ -120,23 +106,15 @@ void ROME63M() {
     shared.RunTimeLimit = 60;
   }
   shared.RunStart = static_cast<float>(timer_seconds());
-  const RomajiTable table = romaji_table(set_block(sel));
+  const RomajiTable table = romaji_table(test_items(sel));
   const int n = static_cast<int>(table.size()) - 1;
   RND0(9);
-  std::vector<int> order(n + 1);
-  for (int i = 1; i <= n; ++i) order[i] = i;
-  for (int i = 1; i <= n; ++i) {
-    const int j = static_cast<int>(random_number(1) * n) + 1;
-    std::swap(order[i], order[j]);
-  }
+  const std::vector<int> order = item_order(n);
   shared.MissCount = 0;
   const int letters = count * per_item;  // the letters the car runs over
   kb.build(all_letter_labels(), KeyboardPicture::BackspaceKey::kLeftOut);
   track.draw();
-  const auto move_car = [&](int p) {
-    track.car_at(60 + 440.0 * p / letters + 440.0 * done / count);
-  };
-  move_car(0);
+  track.car_after(0, letters, done, count);
 
   int position = 1;
   bool ended = false;
@@ -164,10 +142,7 @@ void ROME63M() {
         show_challenge_score(score, 0);
       }
       if (p == 1) {
-        // The item in large white kana on a grey panel, centred on x = 192.
-        fill_box(at(0, 33), step(640, 99), 0);
-        fill_box(at(60, 33), step(280, 65), 1);
-        draw_text(item.kana, 16 * (12 - b), 33, 2, 2, 15);
+        show_test_item(item.kana);
       }
       if (!challenge) NO0(place.r, place.level, done + 1, count);
       kb.show();
@@ -193,7 +168,7 @@ void ROME63M() {
         }
         if (key == letter) {
           run.click();
-          move_car(p);
+          track.car_after(p, letters, done, count);
           if (p == length) ++done;
           break;
         }

@@ -17,20 +17,17 @@
 //   the challenge ends as at its minute when its 142 items are used up, and tests its minute only
 //   with its own check (no T0LMT there).
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "drill_common/pkw.h"
 #include "platform/clock.h"
 #include "platform/events.h"
-#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
 #include "units/typing/kana_keys.h"
 #include "units/typing/keyboard_picture.h"
 #include "units/typing/one_hand_keyboard.h"
-#include "units/typing/romaji.h"
 #include "units/typing/test_track.h"
 #include "units/typing/typing_run.h"
 #include "units/typing/word_lists.h"
@@ -52,29 +49,9 @@ const ChartScale kChartScale = {
 
 // The set's items (the single kana are those of the romaji units; the words in hiragana).
 std::vector<std::string> set_list(int sel) {
-  std::vector<const char*> list;
-  if (sel <= 16 || sel == 33) {
-    list.assign(romaji_kana().begin(), romaji_kana().begin() + 71);
-    if (sel == 33) list.insert(list.end(), list.begin(), list.end());
-  } else if (sel <= 24) {
-    list = kTestTwoKana;
-  } else {
-    list = sel <= 28 ? kTestThreeKana : kTestFourKana;
-  }
   std::vector<std::string> items;
-  for (const char* item : list) items.push_back(in_hiragana(item));
+  for (const char* item : test_items(sel)) items.push_back(in_hiragana(item));
   return items;
-}
-
-// Positions 1 to m of the list in a random order.
-std::vector<int> item_order(int m) {
-  std::vector<int> order(m + 1);
-  for (int i = 1; i <= m; ++i) order[i] = i;
-  for (int i = 1; i <= m; ++i) {
-    const int j = static_cast<int>(random_number(1) * m) + 1;
-    std::swap(order[i], order[j]);
-  }
-  return order;
 }
 
 // The small letter the third hint shows before the key name: the right hand's keys only.
@@ -165,10 +142,7 @@ void SHIP42M() {
   const int keys_of_set = n * nominal;  // the keys the car runs over
   shared.SessionMode = kSessionCarMinute;
   track.draw();
-  const auto move_car = [&](int j) {
-    track.car_at(60 + 440.0 * j / keys_of_set + 440.0 * (q - 1) / n);
-  };
-  move_car(0);
+  track.car_after(0, keys_of_set, q - 1, n);
 
   int p = 1;  // the position in the order
   bool ended = false;
@@ -203,9 +177,7 @@ void SHIP42M() {
       // The key step.
       if (j == 1) {
         set_colour(7);
-        fill_box(at(0, 33), step(640, 99), 0);
-        fill_box(at(60, 33), step(280, 65), 1);
-        draw_text(item, 16 * (12 - b), 33, 2, 2, 15);
+        show_test_item(item);
       }
       fill_box(at(0, 198), step(592, 231), 0);
       NO0(challenge ? 0 : 9 - place.row, place.level, q, n);
@@ -245,7 +217,7 @@ void SHIP42M() {
       }
       if (ended || abandoned) break;
       run.click();
-      move_car(j);
+      track.car_after(j, keys_of_set, q - 1, n);
       if (j % 2 == 0) {
         // A kana finished: over its two keys on row 3.
         blank_cells(column - 1, 3, 2);

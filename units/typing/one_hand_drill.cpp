@@ -42,13 +42,6 @@ HandItem kana_item(const std::string& kana) {
   return {kana, key_text(kana, Hand::kLeft), key_text(kana, Hand::kRight)};
 }
 
-void shuffle_positions(std::vector<int>& list, int n) {
-  for (int i = 1; i <= n; ++i) {
-    const int j = static_cast<int>(random_number(1) * n) + 1;
-    std::swap(list[i], list[j]);
-  }
-}
-
 std::vector<HandItem> entry_items(const EntrySequence& s) {
   std::vector<int> entries(1);
   for (const char* d = s.sequence; *d; ++d) entries.push_back(s.base + (*d - '0') + s.shift);

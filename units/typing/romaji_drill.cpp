@@ -1,11 +1,8 @@
 #include "units/typing/romaji_drill.h"
 
-#include <utility>
-
 #include "drill_common/pkw.h"
 #include "platform/clock.h"
 #include "platform/events.h"
-#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
@@ -25,19 +22,11 @@ constexpr int kMissLimit = 2;  // the third miss gives a kana up
 const RomajiRow kChallengeRow = {"", "", "「ホームポジションにかえって」",
                                  "QWERTYUIOPASDFGHJKLZXCVBNM"};
 
-// Swaps position i with a random one of positions 1 to n, for i = 1 to n.
-void shuffle(std::vector<int>& list, int n) {
-  for (int i = 1; i <= n; ++i) {
-    const int j = static_cast<int>(random_number(1) * n) + 1;
-    std::swap(list[i], list[j]);
-  }
-}
-
 // The table entry of each question, position 1 first.
 std::vector<int> order_list(const SetOrder& o) {
   std::vector<int> list(1);
   for (const char* d = o.sequence; *d; ++d) list.push_back(o.base + (*d - '0'));
-  if (o.shuffled) shuffle(list, static_cast<int>(list.size()) - 1);
+  if (o.shuffled) shuffle_positions(list, static_cast<int>(list.size()) - 1);
   return list;
 }
 
@@ -46,7 +35,7 @@ std::vector<int> challenge_list(const RomajiDrill& unit) {
   std::vector<int> list(1);
   for (int t = 0; t < 4; ++t)
     for (int e = unit.challenge_first; e <= unit.challenge_last; ++e) list.push_back(e);
-  shuffle(list, unit.challenge_swaps);
+  shuffle_positions(list, unit.challenge_swaps);
   return list;
 }
 

@@ -7,6 +7,9 @@
 #include "platform/text.h"
 #include "state/shared_state.h"
 #include "units/typing/keyboard_picture.h"
+#include "units/typing/romaji.h"
+#include "units/typing/typing_run.h"
+#include "units/typing/word_lists.h"
 
 namespace pk::typing {
 
@@ -21,6 +24,29 @@ void set_test_menu_lines() {
   shared.MenuLines[8] = "[8] ４字 ７,８,９,10問-";
 }
 
+std::vector<const char*> test_items(int sel) {
+  if (sel <= 16 || sel == 33) {
+    std::vector<const char*> items(romaji_kana().begin(), romaji_kana().begin() + 71);
+    if (sel == 33) items.insert(items.end(), items.begin(), items.end());
+    return items;
+  }
+  if (sel <= 24) return kTestTwoKana;
+  return sel <= 28 ? kTestThreeKana : kTestFourKana;
+}
+
+std::vector<int> item_order(int m) {
+  std::vector<int> order(m + 1);
+  for (int i = 1; i <= m; ++i) order[i] = i;
+  shuffle_positions(order, m);
+  return order;
+}
+
+void show_test_item(const std::string& kana) {
+  fill_box(at(0, 33), step(640, 99), 0);
+  fill_box(at(60, 33), step(280, 65), 1);
+  draw_text(kana, 16 * (12 - text_length(kana)), 33, 2, 2, 15);
+}
+
 Track::Track(RunHolder& run) : sheet_(run.load("ZU")) {}
 
 void Track::draw() const {
@@ -32,6 +58,10 @@ void Track::draw() const {
 void Track::car_at(double x) const {
   fill_box(at(40, 150), step(470, 29), 0);
   copy_bitmap_piece(x, 148, 34, 32, sheet_, 42, 43);
+}
+
+void Track::car_after(int keys, int set_keys, int items_done, int items) const {
+  car_at(60 + 440.0 * keys / set_keys + 440.0 * items_done / items);
 }
 
 void WeakKeys::count(const std::string& key) {

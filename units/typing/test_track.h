@@ -1,9 +1,11 @@
-// What the two one-minute typing tests (ROME63, SHIP42) share: the track with its car that runs
-// towards the flag as the keys are typed, the counts of the keys pressed wrongly, and the chart of
-// them that ends every run ("［苦手を練習！］").
+// What the two one-minute typing tests (ROME63, SHIP42) share: the items of a set and their order,
+// the item shown large, the track with its car that runs towards the flag as the keys are typed,
+// the counts of the keys pressed wrongly, and the chart of them that ends every run
+// ("［苦手を練習！］").
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "units/typing/typing_run.h"
@@ -19,6 +21,15 @@ inline const std::string kTestNominalKeys =
 // The menu lines of the two tests: the kana and items per set of each row.
 void set_test_menu_lines();
 
+// The items a set draws from: the 71 single kana of the romaji table in sets 1 to 16 (written
+// twice for the challenge, set 33), the words of two kana in sets 17 to 24, of three in 25 to 28,
+// of four in 29 to 32.
+std::vector<const char*> test_items(int sel);
+// Positions 1 to m in a random order (element 0 is not used).
+std::vector<int> item_order(int m);
+// The item in large white kana on a grey panel centred on x = 192, over what the item before left.
+void show_test_item(const std::string& kana);
+
 // The track over the keyboard: a green line from (60, 180) to (541, 180), a teal pole at its end
 // and a red flag; the car is the 34 x 32 piece at (42, 43) of the picture sheet "ZU".
 class Track {
@@ -27,6 +38,10 @@ class Track {
   void draw() const;
   // The strip above the line cleared and the car standing on the line with its left edge at x.
   void car_at(double x) const;
+  // The car after `keys` keys of the item in hand and `items_done` of the set's `items`, where
+  // `set_keys` is the keys of the set's nominal items: it runs 440 pixels over the set's keys and
+  // as far again over its items.
+  void car_after(int keys, int set_keys, int items_done, int items) const;
 
  private:
   const Bitmap& sheet_;

@@ -1,8 +1,11 @@
 #include "units/typing/typing_run.h"
 
+#include <utility>
+
 #include "drill_common/pkw.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
@@ -77,6 +80,13 @@ Taken backspace_or_esc(const std::string& key) {
     return Taken::kEsc;
   }
   return Taken::kNeither;
+}
+
+void shuffle_positions(std::vector<int>& list, int n) {
+  for (int i = 1; i <= n; ++i) {
+    const int j = static_cast<int>(random_number(1) * n) + 1;
+    std::swap(list[i], list[j]);
+  }
 }
 
 }  // namespace pk::typing

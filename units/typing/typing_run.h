@@ -6,6 +6,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "drill_common/cells.h"
 #include "drill_common/keys.h"
@@ -62,5 +63,9 @@ std::string answer_key(int column, int row, Cell cell, std::string (*form)(const
 // Backspace takes one miss back; Esc leaves the run (EndStatus the escape character).
 enum class Taken { kNeither, kBackspace, kEsc };
 Taken backspace_or_esc(const std::string& key);
+
+// Positions 1 to n of `list` shuffled as the units draw their orders: position i swapped with one
+// of positions 1 to n drawn by random_number (1), for i = 1 to n.
+void shuffle_positions(std::vector<int>& list, int n);
 
 }  // namespace pk::typing
