@@ -375,6 +375,26 @@ std::string cp932_to_utf8(const std::string& cp932) {
   return converter.run(cp932, "\xEF\xBF\xBD", 1);  // U+FFFD for a byte cp932 does not have
 }
 
+std::string utf8_of(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
 std::string utf8_to_cp932(const std::string& utf8) {
   static Converter converter("CP932", "UTF-8");
   return converter.run(utf8, "?", 0);  // "?" for a character cp932 does not have

@@ -51,5 +51,7 @@ void replace_substring(std::string& var, int position, const std::string& text, 
 // Diagnostics and tests: cp932 bytes to UTF-8 and back (text from outside the program).
 std::string cp932_to_utf8(const std::string& cp932);
 std::string utf8_to_cp932(const std::string& utf8);
+// One character code as UTF-8 (the printer's text for its fonts, the tests' messages).
+std::string utf8_of(char32_t code);
 
 }  // namespace pk

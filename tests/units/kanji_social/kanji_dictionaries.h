@@ -12,7 +12,7 @@ namespace pk::kanji_check {
 using U32 = std::u32string;
 
 U32 to_u32(const std::string& utf8);
-std::string to_utf8(const U32& s);
+std::string to_utf8(const U32& s);  // a character at a time through platform's utf8_of
 
 bool is_kanji(char32_t c);  // 々 counts as one
 bool is_hiragana(char32_t c);

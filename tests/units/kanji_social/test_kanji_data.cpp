@@ -378,8 +378,8 @@ void DictionaryCheck::check_grades(const Row& r, const U32& text, const char* wh
     if (!is_kanji(c) || c == U'々') continue;
     const int g = grade_of(c);
     if (g < 1 || g > r.grade)
-      fault(r, std::string(what) + " " + to_utf8(U32(1, c)) + " is taught in grade " +
-                   std::to_string(g) + " (0: not at school)");
+      fault(r, std::string(what) + " " + utf8_of(c) + " is taught in grade " + std::to_string(g) +
+                   " (0: not at school)");
   }
 }
 
