@@ -34,11 +34,6 @@ class TestUnit : public UnitTest {
   }
   static std::string right() { return keys_for(sum_seen()); }
   static std::string wrong() { return keys_for(sum_seen() + 1); }
-  // The pupil thinks `seconds` before typing `keys`.
-  std::string after(int seconds, const std::string& keys) {
-    type_at_second(seconds, keys);
-    return "";
-  }
 };
 
 TEST_F(TestUnit, PrepareDescribesTheUnit) {

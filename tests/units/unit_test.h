@@ -18,9 +18,11 @@
 //
 // The readers of the screen (seen, pixel, colour_at ...) are drill_fixture.h's; the ones here
 // read what units show: numbers in a row, the header's question number, the open answer field,
-// the box a figure's colour fills, the calculator waiting for an answer. A test fixes what a unit
-// draws from with set_orders and next_draw_gives: the orders are read at each question, so a pupil
-// may set those of the questions to come, and the generator's next number.
+// the box a figure's colour fills, the calculator waiting for an answer. Beside them: what a
+// prepared unit and a timed-out run leave, and how a test fixes what a unit draws from: the orders
+// (read at each question, so a pupil may set those of the questions to come, or fixed for the
+// whole run through RND0) and the generator's next number, found by one search of the
+// generator's states.
 #pragma once
 #include <algorithm>
 #include <cctype>
@@ -141,8 +143,23 @@ inline std::string digits(double v) {
   return t[0] == ' ' ? t.substr(1) : t;
 }
 inline std::string keys_for(double v) { return digits(v) + "<Enter>"; }
+// A text typed as it stands (a number with its decimals, a calculation) and Enter.
+inline std::string typed_keys(const std::string& text) { return text + "<Enter>"; }
 
 // --- What a unit draws from, and what every unit leaves --------------------------------------
+
+// Puts the generator at the first state s (reset_random (s), s = 1, 2 ...) from which `wanted`,
+// drawing what the unit will draw, holds; false when none of the first two million does.
+inline bool fix_generator(const std::function<bool()>& wanted) {
+  for (uint32_t s = 1; s < 2000000; ++s) {
+    reset_random(s);
+    if (wanted()) {
+      reset_random(s);
+      return true;
+    }
+  }
+  return false;
+}
 
 // Sets element q of the three orders (what question q draws from).
 inline void set_orders(int q, int s1, int s2, int s3) {
@@ -153,28 +170,24 @@ inline void set_orders(int q, int s1, int s2, int s3) {
 
 // Puts the generator where its next number x makes floor(x * span) + first equal k.
 inline void next_draw_gives(int k, int span, int first) {
-  for (uint32_t s = 1; s < 100000; ++s) {
-    reset_random(s);
-    if (static_cast<int>(std::floor(random_number() * span)) + first == k) {
-      reset_random(s);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no generator state draws " << k;
+  const bool fixed = fix_generator(
+      [&] { return static_cast<int>(std::floor(random_number() * span)) + first == k; });
+  if (!fixed) ADD_FAILURE() << "no generator state draws " << k;
 }
 
-// What a unit's prepare operation leaves for the start screen: its title, its eight menu lines,
-// no challenge, and its help keyword.
+// What the prepare operation of a unit without a challenge leaves for the start screen: its
+// title, its eight menu lines, no challenge mark, and its help keyword.
 inline void expect_prepared(const std::string& title, const std::vector<std::string>& lines,
                             const std::string& help_key) {
   EXPECT_TEXT(shared.UnitTitle, title);
   ASSERT_EQ(lines.size(), 8u);
-  for (int i = 1; i <= 8; ++i) EXPECT_TEXT(shared.MenuLines[i], lines[i - 1]);
+  for (int k = 1; k <= 8; ++k) EXPECT_TEXT(shared.MenuLines[k], lines[k - 1]) << k;
   EXPECT_EQ(shared.ChallengeMark, "");
   EXPECT_TEXT(shared.HelpKey, help_key);
 }
 
-// The run ended by its time limit at a question head.
+// The run ended by its time limit at a question head: "時間です" in the message area, the set
+// failed, EndStatus "END9".
 inline void expect_time_up() {
   EXPECT_TEXT(seen(0, 30), "時間です");
   EXPECT_TEXT(shared.RunResult, kFailed);
@@ -209,15 +222,11 @@ class UnitTest : public DrillTest {
   // draw the numbers the run draws after RND0. The clock stands still until the run starts, so
   // the run's RND0 gives the same orders.
   void fix_orders(const std::function<bool()>& wanted, int calls = 1) {
-    for (uint32_t s = 1; s < 2000000; ++s) {
-      reset_random(s);
+    const bool fixed = fix_generator([&] {
       for (int c = 0; c < calls; ++c) RND0(9);
-      if (wanted()) {
-        reset_random(s);
-        return;
-      }
-    }
-    FAIL() << "no generator state gives the orders wanted";
+      return wanted();
+    });
+    if (!fixed) FAIL() << "no generator state gives the orders wanted";
   }
 
   // The learning loop's presets for a run of set `selection`, on a cleared screen.
@@ -274,6 +283,12 @@ class UnitTest : public DrillTest {
     EXPECT_TEXT(shared.RunResult, "合");
     EXPECT_EQ(shared.EndStatus, "");
     EXPECT_EQ(fields, c.fields);
+  }
+
+  // The pupil's keys `seconds` after the field opened: typed then, nothing now.
+  std::string after(int seconds, const std::string& keys) {
+    type_at_second(seconds, keys);
+    return "";
   }
 
   // The window as a PNG in the test's temporary folder, for a person to look at.

@@ -64,11 +64,6 @@ class ColumnUnitTest : public UnitTest {
   SeenBoard list_board() const { return seen_board(*form_, list_board_); }
   int right(int column, int row) const { return right_digit(*form_, board_of(row), column); }
   std::string right_key(int column, int row) const { return key_of(right(column, row)); }
-  // The pupil types `keys` after `seconds`.
-  std::string after(int seconds, const std::string& keys) {
-    type_at_second(seconds, keys);
-    return "";
-  }
   static int count_of(const std::string& sound) {
     return static_cast<int>(std::count(sound_log().begin(), sound_log().end(), sound));
   }

@@ -212,8 +212,7 @@ TEST_F(Gen11, ChallengeAsksWhatIsLeftWithADrawnMinus) {
       EXPECT_EQ(column, 8);
       shot("gen11_challenge");
     }
-    type_at_second(1, keys_for(v.at(0) - v.at(1)));
-    return std::string();
+    return after(1, keys_for(v.at(0) - v.at(1)));
   });
   EXPECT_TEXT(seen(0, 26, 12), "［時間です］");
   EXPECT_GT(shared.BestScore, 30);

@@ -236,8 +236,7 @@ TEST_F(Gen12, ChallengeShowsTheSecondsAndAsksWhatIsLeft) {
       EXPECT_TEXT(seen(0, 30), "[ 60 ]");
       EXPECT_TRUE(all_colour(48, 82, 13, 2, 15));  // the minus
     }
-    type_at_second(1, challenge_keys(column, row));
-    return std::string();
+    return after(1, challenge_keys(column, row));
   });
   shot("gen12_challenge_end");
   EXPECT_EQ(places.at(0), std::make_pair(8, 2));

@@ -235,8 +235,7 @@ TEST_F(Ka11, RaceEndsAfter120SecondsAndRunsOnPastTheTimeLimit) {
   run_set(25,
           [&](int, int) {
             if (header_question() == 2 && shared.MissCount == 0) {
-              type_at_second(11, keys_for(sum_shown(7)));
-              return std::string();
+              return after(11, keys_for(sum_shown(7)));
             }
             return keys_for(sum_shown(7));
           },
@@ -255,8 +254,7 @@ class Ka11Challenge : public Ka11 {
       const std::vector<int> v = list_question(column, row, 8);
       asked.insert({v.at(0), v.at(1)});
       if (seconds == 0) return keys_for(challenge_sum(column, row));
-      type_at_second(seconds, keys_for(challenge_sum(column, row)));
-      return std::string();
+      return after(seconds, keys_for(challenge_sum(column, row)));
     };
   }
   std::vector<std::pair<int, int>> places;

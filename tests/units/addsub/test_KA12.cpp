@@ -258,8 +258,7 @@ TEST_F(Ka12, RaceEndsAfter120Seconds) {
   // Two minutes over the first step; the question is finished, and its head ends the run.
   run_set(25, [&](int column, int row) {
     if (fields == 1) {
-      type_at_second(125, right_keys(column, row));
-      return std::string();
+      return after(125, right_keys(column, row));
     }
     return right_keys(column, row);
   });
@@ -275,8 +274,7 @@ TEST_F(Ka12, ChallengeOfTheSumsOfTenAndTen) {
   run_set(33, [&](int column, int row) {
     places.emplace_back(column, row);
     if (places.size() == 41) entry_41 = half_seen(row, 0, 7);
-    type_at_second(1, keys_for(challenge_sum(column, row)));
-    return std::string();
+    return after(1, keys_for(challenge_sum(column, row)));
   });
   shot("ka12_challenge_end");
   const int score = static_cast<int>(places.size());
@@ -294,10 +292,7 @@ TEST_F(Ka12, ChallengeOfTheSumsOfTenAndTen) {
   shared.UserNumber = 77;
   shared.BestScore = 3;
   shared.EndStatus = "";
-  run_set(33, [&](int column, int row) {
-    type_at_second(1, keys_for(challenge_sum(column, row)));
-    return std::string();
-  });
+  run_set(33, [&](int column, int row) { return after(1, keys_for(challenge_sum(column, row))); });
   EXPECT_TEXT(seen(0, 26, 12), "［時間です］");
   EXPECT_EQ(shared.BestScore, 3);
   EXPECT_EQ(shared.EndStatus, "");

@@ -252,9 +252,7 @@ TEST_F(Ka21, TimeLimitEndsTheRunAtTheNextHead) {
           },
           {.time_limit = 10});
   EXPECT_EQ(questions, (std::vector<int>{1}));
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, "不");
-  EXPECT_EQ(shared.EndStatus, "END9");
+  expect_time_up();
 }
 
 TEST_F(Ka21, EscBreaksTheRunOff) {

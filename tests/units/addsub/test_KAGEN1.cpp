@@ -230,8 +230,7 @@ class Kagen1Challenge : public Kagen1 {
     return [this, seconds](int column, int row) {
       places.emplace_back(column, row);
       if (places.size() == 41) cleared_at_41 = seen(3) + seen(11);
-      type_at_second(seconds, keys_for(challenge_answer(column, row)));
-      return std::string();
+      return after(seconds, keys_for(challenge_answer(column, row)));
     };
   }
   std::vector<std::pair<int, int>> places;
@@ -257,8 +256,7 @@ TEST_F(Kagen1Challenge, AMinuteOfRightAnswersIsANewBest) {
   run_set(33, [&](int column, int row) -> std::string {
     if (header_question() <= 5) return keys_for(challenge_answer(column, row));
     if (shared.MissCount == 0 && fields == 6) {
-      type_at_second(61, "0<Enter>");
-      return "";
+      return after(61, "0<Enter>");
     }
     return "0<Enter>";
   });
@@ -284,8 +282,7 @@ TEST_F(Kagen1Challenge, AMinuteOverTheFirstQuestionScoresNothing) {
       first_right = challenge_answer(column, row);
       EXPECT_TEXT(seen(0, 1, 8), "[33]1/99");
       EXPECT_TEXT(seen(1, 4, 18), "［あなたのきろくは");
-      type_at_second(61, "0<Enter>");
-      return "";
+      return after(61, "0<Enter>");
     }
     return "0<Enter>";
   });

@@ -166,11 +166,7 @@ TEST_F(Kagen3, ThreeMissesOverTwoPlacesFailTheQuestion) {
 TEST_F(Kagen3, EscAndTheTimeLimit) {
   run_set(5, [](int, int) { return std::string("<Esc>"); });
   EXPECT_EQ(shared.EndStatus, "\x1b");
-  run_set(5,
-          [this](int column, int row) {
-            type_at_second(11, right(column, row));
-            return std::string();
-          },
+  run_set(5, [this](int column, int row) { return after(11, right(column, row)); },
           {.time_limit = 10});
   EXPECT_EQ(questions, (std::vector<int>{1}));
   EXPECT_TEXT(shared.RunResult, "不");

@@ -237,8 +237,7 @@ TEST_F(GridRun, WaysOut) {
       const std::string answer = keys.empty()  ? grid_keys(*u, answer_seen(*u))
                                  : keys == "?" ? grid_keys(*u, wrong_answer(*u))
                                                : keys;
-      type_at_second(w.wait, answer);
-      return std::string();
+      return after(w.wait, answer);
     });
     EXPECT_TEXT(shared.RunResult, w.run_result);
     EXPECT_EQ(shared.EndStatus, w.end_status);
@@ -274,8 +273,7 @@ TEST_F(GridRun, TheBarGrowsTwoPixelsASecondAndStandsStillPastMidnight) {
     const addsub::GridUnit& u = *grid_case(c.code).unit;
     play([&](int column, int row) {
       if (open_cell(u, column, row) == 2) return std::string("<Esc>");
-      type_at_second(c.wait, grid_keys(u, answer_seen(u)));
-      return std::string();
+      return after(c.wait, grid_keys(u, answer_seen(u)));
     });
     int pixels = 0;
     while (pixel(80 + pixels, 407) == 11) ++pixels;

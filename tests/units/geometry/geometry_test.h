@@ -1,6 +1,6 @@
-// What the geometry units' tests share: the calculator's keys and place, the prepare and time-up
-// checks (the ways a test fixes what a unit draws from, figures measured by their pixels and the
-// fresh calculator are unit_test.h's).
+// What the geometry units' tests share: the play of a unit that answers on the calculator (the
+// ways a test fixes what a unit draws from, figures measured by their pixels, the fresh calculator,
+// the prepare and time-up checks and a text's keys are unit_test.h's).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,9 +16,6 @@
 #include "tests/units/unit_test.h"
 
 namespace pk {
-
-// A number typed as it is (with its decimals) and Enter.
-inline std::string typed_keys(const std::string& number) { return number + "<Enter>"; }
 
 // The tests of the units that answer on the calculator, which shows no field mark: the pupil is
 // asked whenever a fresh calculator waits (`answers` counts those), and `pause`, when given, at

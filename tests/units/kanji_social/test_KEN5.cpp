@@ -251,17 +251,14 @@ TEST_F(Ken5, TheTimeLimitIsTestedOnlyAtAQuestionsStart) {
   run_set(28,
           [&](int, int row) {
             if (row == 1) {
-              type_at_second(20, keys_for(answer_by_orders(28, row)));
-              return std::string();
+              return after(20, keys_for(answer_by_orders(28, row)));
             }
             return keys_for(answer_by_orders(28, row));
           },
           {.time_limit = 10});
   EXPECT_EQ(questions, std::vector<int>{1});
   EXPECT_EQ(fields, 2);
-  EXPECT_TEXT(seen(0, 30, 8), "時間です");
-  EXPECT_TEXT(shared.RunResult, kFailed);
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  expect_time_up();
 }
 
 TEST_F(Ken5, EscEndsTheRunAtOnceAndTheColoursGoBack) {

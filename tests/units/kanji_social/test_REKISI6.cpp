@@ -367,16 +367,9 @@ TEST_F(Rekisi6, EscOnEitherTryEndsTheRunAndKeepsAnEarlierFailure) {
 }
 
 TEST_F(Rekisi6, TheTimeLimitEndsTheRunAtTheNextQuestionsStart) {
-  run_set(9,
-          [&](int, int) {
-            type_at_second(20, keys_for(mistake_answer(9)));
-            return std::string();
-          },
-          {.time_limit = 10});
+  run_set(9, [&](int, int) { return after(20, keys_for(mistake_answer(9))); }, {.time_limit = 10});
   EXPECT_EQ(fields, 1);
-  EXPECT_TEXT(seen(0, 30, 8), "時間です");
-  EXPECT_TEXT(shared.RunResult, kFailed);
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  expect_time_up();
 }
 
 }  // namespace

@@ -4,21 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/text.h"
+#include "tests/host_files.h"
 #include "tests/units/kanji_social/replay_run.h"
 
 namespace pk {
 namespace {
-
-std::string read_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // Runs the script on a fresh drive C; the last screen's text (UTF-8), or "" when it failed.
 std::string replay(const std::string& script) {
@@ -26,7 +20,7 @@ std::string replay(const std::string& script) {
   std::system(("rm -rf '" + root + "' && mkdir -p '" + root + "/c'").c_str());
   if (!run_replay(root + "/c", std::string(PK_REPLAY_DATA) + "/" + script, root + "/out", "7"))
     return "";
-  return read_text(root + "/out/final.txt");
+  return read_host_file(root + "/out/final.txt");
 }
 
 void expect_lines(const std::string& screen, const std::vector<std::string>& lines) {

@@ -178,9 +178,7 @@ TEST_F(KanjiDrill, TheLimitPassingWhileAQuestionIsOpenEndsTheRunAtTheNextCheck) 
       nullptr, 30);
   EXPECT_EQ(asked.size(), 1u);
   EXPECT_TEXT(seen(5, 22, 4), count + " 画");  // judged, and right
-  EXPECT_TEXT(seen(0, 30, 8), "時間です");
-  EXPECT_TEXT(shared.RunResult, "不");
-  EXPECT_EQ(shared.EndStatus, "END9");
+  expect_time_up();
 }
 
 TEST_F(KanjiDrill, StrokeCountsStandOneBelowTheOther) {

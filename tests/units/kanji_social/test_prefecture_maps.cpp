@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -14,15 +12,11 @@
 
 #include "platform/resources.h"
 #include "platform/text.h"
+#include "tests/host_files.h"
 #include "units/kanji_social/prefecture_rows.h"
 
 namespace pk {
 namespace {
-
-std::string read_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 const char* const kMapFiles[] = {"kena", "kene", "kenw"};
 const char* const kMapNames[] = {"KENA", "KENE", "KENW"};
@@ -43,7 +37,7 @@ const Ids& ids(int map) {
   static const std::vector<Ids> all = [] {
     std::vector<Ids> v;
     for (const char* f : kMapFiles) {
-      const std::string bytes = read_text(std::string(PK_DRAWN_MAPS) + "/" + f + ".ids");
+      const std::string bytes = read_host_file(std::string(PK_DRAWN_MAPS) + "/" + f + ".ids");
       Ids d;
       const size_t eol = bytes.find('\n');
       std::istringstream head(bytes.substr(0, eol));
@@ -64,7 +58,7 @@ struct Point {
 const std::map<std::pair<int, int>, Point>& capital_points() {
   static const auto all = [] {
     std::map<std::pair<int, int>, Point> m;
-    std::istringstream in(read_text(std::string(PK_DRAWN_MAPS) + "/capitals.txt"));
+    std::istringstream in(read_host_file(std::string(PK_DRAWN_MAPS) + "/capitals.txt"));
     std::string name;
     int number;
     Point p;
@@ -83,9 +77,9 @@ TEST(PrefectureMaps, CommittedPicturesAreWhatTheGeneratorDraws) {
   // and commit what it writes.
   for (const char* f : kMapFiles) {
     SCOPED_TRACE(f);
-    const std::string committed = read_text(std::string(PK_SOURCE_MAPS) + "/" + f + ".p16");
+    const std::string committed = read_host_file(std::string(PK_SOURCE_MAPS) + "/" + f + ".p16");
     ASSERT_FALSE(committed.empty());
-    EXPECT_EQ(committed, read_text(std::string(PK_DRAWN_MAPS) + "/" + f + ".p16"));
+    EXPECT_EQ(committed, read_host_file(std::string(PK_DRAWN_MAPS) + "/" + f + ".p16"));
   }
 }
 
@@ -160,7 +154,7 @@ struct Outline {
 
 std::vector<Outline> outlines() {
   std::vector<Outline> out;
-  std::istringstream in(read_text(std::string(PK_SOURCE_MAPS) + "/prefectures.txt"));
+  std::istringstream in(read_host_file(std::string(PK_SOURCE_MAPS) + "/prefectures.txt"));
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream f(line);
@@ -197,7 +191,7 @@ bool inside(const Outline& o, double lon, double lat) {
 TEST(PrefectureMaps, EveryCapitalLiesInsideItsOwnPrefectureAndNoOther) {
   const std::vector<Outline> prefs = outlines();
   ASSERT_EQ(prefs.size(), 47u);
-  std::istringstream in(read_text(std::string(PK_SOURCE_MAPS) + "/capitals.txt"));
+  std::istringstream in(read_host_file(std::string(PK_SOURCE_MAPS) + "/capitals.txt"));
   std::string line;
   int count = 0;
   while (std::getline(in, line)) {

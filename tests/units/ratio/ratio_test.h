@@ -28,32 +28,20 @@ class RatioTest : public UnitTest {
     };
   }
   static constexpr Play kEveryWait{.every_wait = true};
+  // The same with the time limit of `seconds`.
+  static Play every_wait_within(int seconds) { return {.time_limit = seconds, .every_wait = true}; }
 
   // The pupil answers right, every answer 20 seconds after the unit asks, under a limit of 30
   // seconds: the head of question 3 ends the set with the time up. `key_loop`: the unit reads
   // its answers without a "_" (the pupil is settled and asked at every wait).
-  void expect_time_up(int selection, const Pupil& right, bool key_loop = false) {
-    const Pupil later = [&](int c, int r) {
-      type_at_second(20, right(c, r));
-      return std::string();
-    };
+  void expect_slow_answers_time_out(int selection, const Pupil& right, bool key_loop = false) {
+    const Pupil later = [&](int c, int r) { return after(20, right(c, r)); };
     run_set(selection, key_loop ? settled(later) : later,
             {.time_limit = 30, .every_wait = key_loop});
     EXPECT_EQ(questions, (std::vector<int>{1, 2}));
     EXPECT_EQ(shared.EndStatus, kEndTimeUp);
     EXPECT_TEXT(shared.RunResult, "不");
   }
-
-  // What the prepare operation left: the title, the eight menu lines, no challenge, the help key.
-  static void expect_prepared(const char* title, const std::vector<const char*>& lines,
-                              const char* help_key) {
-    EXPECT_TEXT(shared.UnitTitle, title);
-    for (int k = 1; k <= 8; ++k) EXPECT_TEXT(shared.MenuLines[k], lines[k - 1]) << k;
-    EXPECT_EQ(shared.ChallengeMark, "");
-    EXPECT_TEXT(shared.HelpKey, help_key);
-  }
-  // The same with the time limit of `seconds`.
-  static Play every_wait_within(int seconds) { return {.time_limit = seconds, .every_wait = true}; }
 };
 
 }  // namespace pk

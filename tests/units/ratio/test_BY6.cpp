@@ -236,7 +236,7 @@ TEST_F(By6, TimeAndEsc) {
   run_set(29, esc);
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_TEXT(shared.RunResult, "合");
-  expect_time_up(25, [](int, int) {
+  expect_slow_answers_time_out(25, [](int, int) {
     return keys_for(2 - static_cast<int>(number_at(2, 4, 3)) % 2);  // 1 odd, 2 even
   });
 }

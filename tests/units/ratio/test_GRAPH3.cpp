@@ -326,12 +326,7 @@ TEST_F(Graph3, TimeAndEsc) {
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_TEXT(shared.RunResult, "合");
   // The time runs out in question 1; question 2 is not drawn.
-  run_set(2,
-          [&](int c, int r) {
-            type_at_second(20, counting_pupil()(c, r));
-            return std::string();
-          },
-          {.time_limit = 15});
+  run_set(2, [&](int c, int r) { return after(20, counting_pupil()(c, r)); }, {.time_limit = 15});
   EXPECT_EQ(questions, (std::vector<int>{1}));
   EXPECT_EQ(shared.EndStatus, kEndTimeUp);
   EXPECT_TEXT(shared.RunResult, "不");

@@ -251,7 +251,7 @@ TEST_F(Hi6, TheKeyLoopKeepsTheEventsRunning) {
 }
 
 TEST_F(Hi6, Time) {
-  expect_time_up(
+  expect_slow_answers_time_out(
       1, [](int, int) { return pair_keys(left_group(160), right_group(160)); }, true);
 }
 

@@ -239,7 +239,8 @@ TEST_F(Hirei6, TimeAndEsc) {
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_TEXT(shared.RunResult, "合");
   EXPECT_EQ(shared.RetryPrompt, 1);
-  expect_time_up(1, [&](int c, int) { return keys_for(number_at(11, 9, 4) * ((c - 12) / 5 + 1)); });
+  expect_slow_answers_time_out(
+      1, [&](int c, int) { return keys_for(number_at(11, 9, 4) * ((c - 12) / 5 + 1)); });
 }
 
 }  // namespace

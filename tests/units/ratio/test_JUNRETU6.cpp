@@ -217,7 +217,7 @@ TEST_F(Junretu6, TimeAndEsc) {
     return c == 34 ? std::string("<Esc>") : std::to_string(shown_numbers()[0]);
   });
   EXPECT_EQ(shared.EndStatus, kEscText) << "Esc as the second team";
-  expect_time_up(1, arranging());
+  expect_slow_answers_time_out(1, arranging());
 }
 
 }  // namespace

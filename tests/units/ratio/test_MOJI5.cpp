@@ -173,7 +173,7 @@ TEST_F(Moji5, TimeAndEsc) {
   run_set(5, [](int, int) { return std::string("<Esc>"); });
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_TEXT(shared.RunResult, "合");
-  expect_time_up(17, [&](int c, int r) { return right(17)(c, r); });
+  expect_slow_answers_time_out(17, [&](int c, int r) { return right(17)(c, r); });
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST_F(Siki41, CountMarksOfTheBoxForm) {
 }
 
 TEST_F(Siki41, Time) {
-  expect_time_up(1, [&](int, int r) { return keys_for(table_answer(1, r)); });
+  expect_slow_answers_time_out(1, [&](int, int r) { return keys_for(table_answer(1, r)); });
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ TEST_F(Siki42, TimeAndEsc) {
   run_set(9, [](int, int) { return std::string("<Esc>"); });
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_TEXT(shared.RunResult, "合");
-  expect_time_up(2, [&](int, int) { return right_step(); });
+  expect_slow_answers_time_out(2, [&](int, int) { return right_step(); });
 }
 
 }  // namespace

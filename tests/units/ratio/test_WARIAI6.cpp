@@ -79,9 +79,6 @@ class Wariai6 : public RatioTest {
   }
 };
 
-// The calculator's keys for a number (a fraction's quotient when it is given as "a/b").
-std::string calc(const std::string& keys) { return keys + "<Enter>"; }
-
 TEST_F(Wariai6, PrepareDescribesTheUnit) {
   expect_prepared("    割合とグラフ",
                   {"[1] 割 合 と 小 数 ----", "[2] 百    分    率 ----", "[3] 割合 と 百分率 ----",
@@ -124,7 +121,7 @@ TEST_F(Wariai6, AnyEqualFractionIsRightAndADecimalIsCutAtTheThousandth) {
             misses = static_cast<int>(shared.MissCount);
             if (c == 6) return std::string("7<Enter>");
             if (c == 13) return std::string("5<Enter>");
-            return calc(decimals[d++]);
+            return typed_keys(decimals[d++]);
           }),
           kEveryWait);
   EXPECT_EQ(d, 3u);
@@ -141,14 +138,14 @@ TEST_F(Wariai6, DecimalsAboveOnePointOneAreMissesWithoutALine) {
             if (c == 6) return keys_for(rec.games);
             if (c == 13) return keys_for(rec.won);
             if (header_question() == 2) {
-              return calc(std::to_string(rec.won) + "/" + std::to_string(rec.games));
+              return typed_keys(std::to_string(rec.won) + "/" + std::to_string(rec.games));
             }
-            if (shared.MissCount == 0) return calc("1.2");
+            if (shared.MissCount == 0) return typed_keys("1.2");
             if (!looked) {
               looked = true;
               EXPECT_TRUE(all_colour(28, 388, 500, 1, 0)) << "no answer line for 1.2";
             }
-            return calc("5/7");  // the calculator's quotient is right
+            return typed_keys("5/7");  // the calculator's quotient is right
           }),
           kEveryWait);
   EXPECT_TRUE(looked);
@@ -163,7 +160,7 @@ TEST_F(Wariai6, ThePercentageFollowsTheAcceptedDecimal) {
             if (header_question() != 1) return std::string("<Esc>");
             if (c < 0) {
               met.push_back("decimal");
-              return calc(".625");
+              return typed_keys(".625");
             }
             met.push_back("percent");
             EXPECT_EQ(pixel(28 + 275, 274), 11);
@@ -185,8 +182,8 @@ TEST_F(Wariai6, AFailedQuestionLetsTheSetGoOnAndTheSetFails) {
               const bool miss = header_question() == 1 && shared.MissCount < 2;
               return keys_for(rec.won + (miss ? 1 : 0));
             }
-            if (header_question() == 1) return calc("0.001");
-            return calc(std::to_string(rec.won) + "/" + std::to_string(rec.games));
+            if (header_question() == 1) return typed_keys("0.001");
+            return typed_keys(std::to_string(rec.won) + "/" + std::to_string(rec.games));
           }),
           kEveryWait);
   EXPECT_EQ(questions, (std::vector<int>{1, 2, 3}));
@@ -274,7 +271,7 @@ TEST_F(Wariai6, TheRecordInWariBuRin) {
     run_set(19, settled([&](int c, int) {
               if (header_question() != 1) return std::string("<Esc>");
               misses = static_cast<int>(shared.MissCount);
-              if (c < 0) return calc(std::to_string(k.won) + "/" + std::to_string(k.games));
+              if (c < 0) return typed_keys(std::to_string(k.won) + "/" + std::to_string(k.games));
               met.push_back(std::to_string(c));
               if (k.answer.empty()) return std::string("10<Enter>");
               return k.answer.substr(i++, 1) + "<Enter>";
@@ -288,7 +285,7 @@ TEST_F(Wariai6, TheRecordInWariBuRin) {
   fix_record(7, 5);
   run_set(19, settled([&](int c, int) {
             if (c >= 0 || shared.MissCount > 0) return std::string("<Esc>");
-            return calc(".714");
+            return typed_keys(".714");
           }),
           kEveryWait);
   EXPECT_EQ(shared.MissCount, 1);
@@ -302,7 +299,7 @@ TEST_F(Wariai6, EscInTheBuAndRinFieldsGoesBackAField) {
   size_t i = 0;
   run_set(19, settled([&](int c, int) {
             if (header_question() != 1) return std::string("<Esc>");
-            if (c < 0) return calc("3/7");
+            if (c < 0) return typed_keys("3/7");
             met.push_back(std::to_string(c));
             return std::string(keys[i++]);
           }),
@@ -322,7 +319,7 @@ TEST_F(Wariai6, PartsDiscountsAndPrices) {
             EXPECT_TEXT(half_seen(2, 3, 22), " 1500 円の 3 割引きは");
             EXPECT_EQ(pixel(31 + 307, 260), 5);
             EXPECT_EQ(pixel(31 + 309, 260), 0);
-            return calc("1500*0.7");
+            return typed_keys("1500*0.7");
           }),
           kEveryWait);
   EXPECT_TRUE(looked);
@@ -335,7 +332,7 @@ TEST_F(Wariai6, PartsDiscountsAndPrices) {
   run_set(25, settled([&](int, int) {
             if (header_question() != 1) return std::string("<Esc>");
             misses = static_cast<int>(shared.MissCount);
-            return calc(tries[t++]);
+            return typed_keys(tries[t++]);
           }),
           kEveryWait);
   EXPECT_EQ(t, 2u);
@@ -344,12 +341,12 @@ TEST_F(Wariai6, PartsDiscountsAndPrices) {
   run_set(13, settled([&](int, int) {
             const std::vector<int> n = numbers_in(2, 4, 14);  // A m² at p %
             const double part = n[0] * n[1] / 100.0;
-            if (header_question() == 1 && shared.MissCount == 0) return calc("1001");
+            if (header_question() == 1 && shared.MissCount == 0) return typed_keys("1001");
             if (header_question() == 1 && shared.MissCount == 1) {
               EXPECT_TRUE(all_colour(28, 280, 400, 1, 0));
-              return calc(std::to_string(part - 0.01));
+              return typed_keys(std::to_string(part - 0.01));
             }
-            return calc(std::to_string(n[0]) + "*" + std::to_string(n[1]) + "/100");
+            return typed_keys(std::to_string(n[0]) + "*" + std::to_string(n[1]) + "/100");
           }),
           kEveryWait);
   EXPECT_TEXT(shared.RunResult, "合");
@@ -363,13 +360,14 @@ Pupil pie_pupil(std::vector<std::string> car, std::vector<std::string> wheels,
     const auto next = [](std::vector<std::string>& v) {
       const std::string k = v.front();
       if (v.size() > 1) v.erase(v.begin());
-      return calc(k);
+      return typed_keys(k);
     };
     if (seen(4, 4, 14).find("何") != std::string::npos) return next(people);
     if (seen(3, 4, 14).find("何") != std::string::npos) return next(wheels);
     if (seen(2, 4, 12).find("何") != std::string::npos) return next(car);
     const std::vector<int> n = numbers_in(9, 26, 14);
-    return calc(std::to_string(n[0]) + "+" + std::to_string(n[1]) + "+" + std::to_string(n[2]));
+    return typed_keys(std::to_string(n[0]) + "+" + std::to_string(n[1]) + "+" +
+                      std::to_string(n[2]));
   };
 }
 
@@ -413,7 +411,7 @@ TEST_F(Wariai6, NothingIsLeftOfThePieWhenTheFirstTwoSharesTakeItAll) {
   bool looked = false;
   run_set(29, settled([&](int c, int r) {
             if (seen(2, 4, 12).find("何") != std::string::npos && shared.MissCount == 0)
-              return calc("5-10");
+              return typed_keys("5-10");
             if (shared.MissCount == 1 && !looked) {
               looked = true;
               for (double f : {0.6, 0.65, 0.7}) EXPECT_EQ(pie_at(f, 120), 0) << f;
@@ -431,7 +429,8 @@ TEST_F(Wariai6, TimeAndEsc) {
   run_set(13, settled([](int, int) { return std::string("<Esc>"); }), kEveryWait);
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_TEXT(shared.RunResult, "合");
-  expect_time_up(5, [&](int, int) { return keys_for(std::lround(number_at(2, 4, 4) * 100)); });
+  expect_slow_answers_time_out(
+      5, [&](int, int) { return keys_for(std::lround(number_at(2, 4, 4) * 100)); });
 }
 
 }  // namespace

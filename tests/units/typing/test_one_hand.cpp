@@ -219,9 +219,7 @@ TEST_F(OneHand, Ship31SwitchingHandsBetweenTheTwoKeysOfAKana) {
 TEST_F(OneHand, Ship31TimeLimitInAKeyWaitFailsTheSet) {
   play(
       "SHIP31", 5, [] { return std::string(); }, 40);
-  EXPECT_TEXT(seen(0, 30), "時間です");
-  EXPECT_TEXT(shared.RunResult, kFailed);
-  EXPECT_EQ(shared.EndStatus, kEndTimeUp);
+  expect_time_up();
 }
 
 TEST_F(OneHand, Ship32Set29AsksWaWoNTsuFourTimes) {
@@ -332,12 +330,6 @@ class OneHandTest : public OneHand {
     if (it.empty() || c < 0) return "";
     const int j = c - 13 + text_length(it);
     return key_text(it, hand()).substr(j - 1, 1);
-  }
-  static int car_x() {
-    for (int x = 40; x < 520; ++x)
-      for (int y = 148; y < 180; ++y)
-        if (pixel(x, y) != 0) return x;
-    return -1;
   }
   std::vector<std::string> list;
 };

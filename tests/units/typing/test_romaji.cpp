@@ -254,13 +254,6 @@ class RomajiTest : public Romaji {
     const int p = c - 13 + text_length(item);
     return typing::nihon_shiki(item).substr(p - 1, 1);
   }
-  // The car's left edge: the first column of the strip over the track with a picture in it.
-  static int car_x() {
-    for (int x = 40; x < 520; ++x)
-      for (int y = 148; y < 180; ++y)
-        if (pixel(x, y) != 0) return x;
-    return -1;
-  }
   std::vector<std::string> singles;
 };
 

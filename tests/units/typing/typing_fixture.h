@@ -1,7 +1,7 @@
 // What the tests of the typing units share: a unit prepared through the dispatch, a set run as the
 // learning loop runs it, a scripted pupil asked at every wait for a key, and what a pupil reads
 // off the screen: the arrow of the hint, the input mark, the header, a kana drawn large, the
-// colour of a frame or a mark on the keyboard.
+// colour of a frame or a mark on the keyboard, the car of the tests.
 #pragma once
 #include <functional>
 #include <string>
@@ -57,6 +57,14 @@ class TypingTest : public UnitTest {
     return p == std::string::npos ? -1 : static_cast<int>(p);
   }
   static int arrow_column() { return column_of(3, "↓"); }
+  // The car's left edge in the one-minute tests: the first column of the strip over the track
+  // with a picture in it.
+  static int car_x() {
+    for (int x = 40; x < 520; ++x)
+      for (int y = 148; y < 180; ++y)
+        if (pixel(x, y) != 0) return x;
+    return -1;
+  }
 
   // Whether the upper cell over key `key`'s cap is reversed in its finger's colour: the key to
   // press is marked there.
