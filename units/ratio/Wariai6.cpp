@@ -15,8 +15,8 @@
 // - each row's routine is called with the step and the right flag, and draws its question only
 //   on the first try; the misses of all steps of a question count together; the step word "CW"
 //   ends a question without a further OK0;
-// - answers are typed into IN0, the calculator IN0C, or two or three fields in a row, where Esc
-//   in a later field goes back to the one before;
+// - answers are typed into IN0, the calculator (worked in double precision), or two or three
+//   fields in a row, where Esc in a later field goes back to the one before;
 // - decimals are judged to the thousandth cut off, percentages rounded, 割, 分 and 厘 as whole
 //   numbers; a decimal from the calculator is judged at the precision the calculator shows;
 // - a record of every game won (10 割) gets a two-digit 割 field;
@@ -219,7 +219,7 @@ void PercentRun::record_as_fraction() {
   print_at(8, 5, "(小数では)");
   blank_cells(15, 4, 8);
   print_text("→", kSemi);
-  IN0C(26, 2, 20, 0);
+  IN0C_double(26, 2);
   if (shared.TypedText == kEscText) return;
   const double a = to_number(shared.TypedText);
   set_colour(7, 0);
@@ -282,7 +282,7 @@ void PercentRun::record_and_percent() {
   }
   const double record = static_cast<double>(won_) / games_;
   if (step_ == 0) {
-    IN0C(27, 2, 20, 0);
+    IN0C_double(27, 2);
     if (shared.TypedText == kEscText) return;
     const double a = to_number(shared.TypedText);
     if (a > 1.1) {
@@ -327,7 +327,7 @@ void PercentRun::percent_of_area() {
     draw_box(at(28, 212), at(468, 260), 15);
     fill_box(at(29, 214), at(29 + 4.4 * percent_, 258), 5);
   }
-  IN0C(27, 2, 20, 0);
+  IN0C_double(27, 2);
   if (shared.TypedText == kEscText) return;
   const double a = to_number(shared.TypedText);
   set_colour(6, 0);
@@ -381,14 +381,14 @@ void PercentRun::record_in_bu() {
     tape_scale();
   }
   if (step_ == 0) {
-    IN0C(26, 2, 20, 0);
+    IN0C_double(26, 2);
     if (shared.TypedText == kEscText) return;
     const double a = to_number(shared.TypedText);
     set_colour(6, 0);
     blank_cells(17, 3, 8);
     print_using("#.###", a, kSemi);
-    // The exact quotient in single precision, or as the calculator shows it to six digits: 5 ÷ 7
-    // worked out is right, .714 is not.
+    // The exact quotient at single precision, or that quotient to the six digits to_text writes
+    // (.714286): 5 ÷ 7 worked out is right, .714 is not.
     const float record = static_cast<float>(won_) / static_cast<float>(games_);
     const float shown = static_cast<float>(to_number(to_text(record)));
     judged(static_cast<float>(a) == record || static_cast<float>(a) == shown, a, record);
@@ -497,7 +497,7 @@ void PercentRun::discount() {
     price_tape(in_wari ? 44 * (10 - discount_) : 4.4 * (100 - percent_));
     price_labels(price_);
   }
-  IN0C(in_wari ? 27 : 26, 2, 20, 0);
+  IN0C_double(in_wari ? 27 : 26, 2);
   if (shared.TypedText == kEscText) return;
   const double a = to_number(shared.TypedText);
   const double right = in_wari ? static_cast<double>(price_) * (10 - discount_) / 10
@@ -536,7 +536,7 @@ void PercentRun::whole_price() {
     print_at(2, 10, "0");
     print_at(28, 10, "？円");
   }
-  IN0C(26, 2, 20, 0);
+  IN0C_double(26, 2);
   if (shared.TypedText == kEscText) return;
   const double a = to_number(shared.TypedText);
   if (a > 30000) {
@@ -617,7 +617,7 @@ void PercentRun::pie_graph() {
   const double wheel_right = whole_percent(100.0 * wheels_ / total_);
   const double people_share = 100.0 * people_ / total_;
   if (step_ == 0) {  // the total
-    IN0C(26, 2, 20, 0);
+    IN0C_double(26, 2);
     if (shared.TypedText == kEscText) return;
     const double a = to_number(shared.TypedText);
     set_colour(6, 0);
@@ -693,7 +693,7 @@ void PercentRun::pie_graph() {
 }
 
 bool PercentRun::typed_percent(double& a, double right) {
-  IN0C(26, 2, 20, 0);
+  IN0C_double(26, 2);
   if (shared.TypedText == kEscText) return false;
   a = to_number(shared.TypedText);
   if (a > 99) {
