@@ -1,5 +1,5 @@
-// The column board of the written addition and subtraction units KA21, KA22, GEN21 and GEN22,
-// and the question and step loop that KA21 and KA22 share.
+// The column board of the written addition and subtraction units KA21, KA22, GEN21 and GEN22;
+// KA21 and KA22 run their questions on the step loop of drill_common/step_run.h.
 //
 // The board: two numbers right-aligned in full-width digits, the sign and a silver rule under
 // them, the answer row below; the counting items under the board (discs of one, squares of ten
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "drill_common/pkw.h"
+#include "drill_common/step_run.h"
 #include "platform/painter.h"
 #include "platform/sound.h"
 #include "units/addsub/box.h"
@@ -167,44 +168,5 @@ struct Addends {
   bool c1() const { return a1 + b1 >= 10; }            // a carry into the tens
   bool c10() const { return a10 + b10 + c1() >= 10; }  // and into the hundreds
 };
-
-// The step markers: the question is finished, the step is finished without a digit (the run's
-// end is kEndTimeUp).
-inline const std::string kNextQuestion = "TUGI";
-inline const std::string kNextStep = "JUMP";
-
-// One step of a question: it sets a marker, or asks the digit `expected` at `field`.
-struct Step {
-  std::string marker;
-  int expected = 0;
-  Cell field;
-};
-// A step that asks nothing.
-inline Step marker_step(const std::string& marker) {
-  Step s;
-  s.marker = marker;
-  return s;
-}
-
-// The loop: question q from 1 while `more(q)`; at its head the unit's `head_ends` tests (the time
-// limit among them) may end the run, then MissCount 0 and the header; the steps run from `steps`
-// down to 1. A digit is given up after the third miss of the question (X0LMT with its text, " 7");
-// otherwise it is read with IN0SZ, Esc ends the run, `typed` reacts to it before it is judged,
-// and it is praised, or NG0 counts the miss and `missed` adds the unit's hint before the same
-// digit is asked again. `after` ends every question.
-struct StepRun {
-  SetPlace place;
-  int questions = 0;  // n, shown in the header
-  int steps = 0;
-  std::function<bool(int q)> more;
-  std::function<bool()> head_ends;
-  std::function<Step(int counter, int q)> step;
-  std::function<void(int typed, int expected)> typed = [](int, int) {};
-  std::function<void(int typed, int expected)> missed = [](int, int) {};
-  Praise praise = Praise::PIPO0;
-  std::function<void()> after = [] {};
-};
-// True when the questions ran out; false when the run ended at a head, a step or Esc.
-bool run_steps(const StepRun& run);
 
 }  // namespace pk::addsub
