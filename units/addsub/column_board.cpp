@@ -14,51 +14,12 @@ namespace pk::addsub {
 namespace {
 
 constexpr int kLabelColour = 3;  // blue: the "1", "10" and "百" on the items
-constexpr int kRuleColour = 14;  // silver
 constexpr int kFrameColour = 1;  // grey: the challenge frame
 constexpr int kPileColour = 13;  // yellow
 constexpr int kPileLabel = 1;    // grey "1" on the pile's discs
 constexpr int kItemHeight = 36;
 
-// A number's full-width text with half-width blanks in front to `width` bytes.
-std::string number_field(double v, int width) {
-  const std::string digits = to_full_width(to_text(v));
-  const int pad = width - text_length(digits);
-  return pad > 0 ? spaces(pad) + digits : digits;
-}
-
-void print_number(const ColumnForm& form, int column, int row, double v, int colour) {
-  if (form.blanked_number_cells > 0) blank_cells(column, row, form.blanked_number_cells);
-  set_colour(colour);
-  print_at(column, row, number_field(v, form.width));
-}
-
 }  // namespace
-
-void draw_column_form(const ColumnForm& form, Cell origin, double first, double second) {
-  const int c = origin.column;
-  const int r = origin.row;
-  print_number(form, c + 2, r, first, 4);
-  print_number(form, c + 2, r + 1, second, 5);
-  if (form.blanked_sign_cells > 0)
-    blank_cells(c + form.sign_column, r + 1, form.blanked_sign_cells);
-  set_colour(7);
-  print_at(c + form.sign_column, r + 1, form.sign);
-  const double x = 16 * (c + form.rule_column) + 8;
-  const double y = 33 * (r + 2) - form.rule_rise;
-  draw_line(at(x, y), at(x + 152, y), kRuleColour, kStyleSolid);
-}
-
-int place_column(const ColumnForm& form, Cell origin, int place) {
-  return origin.column + form.width - 2 * place;
-}
-
-void show_place_digit(const ColumnForm& form, Cell origin, int place, double digit, int colour) {
-  const int column = place_column(form, origin, place);
-  blank_cells(column, origin.row + 2, 2);
-  set_colour(colour);
-  print_text(to_full_width(trim_text(to_text(digit))), kSemi);
-}
 
 void draw_disc(double x, double top, int colour) {
   draw_circle(at(x, top + 17), 14, colour, 1.2, 0, 0, true, colour);

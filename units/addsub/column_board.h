@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "drill_common/column_form.h"
 #include "drill_common/pkw.h"
 #include "drill_common/step_run.h"
 #include "platform/painter.h"
@@ -20,34 +21,13 @@
 
 namespace pk::addsub {
 
-// A text cell.
-struct Cell {
-  int column = 0;
-  int row = 0;
-};
-
-// --- The column form ------------------------------------------------------------------------
-
-// The two numbers at an origin (column C, row R): the first on row R in green, the second on row
-// R + 1 in cyan, each its full-width decimal text (a full-width blank for the sign) made up to
-// `width` bytes with half-width blanks in front and printed from column C + 2, so that the ones
-// digit fills columns C + width and C + width + 1; the sign in white on row R + 1; a silver rule
-// of 152 pixels under them. Row R + 2 is the answer row, place p's digit at C + width - 2p.
-struct ColumnForm {
-  int width = 6;                 // bytes of a number: 6 (up to two digits) or 8 (three)
-  std::string sign = "＋";       // "＋" or "－"
-  int sign_column = 0;           // the sign at column C + sign_column
-  int rule_column = -1;          // the rule from x 16 (C + rule_column) + 8 ...
-  int rule_rise = 1;             // ... at y 33 (R + 2) - rule_rise
-  int blanked_number_cells = 0;  // cells blanked before each number, when it is drawn over an
-                                 // earlier one
-  int blanked_sign_cells = 0;    // and before the sign
-};
-void draw_column_form(const ColumnForm& form, Cell origin, double first, double second);
-// The column of place p (0 ones, 1 tens, 2 hundreds) on the answer row.
-int place_column(const ColumnForm& form, Cell origin, int place);
-// The answer row's digit of place p, full-width in text colour `colour` over its blanked cells.
-void show_place_digit(const ColumnForm& form, Cell origin, int place, double digit, int colour);
+// A text cell, and the column form (drill_common/column_form.h), which the written division
+// draws on too.
+using Cell = ColumnCell;
+using pk::ColumnForm;
+using pk::draw_column_form;
+using pk::place_column;
+using pk::show_place_digit;
 
 // --- The counting items ---------------------------------------------------------------------
 
