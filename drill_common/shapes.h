@@ -1,6 +1,6 @@
-// Boxes and triangles given the way unit pictures give them, and the colours a typed answer is
-// drawn back in. Positions are pixels of the window; a box (x, y) w x h runs from (x, y) to
-// (x + w, y + h), both corners inside.
+// Boxes, triangles and arrows given the way unit pictures give them, and the colours a typed
+// answer is drawn back in. Positions are pixels of the window; a box (x, y) w x h runs from
+// (x, y) to (x + w, y + h), both corners inside.
 #pragma once
 #include "platform/painter.h"
 
@@ -17,6 +17,11 @@ void blank_corners(double x1, double y1, double x2, double y2);
 // in `colour`.
 void triangle(Point a, Point b, Point c, int colour);
 void filled_triangle(Point a, Point b, Point c, int colour, int fill);
+
+// Two strokes back from `tip`, `length` pixels long and 30 degrees off the line to `from`.
+void arrow_head(Point tip, Point from, int colour, double length = 7);
+// An arrow from (x_from, y_from) to (x_to, y_to) with its head at the second end, solid.
+void digit_arrow(double x_from, double y_from, double x_to, double y_to, int colour);
 
 // The graphics colour of what the answer just typed draws: 2 x AnswerColour + 1 (markers, lines;
 // the hue of text colour AnswerColour), and 2 x AnswerColour - 1 (the outlines some units use for

@@ -375,7 +375,7 @@ void JYOU32M() {
       const Step s = question.step(k);
       if (s.finished) break;
       const Answer answer = answer_cycle(
-          kRetryLimit, to_text(s.right), [&] { multiply::open_field(s.field); },
+          kRetryLimit, to_text(s.right), [&] { open_answer_field(s.field); },
           [&] { return judge_number(s.right); });
       if (answer == Answer::Escaped) return;
       if (answer == Answer::GivenUp) break;

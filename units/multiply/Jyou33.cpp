@@ -453,7 +453,7 @@ void run_questions(const GraphPaper& paper) {
       const Step s = question.step(k);
       if (s.finished) break;
       const Answer answer = answer_cycle(
-          kRetryLimit, to_text(s.right), [&] { multiply::open_field(s.field); },
+          kRetryLimit, to_text(s.right), [&] { open_answer_field(s.field); },
           [&] {
             const double v = to_number(shared.TypedText);
             CLE0();

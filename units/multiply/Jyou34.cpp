@@ -64,7 +64,7 @@ void run_questions(const SetPlace& place, int n) {
       const Answer answer = answer_tries({
           .limit = kRetryLimit,
           .answer_text = to_text(s.right),
-          .field = [&] { multiply::open_field(s.field); },
+          .field = [&] { open_answer_field(s.field); },
           .after_input =
               [&] {
                 typed = to_number(shared.TypedText);

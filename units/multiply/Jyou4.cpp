@@ -119,7 +119,7 @@ QuestionEnd question_steps(Boards& boards) {
     const Answer answer = answer_tries({
         .limit = kRetryLimit,
         .answer_text = to_text(w.right),
-        .field = [&] { multiply::open_field(w.field); },
+        .field = [&] { open_answer_field(w.field); },
         .after_input =
             [&] {
               blank_cells(20, 0, 20);

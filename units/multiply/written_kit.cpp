@@ -33,29 +33,6 @@ PixelCorners corners_of(double x, double y, double w, double h) {
 
 }  // namespace
 
-void open_field(const AnswerField& f) {
-  switch (f.entry) {
-    case Entry::Number:
-      IN0(f.column, f.row, f.length, "");
-      return;
-    case Entry::PushedDigits:
-      IN0G(f.column, f.row, f.length, "", "押上");
-      return;
-    case Entry::OnesFirstDigits:
-      IN0G(f.column, f.row, f.length, "", "下位");
-      return;
-    case Entry::Key:
-      IN0S(f.column, f.row, "");
-      return;
-    case Entry::FullWidthKey:
-      IN0SZ(f.column, f.row, "");
-      return;
-    case Entry::FullWidthOnesFirst:
-      IN0GZ(f.column, f.row, f.length, "", "下位");
-      return;
-  }
-}
-
 std::string full_width_tail(double v, int bytes) {
   const std::string text = to_full_width(to_text(v));
   std::string tail;
@@ -84,23 +61,6 @@ void outline_sized_box(double x, double y, double w, double h, int colour, int s
 void polyline(const std::vector<Point>& points, int colour) {
   if (points.empty()) return;
   draw_polygon(points.front(), std::vector<Point>(points.begin() + 1, points.end()), colour);
-}
-
-void arrow_head(Point tip, Point from, int colour, double length) {
-  const double dx = from.x - tip.x, dy = from.y - tip.y;
-  const double along = std::hypot(dx, dy);
-  if (along == 0) return;
-  const double ux = dx / along, uy = dy / along;
-  const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
-  for (const double sign : {1.0, -1.0}) {
-    const double hx = ux * c - sign * uy * s, hy = sign * ux * s + uy * c;
-    draw_line(at(tip.x, tip.y), at(tip.x + length * hx, tip.y + length * hy), colour, kStyleSolid);
-  }
-}
-
-void digit_arrow(double x_from, double y_from, double x_to, double y_to, int colour) {
-  draw_line(at(x_from, y_from), at(x_to, y_to), colour, kStyleSolid);
-  arrow_head(at(x_to, y_to), at(x_from, y_from), colour);
 }
 
 int draw_whole(int span, int first) {
