@@ -56,7 +56,12 @@ namespace pk {
 
 #define PK_UNITS_DECIMALS(X)
 
-#define PK_UNITS_FRACTIONS(X)
+#define PK_UNITS_FRACTIONS(X) \
+  /* fractions as parts, equivalence and common denominators, adding and subtracting */ \
+  X(BUNSU41) \
+  X(BUNSU42) \
+  X(BUNSU51) \
+  X(BUNSU6)
 
 #define PK_UNITS_MEASURE(X) \
   /* clocks and time */ \
