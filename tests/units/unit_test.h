@@ -17,11 +17,12 @@
 //   }
 //
 // The readers of the screen (seen, pixel, colour_at ...) are drill_fixture.h's; the ones here
-// read what units show: numbers in a row, the header's question number, the open answer field.
-// A test fixes what a unit draws from with set_orders and next_draw_gives: the orders are read at
-// each question, so a pupil may set those of the questions to come, and the generator's next
-// number.
+// read what units show: numbers in a row, the header's question number, the open answer field,
+// the extent of a colour. A test fixes what a unit draws from with set_orders and next_draw_gives:
+// the orders are read at each question, so a pupil may set those of the questions to come, and
+// the generator's next number.
 #pragma once
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -85,6 +86,29 @@ inline bool open_field(int& column, int& row) {
     }
   }
   return false;
+}
+
+// The smallest box around the pixels of colour c in (x, y) w x h; `found` false when there are
+// none.
+struct Extent {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool found = false;
+  int width() const { return x1 - x0; }
+  int height() const { return y1 - y0; }
+};
+inline Extent extent_of(int c, int x, int y, int w, int h) {
+  Extent e;
+  for (int py = y; py < y + h; ++py) {
+    for (int px = x; px < x + w; ++px) {
+      if (pixel(px, py) != c) continue;
+      if (!e.found) e = {px, py, px, py, true};
+      e.x0 = std::min(e.x0, px);
+      e.x1 = std::max(e.x1, px);
+      e.y0 = std::min(e.y0, py);
+      e.y1 = std::max(e.y1, py);
+    }
+  }
+  return e;
 }
 
 // A number's digits without the sign blank, and typed with Enter.

@@ -109,14 +109,6 @@ void asked_fraction(int n, const std::string& d_template, int d, double bar_x, d
   print_at(20, 3, "に");
 }
 
-// The two key signs at (64, 99) and (96, 99) in white and "キーで" after them.
-void key_signs(void (*first)(), void (*second)()) {
-  shared.AnswerColour = 15;
-  sign_at(64, 99, first);
-  sign_at(96, 99, second);
-  print_at(9, 3, "キーで");
-}
-
 // "( きまったら     ) " with the Enter sign in its gap.
 void enter_hint(int column, int row, double x, double y) {
   set_colour(7);
@@ -188,7 +180,7 @@ void Bunsu41Run::row3() {
   rules_of_20();
   kit_.show_cup(kit_.empty_cup(), 440, 80);
   print_at(37, 9, "↑");
-  key_signs(UY0, DY0);
+  arrow_key_hint(UY0, DY0);
   asked_fraction(n_, "", d_, 260, 117, 40);
   enter_hint(4, 7, 272, 231);
   position_ = 0;
@@ -200,7 +192,7 @@ void Bunsu41Run::row4() {
   d_ = shared.Shuffle1[q_] % 8 + 2;
   n_ = shared.Shuffle3[q_] % (d_ - 1) + 1;
   rules_of_20();
-  key_signs(LY0, RY0);
+  arrow_key_hint(LY0, RY0);
   asked_fraction(n_, "", d_, 260, 115, 40);
   enter_hint(5, 11, 288, 363);
   print_at(28, 10, "←");
@@ -218,7 +210,7 @@ void Bunsu41Run::number_line_question() {
   d_ = s1 < 3 ? 2 : s1 < 6 ? 5 : 10;
   n_ = shared.Shuffle3[q_] % (d_ - 1) + 1;
   rules_of_20();
-  key_signs(LY0, RY0);
+  arrow_key_hint(LY0, RY0);
   asked_fraction(n_, "##", d_, 252, 115, 48);
   enter_hint(5, 11, 288, 363);
   number_line_B();

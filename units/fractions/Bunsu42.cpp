@@ -128,13 +128,6 @@ void rules(int column, int count, int colour) {
   print_at(column, 5, repeat_char(count, "="));
 }
 
-void key_signs(void (*first)(), void (*second)()) {
-  shared.AnswerColour = 15;
-  sign_at(64, 99, first);
-  sign_at(96, 99, second);
-  print_at(9, 3, "キーで");
-}
-
 void enter_hint(int row, double y) {
   set_colour(7);
   print_at(5, row, "(きまったら    ) ");
@@ -196,7 +189,7 @@ void Bunsu42Run::row1() {
   d_ = s % 8 + 2;
   n_ = s % (d_ - 1) + 1;  // always d - 1, as in 分数 (1)
   kit_.show_cup(kit_.empty_cup(), 440, 140);
-  key_signs(UY0, DY0);
+  arrow_key_hint(UY0, DY0);
   set_colour(6);
   print_at(16, 2, n_);
   print_at(16, 4, d_);
@@ -214,7 +207,7 @@ void Bunsu42Run::row2() {
   rules(3, 21, 7);
   d_ = shared.Shuffle1[q_] % 8 + 2;
   n_ = shared.Shuffle3[q_] % (d_ - 1) + 1;
-  key_signs(LY0, RY0);
+  arrow_key_hint(LY0, RY0);
   set_colour(6);
   print_at(16, 2, n_);
   print_at(16, 4, d_);
@@ -360,7 +353,7 @@ void Bunsu42Run::row6() {
     const int s1 = shared.Shuffle1[q_];
     d_ = s1 < 3 ? 2 : s1 < 6 ? 5 : 10;
     n_ = shared.Shuffle3[q_] % (d_ - 1) + 1;
-    key_signs(LY0, RY0);
+    arrow_key_hint(LY0, RY0);
     set_colour(6);
     print_at(16, 2, n_);
     print_at(16, 4, d_);

@@ -200,4 +200,11 @@ void number_line_B() { number_line(80, 247, 320, 13, 32, 9, 160); }
 void number_line_D() { number_line(80, 214, 400, 12, 40, 9, 200); }
 void number_line_E(int y) { number_line(16, y, 600, 13, 10, 60, 100); }
 
+void arrow_key_hint(void (*first)(), void (*second)()) {
+  shared.AnswerColour = 15;
+  sign_at(64, 99, first);
+  sign_at(96, 99, second);
+  print_at(9, 3, "キーで");
+}
+
 }  // namespace pk::fractions

@@ -97,4 +97,8 @@ void number_line_D();       // (80, 214), 400 long in colour 12: tenths, 0, 1/2 
 void number_line_E(int y);  // (16, y), 600 long in colour 13: ticks every 10 pixels, taller
                             // every 100
 
+// The keys of a key loop: two arrow-key signs at (64, 99) and (96, 99) in white, "キーで" after
+// them.
+void arrow_key_hint(void (*first)(), void (*second)());
+
 }  // namespace pk::fractions

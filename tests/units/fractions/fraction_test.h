@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "drill_common/pkw.h"
@@ -18,19 +20,6 @@
 #include "tests/units/unit_test.h"
 
 namespace pk {
-
-// What a unit's prepare operation leaves for the start screen.
-inline void expect_prepared(const std::string& title, const std::vector<std::string>& lines,
-                            const std::string& help_key) {
-  EXPECT_TEXT(shared.UnitTitle, title);
-  ASSERT_EQ(lines.size(), 8u);
-  for (int i = 1; i <= 8; ++i) {
-    EXPECT_TEXT(shared.MenuLines[i], lines[i - 1]);
-    EXPECT_LE(shared.MenuLines[i].size(), 24u);
-  }
-  EXPECT_EQ(shared.ChallengeMark, "");
-  EXPECT_TEXT(shared.HelpKey, help_key);
-}
 
 // Puts the generator where the run's RND0(9) (at the clock as it stands) leaves orders for which
 // `wanted` holds; false when no state up to `tries` gives them.
@@ -46,27 +35,28 @@ inline bool seed_where(const std::function<bool()>& wanted, uint32_t tries = 200
   return false;
 }
 
-// The smallest box around the pixels of colour c in (x, y) w x h.
-struct Extent {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool found = false;
-  int width() const { return x1 - x0 + 1; }
-  int height() const { return y1 - y0 + 1; }
-};
-inline Extent extent_of(int c, int x, int y, int w, int h) {
-  Extent e;
-  for (int py = y; py < y + h; ++py) {
-    for (int px = x; px < x + w; ++px) {
-      if (pixel(px, py) != c) continue;
-      if (!e.found) e = {px, py, px, py, true};
-      e.x0 = std::min(e.x0, px);
-      e.x1 = std::max(e.x1, px);
-      e.y0 = std::min(e.y0, py);
-      e.y1 = std::max(e.y1, py);
-    }
-  }
-  return e;
+// A key written n times.
+inline std::string times(int n, const std::string& key) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += key;
+  return out;
 }
+
+// A pupil who answers each field (column, row) of a question once, at its first wait (a unit's
+// own key loop waits at (-1, -1)): with `first` in question 1 when it is given, else with
+// `keys`; waits it has answered already pass.
+struct OncePupil {
+  std::function<std::string(int, int)> keys;
+  std::function<std::string(int, int)> first;
+  std::set<std::tuple<int, int, int>> answered;
+  std::string operator()(int column, int row) {
+    const int q = header_question();
+    if (q == 0) return "";
+    if (!answered.insert({q, column, row}).second) return "";
+    if (q == 1 && first) return first(column, row);
+    return keys(column, row);
+  }
+};
 
 // A pupil who types the queued entries one at a time, at each wait it is asked at, and then Esc.
 struct KeyQueue {
@@ -86,6 +76,27 @@ class FractionTest : public UnitTest {
   void play(int selection, const Pupil& pupil, const Play& how = {}) {
     shared.TypedText = digits(selection);
     run_set(selection, pupil, how);
+  }
+
+  // A set, the questions it asks, and the name of a PNG of its last screen ("" none).
+  struct PassCase {
+    int selection;
+    int questions;
+    std::string shot;
+  };
+  // Each set played to a pass by a fresh pupil: not broken off, every question asked, the run
+  // ending in white text.
+  void expect_passes(const std::vector<PassCase>& sets, const std::function<Pupil()>& pupil,
+                     const Play& how = {}) {
+    for (const PassCase& c : sets) {
+      SCOPED_TRACE(c.selection);
+      play(c.selection, pupil(), how);
+      EXPECT_TEXT(shared.RunResult, kPassed);
+      EXPECT_EQ(shared.EndStatus, "");
+      EXPECT_EQ(questions.back(), c.questions);
+      EXPECT_EQ(window().text_colour, 7);
+      if (!c.shot.empty()) shot(c.shot);
+    }
   }
 };
 

@@ -30,13 +30,6 @@ int dividing_lines() {
   return n;
 }
 
-// A key written n times.
-std::string times(int n, const std::string& key) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += key;
-  return out;
-}
-
 // The keys that answer the question on the screen right, or "" when nothing is to be typed here.
 std::string right_keys(int column, int row) {
   const int menu_row = (shared.Selection - 1) / 4 + 1;
@@ -70,16 +63,9 @@ std::string right_keys(int column, int row) {
 
 // Answers every question right once: at a field (column, row), or at the first wait of a key
 // loop; waits it has answered already pass.
-struct RightPupil {
-  std::set<std::tuple<int, int, int>> answered;
-  std::function<std::string(int, int)> first;  // question 1, when given
-  std::string operator()(int column, int row) {
-    const int q = header_question();
-    if (q == 0) return "";
-    if (!answered.insert({q, column, row}).second) return "";
-    if (q == 1 && first) return first(column, row);
-    return right_keys(column, row);
-  }
+// Every question answered right once.
+struct RightPupil : OncePupil {
+  RightPupil() { keys = right_keys; }
 };
 
 class Bunsu41 : public FractionTest {
@@ -102,22 +88,15 @@ TEST_F(Bunsu41, PrepareTexts) {
 }
 
 TEST_F(Bunsu41, EveryRowIsPassed) {
-  const std::vector<std::pair<int, int>> sets = {{1, 4},  {6, 7},  {12, 10}, {13, 4},
-                                                 {18, 9}, {24, 6}, {25, 6},  {32, 9}};
-  for (const auto& [sel, count] : sets) {
-    SCOPED_TRACE(sel);
-    RightPupil pupil;
-    play(sel, std::ref(pupil));
-    EXPECT_TEXT(shared.RunResult, kPassed);
-    EXPECT_EQ(shared.EndStatus, "");
-    EXPECT_EQ(questions.back(), count);
-    EXPECT_EQ(window().text_colour, 7);
-    if (sel == 1) shot("bunsu41_row1_explained");
-    if (sel == 13) shot("bunsu41_row4");
-    if (sel == 24) shot("bunsu41_row6");
-    if (sel == 25) shot("bunsu41_row7");
-    if (sel == 32) shot("bunsu41_row8");
-  }
+  expect_passes({{1, 4, "bunsu41_row1_explained"},
+                 {6, 7, ""},
+                 {12, 10, ""},
+                 {13, 4, "bunsu41_row4"},
+                 {18, 9, ""},
+                 {24, 6, "bunsu41_row6"},
+                 {25, 6, "bunsu41_row7"},
+                 {32, 9, "bunsu41_row8"}},
+                [] { return RightPupil(); }, {.every_wait = true});
 }
 
 // What one try of question 1 is judged: right (the pupil is asked at question 2) or a miss (the
@@ -242,7 +221,7 @@ TEST_F(Bunsu41, ConfirmingAtOnceAndMarksOfTypedNumbers) {
       if (c.selection == 5) mark = has_colour(80, 280, 400, 31, 11);
       if (c.selection == 1) {
         const Extent e = extent_of(11, 398, 290, 25, 50);
-        mark = e.found && e.height() == 28 && e.width() == 21;  // 240 / 9 pixels, 20 wide
+        mark = e.found && e.height() == 27 && e.width() == 20;  // 240 / 9 pixels, 20 wide
       }
       if (c.selection == 13) mark = has_colour(70, 279, 401, 43, 9);
       if (c.selection == 9) mark = true;
@@ -272,8 +251,8 @@ TEST_F(Bunsu41, MarkColoursAndTheExplanationAfterAFailure) {
   EXPECT_EQ(first.x0, 400);
   EXPECT_EQ(second.x0, 403);
   EXPECT_EQ(third.x0, 406);
-  EXPECT_EQ(first.height(), 81);  // 240 / 3
-  EXPECT_EQ(third.height(), 41);  // 240 / 6
+  EXPECT_EQ(first.height(), 80);  // 240 / 3
+  EXPECT_EQ(third.height(), 40);  // 240 / 6
   EXPECT_TEXT(seen(10, 12, 6), "と書く");
   EXPECT_TEXT(seen(6, 4, 24), "2 分の１ﾃﾞｼﾘｯﾄﾙと言い");
   shot("bunsu41_row1_failed");

@@ -1,5 +1,5 @@
-// What the geometry units' tests share: figures measured by their pixels (the ways a test fixes
-// what a unit draws from are unit_test.h's).
+// What the geometry units' tests share: typed numbers and the calculator's field (the extents of a
+// colour and the ways a test fixes what a unit draws from are unit_test.h's).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,29 +15,6 @@
 #include "tests/units/unit_test.h"
 
 namespace pk {
-
-// The smallest box around the pixels of colour c in (x, y) w x h; `found` false when there are
-// none.
-struct Extent {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool found = false;
-  int width() const { return x1 - x0; }
-  int height() const { return y1 - y0; }
-};
-inline Extent extent_of(int c, int x, int y, int w, int h) {
-  Extent e;
-  for (int py = y; py < y + h; ++py) {
-    for (int px = x; px < x + w; ++px) {
-      if (pixel(px, py) != c) continue;
-      if (!e.found) e = {px, py, px, py, true};
-      e.x0 = std::min(e.x0, px);
-      e.x1 = std::max(e.x1, px);
-      e.y0 = std::min(e.y0, py);
-      e.y1 = std::max(e.y1, py);
-    }
-  }
-  return e;
-}
 
 // A number typed as it is (with its decimals) and Enter.
 inline std::string typed_keys(const std::string& number) { return number + "<Enter>"; }
