@@ -61,7 +61,10 @@ namespace pk {
   X(BUNSU41) \
   X(BUNSU42) \
   X(BUNSU51) \
-  X(BUNSU6)
+  X(BUNSU6) \
+  /* multiplying and dividing fractions on the fraction grid, calculations in working lines */ \
+  X(BUNJYOU6) \
+  X(BUNJYO6)
 
 #define PK_UNITS_MEASURE(X) \
   /* clocks and time */ \
