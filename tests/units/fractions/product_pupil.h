@@ -111,12 +111,13 @@ struct ProductPupil {
   std::array<ProductLayout, 9> layouts{};
   // Rows whose product over 1 goes straight to the whole number (no product fraction).
   std::array<bool, 9> whole_after_grid{};
-  // May change the keys of step `step` (0 the first) of question 1 into a try before the right
+  // May change the keys of step `step` (0 the first) of a question into a try before the right
   // ones: true when it did, and the right keys then come at the next wait.
   std::function<bool(int step, std::string& keys)> before;
   int last_q = 0;
   int step_index = 0;
   std::deque<std::string> plan;
+  long typed_third = 0;  // the third entry (E3) of the last product grid of two fractions
 
   static std::string d(long v) { return digits(static_cast<double>(v)); }
 
@@ -160,6 +161,7 @@ struct ProductPupil {
         plan.push_back(d(dens[0]) + "<Up>" + d(n) + "<Right>" + d(dens[1]) + "<Enter>");
         break;
       case ProductLayout::kTwo:
+        typed_third = nums[1];
         plan.push_back(d(dens[0]) + "<Up>" + d(nums[0]) + "<Right>" + d(nums[1]) + "<Down>" +
                        d(dens[1]) + "<Enter>");
         break;
@@ -186,7 +188,7 @@ struct ProductPupil {
     }
     if (plan.empty()) return "";
     std::string keys = plan.front();
-    if (q == 1 && before && before(step_index, keys)) return keys;
+    if (before && before(step_index, keys)) return keys;
     plan.pop_front();
     ++step_index;
     return keys;
