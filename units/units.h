@@ -64,7 +64,9 @@ namespace pk {
   X(BUNSU6) \
   /* multiplying and dividing fractions on the fraction grid, calculations in working lines */ \
   X(BUNJYOU6) \
-  X(BUNJYO6)
+  X(BUNJYO6) \
+  X(BUNJJ61) \
+  X(BUNJJ62)
 
 #define PK_UNITS_MEASURE(X) \
   /* clocks and time */ \

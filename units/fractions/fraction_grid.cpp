@@ -263,6 +263,28 @@ bool same_value(double n1, double d1, double n2, double d2) {
   return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
 
+namespace {
+long thousandths(double n, double d) {
+  auto whole = [](double x) { return std::floor(x) == x && std::fabs(x) < 1e12; };
+  if (whole(n) && whole(d)) {
+    __int128 num = static_cast<__int128>(n) * 1000, den = static_cast<__int128>(d);
+    if (den < 0) {
+      num = -num;
+      den = -den;
+    }
+    __int128 q = num / den;
+    if (num % den != 0 && num < 0) --q;  // floor, not towards zero
+    return static_cast<long>(q);
+  }
+  return static_cast<long>(std::floor(1000 * n / d + 1e-9));
+}
+}  // namespace
+
+bool agree_to_thousandths(double n1, double d1, double n2, double d2) {
+  if (d1 == 0 || d2 == 0) return false;
+  return thousandths(n1, d1) == thousandths(n2, d2);
+}
+
 bool positive_whole(double x) { return x >= 1 && std::floor(x) == x; }
 
 }  // namespace pk::fractions

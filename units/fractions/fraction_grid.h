@@ -115,6 +115,9 @@ bool can_cancel(double numerator, double denominator);
 // Whether n1/d1 and n2/d2 have the same value: exactly when all four are whole numbers (as
 // 64-bit products), else to 1e-9 of their size. A zero denominator has no value.
 bool same_value(double n1, double d1, double n2, double d2);
+// Whether n1/d1 and n2/d2 agree in their first three decimals, floor(1000 n / d): exactly when
+// all four are whole numbers, else to a tolerance of 1e-9, so that equal values always agree.
+bool agree_to_thousandths(double n1, double d1, double n2, double d2);
 // Whether a number is a whole number of at least 1 (a fraction written as a result must be).
 bool positive_whole(double x);
 

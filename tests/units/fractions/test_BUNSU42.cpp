@@ -252,21 +252,22 @@ TEST_F(Bunsu42, KindsAndConversions) {
 
 // A sum with a carry may be entered as the mixed number or with an improper fractional part.
 TEST_F(Bunsu42, EitherFormOfASum) {
-  ASSERT_TRUE(seed_where([] {
+  // A first question whose fractional parts carry, in one digit (found afresh for each play: the
+  // orders depend on the clock, which runs on).
+  const auto carries = [] {
     const int d = shared.Shuffle1[1] % 6 + 4, a = shared.Shuffle3[1] % (d - 2) + 1;
     int b = shared.Shuffle2[1] % (d - 3) + 2;
     if ((a + b) % d == 0) ++b;
     return a + b > d && a + b <= 9;
-  }));
-  const uint32_t state = random_state();
+  };
   for (const bool improper : {false, true}) {
     SCOPED_TRACE(improper);
-    reset_random(state);
+    ASSERT_TRUE(seed_where(carries));
     EXPECT_TRUE(first_question(27, [&](int column, int row) {
       if (!improper) return right_keys(column, row);
       const int a = number(2, 9, 3), w1 = number(3, 6, 1), d = number(4, 9, 3);
       const int b = number(2, 18, 3), w2 = number(3, 16, 1);
-      return mixed_keys(w1 + w2, d, a + b);
+      return digits(w1 + w2) + digits(d) + digits(a + b) + "<Enter>";  // the whole part even when 0
     }));
   }
 }
