@@ -1,9 +1,10 @@
 // What the desktop window costs, under Xvfb on the x11 video driver: the time from a process's
 // start to its first frame (the median of several starts), the processor time while an answer
-// field waits with the countdown of a timed challenge and while a clock's hands wait for an arrow
-// key, and the resident memory when the program waits at its grade entry. It starts its own Xvfb on
-// a free display (and a session bus, where there is none) and itself as the window program for each
-// figure. Run by hand: bench_window [starts [idle seconds]].
+// field waits with the countdown of a timed challenge, while a clock's hands wait for an arrow key
+// and while a measuring cup or the fraction grid waits for one, and the resident memory when the
+// program waits at its grade entry. It starts its own Xvfb on a free display (and a session bus,
+// where there is none) and itself as the window program for each figure. Run by hand: bench_window
+// [starts [idle seconds]].
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -30,6 +31,8 @@
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
 #include "state/shared_state.h"
+#include "units/fractions/cup_tape_kit.h"
+#include "units/fractions/fraction_grid.h"
 #include "units/measure/clock_styles.h"
 
 // After everything else: it brings Xlib.
@@ -141,6 +144,38 @@ int idle_hands_child(int seconds, int fd) {
   SDL_AddTimer(static_cast<Uint32>(1000 + seconds * 1000), answer, nullptr);
   int minutes = 0;
   clock.take_keys(minutes, 1440);  // "7" is ignored, Enter ends it
+  pk::set_backend(nullptr);
+  return send(fd, cpu_end - cpu_start) && send(fd, wall_end - wall_start) ? 0 : 1;
+}
+
+// The empty measuring cup of BUNSU41 waits `seconds` for Up, Down or a confirming key (CupFill,
+// the unit's own key loop); nothing is redrawn while it waits.
+int idle_cup_child(int seconds, int fd) {
+  pk::SdlBackend backend;
+  open_drill_window(backend);
+  pk::fractions::CupTapeRun kit({});
+  kit.show_cup(kit.empty_cup(), 440, 80);
+  pk::present_frame();
+  SDL_AddTimer(1000, start_measuring, nullptr);
+  SDL_AddTimer(static_cast<Uint32>(1000 + seconds * 1000), answer, nullptr);
+  int level = 0;
+  kit.cup_fill(4, level);  // "7" confirms
+  pk::set_backend(nullptr);
+  return send(fd, cpu_end - cpu_start) && send(fd, wall_end - wall_start) ? 0 : 1;
+}
+
+// The fraction grid of the multiplication unit waits `seconds` for a key in its field (its own key
+// loop; nothing is redrawn while it waits).
+int idle_grid_child(int seconds, int fd) {
+  pk::SdlBackend backend;
+  open_drill_window(backend);
+  pk::fractions::FractionGrid grid({});
+  grid.place(4, 3, 3);
+  grid.start(1, 2, 4);
+  pk::present_frame();
+  SDL_AddTimer(1000, start_measuring, nullptr);
+  SDL_AddTimer(static_cast<Uint32>(1000 + seconds * 1000), answer, nullptr);
+  grid.run();  // "7", then Enter
   pk::set_backend(nullptr);
   return send(fd, cpu_end - cpu_start) && send(fd, wall_end - wall_start) ? 0 : 1;
 }
@@ -288,6 +323,10 @@ int main(int argc, char** argv) {
     return idle_child(atoi(argv[2]), atoi(argv[3]));
   if (argc == 4 && std::strcmp(argv[1], "--idle-hands") == 0)
     return idle_hands_child(atoi(argv[2]), atoi(argv[3]));
+  if (argc == 4 && std::strcmp(argv[1], "--idle-cup") == 0)
+    return idle_cup_child(atoi(argv[2]), atoi(argv[3]));
+  if (argc == 4 && std::strcmp(argv[1], "--idle-grid") == 0)
+    return idle_grid_child(atoi(argv[2]), atoi(argv[3]));
   if (argc == 3 && std::strcmp(argv[1], "--grade-entry") == 0)
     return grade_entry_child(atoi(argv[2]));
 
@@ -325,6 +364,10 @@ int main(int argc, char** argv) {
   if (!report_idle(self, "--idle", idle_seconds, "at an answer field with the countdown"))
     status = 1;
   if (!report_idle(self, "--idle-hands", idle_seconds, "while a clock's hands wait for a key"))
+    status = 1;
+  if (!report_idle(self, "--idle-cup", idle_seconds, "while a measuring cup waits for a key"))
+    status = 1;
+  if (!report_idle(self, "--idle-grid", idle_seconds, "while the fraction grid waits for a key"))
     status = 1;
 
   const std::string drive = make_drive(self);

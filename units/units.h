@@ -61,7 +61,17 @@ namespace pk {
 
 #define PK_UNITS_DECIMALS(X)
 
-#define PK_UNITS_FRACTIONS(X)
+#define PK_UNITS_FRACTIONS(X) \
+  /* fractions as parts, equivalence and common denominators, adding and subtracting */ \
+  X(BUNSU41) \
+  X(BUNSU42) \
+  X(BUNSU51) \
+  X(BUNSU6) \
+  /* multiplying and dividing fractions on the fraction grid, calculations in working lines */ \
+  X(BUNJYOU6) \
+  X(BUNJYO6) \
+  X(BUNJJ61) \
+  X(BUNJJ62)
 
 #define PK_UNITS_MEASURE(X) \
   /* clocks, lengths, capacity, weight, the metric system, quantities per unit */ \
