@@ -118,7 +118,7 @@ class Bunjj62Run {
   std::string whole_times();     // rows 5 and 6, a fraction over 1
   std::string part_of();         // rows 7 and 8
   bool given_up() const;
-  Loop fraction(int base_column);
+  Loop fraction(int base_column, int width);
 
   FractionGrid grid_{kReducedGrid};
   SetPlace place_;
@@ -135,10 +135,11 @@ bool Bunjj62Run::given_up() const {
   return true;
 }
 
-// One fraction of the grid at column `base_column`: the denominator first.
-Loop Bunjj62Run::fraction(int base_column) {
+// One fraction of the grid at column `base_column`, fields of `width` characters: the
+// denominator first.
+Loop Bunjj62Run::fraction(int base_column, int width) {
   grid_.place(base_column, 4, 1);
-  grid_.start(1, 2, 3);
+  grid_.start(1, 2, width);
   set_colour(7);
   return grid_.run();
 }
@@ -158,7 +159,7 @@ std::string Bunjj62Run::time_fraction() {
   for (;;) {
     bar(256, 148, 56);
     if (given_up()) return kEnd;
-    if (fraction(13) == Loop::kEscaped) return kEnd;
+    if (fraction(13, 3) == Loop::kEscaped) return kEnd;
     const double n = grid_.E[1], d = grid_.E[2];
     if (d == 0) {
       say("できない", -1);
@@ -226,7 +227,7 @@ std::string Bunjj62Run::times_fraction() {
   multiple_scale(a, b);
   for (;;) {
     if (given_up()) return kEnd;
-    if (fraction(20) == Loop::kEscaped) return kEnd;
+    if (fraction(20, 2) == Loop::kEscaped) return kEnd;
     const double n = grid_.E[1], d = grid_.E[2];
     if (n * d == 0) {
       say("入力不足", 2);

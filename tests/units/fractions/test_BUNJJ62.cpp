@@ -169,6 +169,28 @@ TEST_F(Bunjj62, TwiceAsMuch) {
   EXPECT_TEXT(equals, " =");
 }
 
+// The fields of [5] and [6] hold two characters, those of [1] and [3] three: "005" for the
+// denominator 5 is emptied at its third key in [5] ("入力不足"), and taken in [1].
+TEST_F(Bunjj62, FieldWidthsOfTheRows) {
+  std::vector<std::string> messages;
+  EXPECT_TRUE(second_question(
+      17,
+      [] {
+        shared.Shuffle1[3] = 4;  // b = 5
+        shared.Shuffle1[2] = 2;  // a = 3
+      },
+      {"005<Up>3<Enter>", "5<Up>3<Enter>"}, [&] { messages.push_back(seen(0, 30, 8)); }));
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_TEXT(messages[1], "入力不足");
+  EXPECT_TRUE(second_question(1,
+                              [] {
+                                shared.Shuffle1[3] = 3;
+                                shared.Shuffle3[3] = 8;
+                                shared.Shuffle2[3] = 3;  // 30 minutes
+                              },
+                              {"002<Up>1<Enter>"}));
+}
+
 // 5/6 of 540 is 450, three characters; a typed 999 draws its box far past the scale, clipped.
 TEST_F(Bunjj62, APartOfAQuantity) {
   const auto part = [] {
