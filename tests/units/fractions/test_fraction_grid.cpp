@@ -1,7 +1,9 @@
 // The fraction grid's key loop on its own, in the ways its copies differ: which keys a field
 // takes, full fields, arrows that store, Enter that keeps, the layouts' edges, full-width or
-// half-width digits; the line moved up; and the rules lines are judged by.
+// half-width digits; the line moved up; the rules lines are judged by; and the window closed in
+// the key loops of every fraction unit.
 #include "drill_common/shapes.h"
+#include "platform/events.h"
 #include "tests/units/fractions/fraction_test.h"
 #include "units/fractions/fraction_grid.h"
 
@@ -172,6 +174,39 @@ TEST_F(Grid, JudgingRules) {
   EXPECT_FALSE(positive_whole(-3));
   EXPECT_FALSE(positive_whole(1.5));
   EXPECT_FALSE(positive_whole(0));
+}
+
+class FractionUnits : public FractionTest {};
+
+// The window's close box, pressed while a unit's own key loop (the cup, the digit pair, the
+// fraction grid, the working lines) or its answer field waits at the first question, ends the
+// run at once, through the run's own objects and what they give back.
+TEST_F(FractionUnits, TheWindowClosingEndsTheRun) {
+  struct Case {
+    const char* code;
+    int selection;
+  };
+  for (const Case& c : std::vector<Case>{{"BUNSU41", 9},
+                                         {"BUNSU42", 1},
+                                         {"BUNSU51", 5},
+                                         {"BUNSU6", 1},
+                                         {"BUNJYOU6", 1},
+                                         {"BUNJYO6", 1},
+                                         {"BUNJJ61", 1},
+                                         {"BUNJJ62", 1}}) {
+    SCOPED_TRACE(c.code);
+    reset_events();
+    prepare(c.code);
+    preset_run(c.selection, 900);
+    bool closed = false;
+    session.backend.on_idle = [&] {
+      if (closed || header_question() == 0) return;
+      closed = true;
+      session.backend.queue(InputEvent{EventKind::Close, "", 0, 0});
+    };
+    EXPECT_THROW(RunUnit(), WindowClosed);
+    EXPECT_TRUE(closed);
+  }
 }
 
 }  // namespace
