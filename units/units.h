@@ -57,7 +57,9 @@ namespace pk {
   X(JYOU34) \
   X(JYOU4)
 
-#define PK_UNITS_DIVISION(X)
+#define PK_UNITS_DIVISION(X) \
+  /* grade 3: division with and without remainders */ \
+  X(JYO31)
 
 #define PK_UNITS_DECIMALS(X)
 

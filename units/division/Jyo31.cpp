@@ -1,0 +1,181 @@
+// JYO31 "わ り 算 (３年)", grade 3: division as the inverse of the times tables.
+//
+// Rows: row r divides by r + 1 (menu lines "２ で わ る" to "９ で わ る"), nine questions a
+// set, one line each on rows 2 to 10, the lines staying as the set goes on:
+// - level 1: t x m ÷ t, the quotients m = 1 to 9 in order;
+// - level 2: the same nine divisions in a random order (Shuffle1);
+// - level 3: a remainder 1 to t - 1 added (Shuffle2), the quotient and the remainder asked in
+//   fields of their own;
+// - level 4: as level 3, the remainder 0 to t - 1, and one quotient 0 a set (a dividend smaller
+//   than the divisor, never 0 ÷ t).
+// Set 33: the one-minute challenge over the 72 exact divisions of the tables of 2 to 9, in a list
+// of four blocks of ten lines a page.
+//
+// Departures from the template:
+// - the practice lines stay on the screen; only the message cells are blanked between questions;
+// - the quotient and the remainder are two answer cycles of one question: their misses count
+//   together, and the third gives the question up;
+// - RetryPrompt 0 ("大きい" / "小さい" after a miss); the challenge praises with PI0.
+#include <string>
+
+#include "drill_common/cells.h"
+#include "drill_common/pkw.h"
+#include "platform/clock.h"
+#include "platform/numbers.h"
+#include "platform/painter.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "state/shared_state.h"
+
+namespace pk {
+
+namespace {
+
+const std::string kCounts = " 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9";
+constexpr int kChallengeSupply = 99;  // more than a minute allows
+constexpr int kRetryLimit = 2;        // given up at the third miss
+
+// One division: dividend = divisor x quotient + remainder, the remainder below the divisor.
+struct Division {
+  int dividend = 0;
+  int divisor = 0;
+  int quotient = 0;
+  int remainder = 0;
+  bool asks_remainder = false;
+};
+
+Division divided(int divisor, int quotient, int remainder, bool asks_remainder) {
+  return {divisor * quotient + remainder, divisor, quotient, remainder, asks_remainder};
+}
+
+// Question q of a practice set, from the orders of the run's start.
+Division practice_division(const SetPlace& p, int q) {
+  const int t = p.row + 1;
+  const int s1 = shared.Shuffle1[q];
+  const int s2 = shared.Shuffle2[q];
+  switch (p.level) {
+    case 1:
+      return divided(t, q, 0, false);
+    case 2:
+      return divided(t, s1, 0, false);
+    case 3:
+      return divided(t, s1, s2 % (t - 1) + 1, true);
+    default: {
+      const int m = s1 % 9;  // 9 stands for the quotient 0
+      return divided(t, m, m == 0 ? s2 % (t - 1) + 1 : s2 % t, true);
+    }
+  }
+}
+
+// Where a question's fields stand.
+struct Fields {
+  int quotient_column = 0;
+  int remainder_column = 0;
+  int row = 0;
+  int length = 2;
+};
+
+// The practice line of question q on row q + 1: "(q)  17 ÷ 5 ＝ __ あまり __".
+Fields show_practice_line(const Division& d, int q) {
+  set_colour(6);
+  locate_cursor(6, q + 1);
+  print_text("(", to_text(q).substr(1), ")", kSemi);
+  print_at(11, q + 1, right_text(to_text(d.dividend), 2), " ÷ ", to_text(d.divisor).substr(1),
+           " ＝");
+  if (d.asks_remainder) print_at(25, q + 1, "あまり");
+  return {22, 32, q + 1};
+}
+
+// Challenge question k stands in block (k - 1) \ 10 MOD 4 of its page, line (k - 1) MOD 10; the
+// page is blanked at its first question. The divisor and the quotient come from the orders, so
+// that the divisors 2 to 9 and the quotients 1 to 9 all turn up.
+Fields show_challenge_question(const Division& d, int k) {
+  const int column = 1 + 10 * ((k - 1) / 10 % 4);
+  const int row = 2 + (k - 1) % 10;
+  if ((k - 1) % 40 == 0) fill_box(at(0, 66), at(639, 429), 0);
+  set_colour(7);
+  print_at(column, row, right_text(to_text(d.dividend), 2), "÷", to_text(d.divisor).substr(1), "=");
+  return {column + 6, 0, row, 1};
+}
+
+Division challenge_division(int k) {
+  const int a = shared.Shuffle1[k % 9 + 1];
+  const int b = shared.Shuffle3[(k + k / 9) % 9 + 1];
+  return divided(a % 8 + 2, b, 0, false);
+}
+
+}  // namespace
+
+void JYO31T() {
+  shared.UnitTitle = "   わ り 算 (３年)";
+  shared.MenuLines[1] = "[1] ２ で わ る --------";
+  shared.MenuLines[2] = "[2] ３ で わ る --------";
+  shared.MenuLines[3] = "[3] ４ で わ る --------";
+  shared.MenuLines[4] = "[4] ５ で わ る --------";
+  shared.MenuLines[5] = "[5] ６ で わ る --------";
+  shared.MenuLines[6] = "[6] ７ で わ る --------";
+  shared.MenuLines[7] = "[7] ８ で わ る --------";
+  shared.MenuLines[8] = "[8] ９ で わ る --------";
+  shared.ChallengeMark = "33";
+  shared.HelpKey = "   わ り 算 (３年)";
+}
+
+void JYO31M() {
+  // 1. Start values.
+  int q = 1;
+  const int sel = shared.Selection;
+  shared.SessionMode = "";
+  int n = table_cell(kCounts, sel);
+  shared.RunResult = kPassed;
+  // 2. The challenge's supply and minute.
+  const bool challenge = sel == 33;
+  int score = 0;
+  if (challenge) {
+    n = kChallengeSupply;
+    shared.RunTimeLimit = 60;
+  }
+  // 3, 4. A clear screen and the run's start; the challenge counts down inside the fields.
+  clear_screen();
+  shared.RunStart = timer_seconds();
+  if (challenge) shared.SessionMode = kSessionChallenge;
+  // 5. The set's place and the orders of the whole run.
+  const SetPlace place = set_place(sel);
+  RND0(9);
+
+  for (;;) {
+    // 6. The question head.
+    if (challenge && challenge_over(score)) break;
+    if (run_ends_at_head({.timed = challenge, .failure_ends = !challenge})) break;
+    NO0(place.r, place.level, q, n);
+    shared.MissCount = 0;
+    shared.RetryPrompt = 0;
+    Division d;
+    Fields f;
+    if (challenge) {
+      show_challenge_line(score);
+      d = challenge_division(q);
+      f = show_challenge_question(d, q);
+    } else {
+      d = practice_division(place, q);
+      f = show_practice_line(d, q);
+    }
+
+    // 7. The answer cycles: the quotient, then the remainder.
+    const Praise praise = challenge ? Praise::PI0 : Praise::OK0;
+    Answer answer = answer_cycle(
+        kRetryLimit, to_text(d.quotient), [&] { IN0(f.quotient_column, f.row, f.length, ""); },
+        [&] { return judge_number(d.quotient); }, praise);
+    if (answer == Answer::Right && d.asks_remainder) {
+      answer = answer_cycle(
+          kRetryLimit, to_text(d.remainder), [&] { IN0(f.remainder_column, f.row, f.length, ""); },
+          [&] { return judge_number(d.remainder); }, praise);
+    }
+    if (answer == Answer::Escaped) break;
+    if (answer == Answer::Right && challenge) ++score;
+
+    // 8. The next question, or the end of the set after a short pause.
+    if (!next_question(q, n, challenge ? LastPause::None : LastPause::Ticks30)) break;
+  }
+}
+
+}  // namespace pk
