@@ -59,7 +59,9 @@ namespace pk {
 
 #define PK_UNITS_DIVISION(X) \
   /* grade 3: division with and without remainders */ \
-  X(JYO31)
+  X(JYO31) \
+  /* grade 4: dividing tens and hundreds */ \
+  X(JYO42)
 
 #define PK_UNITS_DECIMALS(X)
 

@@ -1,0 +1,234 @@
+// JYO42 "わり算の考え方", grade 4: tens and hundreds divided by one digit, thought of as groups
+// of ten or of a hundred.
+//
+// Rows (the divisor d is 2 to 4 at level 1 and 2 to 9 at level 2; levels 3 and 4 ask the
+// division alone, d 2 to 5 and 2 to 9; levels 1 and 2 lead to it in steps):
+// 1 何十 ÷ 1けた: 60 ÷ 3, fewer than ten tens (steps: 60 は 10 が 6 こ; 6 ÷ 3);
+// 2 何十 ÷ 1けた (2): 120 ÷ 3, ten tens or more, a quotient of at most 90 (steps as row 1);
+// 3 何百 ÷ 1けた: 600 ÷ 3 (steps: 600 は 100 が 6 こ; 6 ÷ 3);
+// 4 何百 ÷ 1けた (2): 1200 ÷ 4, ten hundreds or more (steps as row 3);
+// 5 2けた ÷ 1けた: 84 ÷ 4, both digits divisible (steps: 80 ÷ 4; 4 ÷ 4);
+// 6 2けた ÷ 1けた (2): 72 ÷ 3, the tens digit not divisible (steps: 60 ÷ 3; 12 ÷ 3), d at most 8;
+// 7 何十 ÷ 何十: 80 ÷ 20 as 8 tens by 2 tens, up to 9 tens at level 1 and 81 after
+//   (step: 8 ÷ 2);
+// 8 まとめ: rows 1 to 7 in turn, the division alone, d up to 3, 5, 7 and 9 by level.
+// Every quotient is whole: nothing is left over in this unit.
+//
+// Departures from the template:
+// - a question takes its steps in turn, each line shown when the step before it is right; the
+//   misses of a question's steps count together, and the third gives it up;
+// - between the steps a short pause (20 ticks); learner 77 (the class together) gets the fixed
+//   questions of kEveryone instead of drawn ones, and a longer pause (100 ticks) to talk about
+//   each step;
+// - RetryPrompt 0; OK0 praises.
+#include <string>
+#include <vector>
+
+#include "drill_common/cells.h"
+#include "drill_common/pkw.h"
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/numbers.h"
+#include "platform/painter.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "state/shared_state.h"
+
+namespace pk {
+
+namespace {
+
+const std::string kCounts = " 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 6 6 6 6";
+constexpr int kRetryLimit = 2;  // given up at the third miss
+constexpr int kStepPause = 20;  // ticks between the steps of a question
+constexpr int kEveryoneStepPause = 100;
+constexpr int kEveryone = 77;
+
+// The questions of learner 77, six a row (dividend, divisor), asked in this order.
+struct Fixed {
+  int dividend;
+  int divisor;
+};
+const Fixed kEveryoneQuestions[7][6] = {
+    {{60, 3}, {80, 4}, {90, 3}, {40, 2}, {60, 2}, {80, 2}},
+    {{120, 3}, {150, 5}, {240, 6}, {160, 4}, {210, 7}, {180, 2}},
+    {{600, 3}, {800, 4}, {900, 3}, {400, 2}, {600, 2}, {800, 2}},
+    {{1200, 3}, {1500, 5}, {2400, 6}, {1600, 4}, {2100, 7}, {1800, 2}},
+    {{84, 4}, {69, 3}, {48, 2}, {96, 3}, {88, 4}, {26, 2}},
+    {{72, 3}, {52, 4}, {78, 6}, {34, 2}, {96, 8}, {84, 7}},
+    {{80, 20}, {60, 30}, {90, 30}, {180, 20}, {240, 60}, {350, 50}},
+};
+
+std::string digits_of(long v) { return to_text(v).substr(1); }
+
+// A whole number from lo to hi, from the generator.
+int drawn(int lo, int hi) {
+  if (hi < lo) hi = lo;
+  return lo + static_cast<int>(floor(random_number() * (hi - lo + 1)));
+}
+
+// One step of a question: its line from column 4 of `row`, the field after it, the unit text
+// after the field.
+struct Step {
+  std::string text;
+  std::string unit;
+  int row = 0;
+  long right = 0;
+};
+
+struct Question {
+  long dividend = 0;
+  long divisor = 0;
+  std::string note;         // a line on row 5 before the steps, or none
+  std::vector<Step> steps;  // the steps before the division itself
+  long quotient() const { return dividend / divisor; }
+};
+
+// The division drawn for `kind` (rows 1 to 7), divisors 2 to dmax.
+Fixed drawn_division(int kind, int dmax, bool many_tens) {
+  int d = drawn(2, dmax);
+  switch (kind) {
+    case 1:
+    case 3: {
+      const int k = drawn(1, 9 / d);
+      return {(kind == 1 ? 10 : 100) * d * k, d};
+    }
+    case 2:
+    case 4: {
+      const int k = drawn((10 + d - 1) / d, 9);
+      return {(kind == 2 ? 10 : 100) * d * k, d};
+    }
+    case 5:
+      return {10 * d * drawn(1, 9 / d) + d * drawn(1, 9 / d), d};
+    case 6: {
+      if (d > 8) d = 8;  // 90 and 99 are the only two-digit multiples of 9 from 90 on
+      for (;;) {
+        const int q = drawn(10, 99 / d);
+        if ((d * q / 10) % d != 0) return {d * q, d};
+      }
+    }
+    default: {
+      const int k = drawn(1, many_tens ? 9 : 9 / d);
+      return {10 * d * k, 10 * d};
+    }
+  }
+}
+
+// The steps that lead to the division at levels 1 and 2.
+Question with_steps(int kind, const Fixed& f) {
+  Question qn{f.dividend, f.divisor, "", {}};
+  const long a = f.dividend, d = f.divisor;
+  switch (kind) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
+      const long unit = kind <= 2 ? 10 : 100;
+      qn.steps.push_back({digits_of(a) + " は " + digits_of(unit) + " が", "こ", 5, a / unit});
+      qn.steps.push_back({digits_of(a / unit) + " ÷ " + digits_of(d) + " ＝", "", 7, a / unit / d});
+      break;
+    }
+    case 5:
+    case 6: {
+      const long first = a / (10 * d) * 10 * d;  // the tens that d divides
+      qn.note =
+          digits_of(a) + " を " + digits_of(first) + " と " + digits_of(a - first) + " に わけて";
+      qn.steps.push_back({digits_of(first) + " ÷ " + digits_of(d) + " ＝", "", 7, first / d});
+      qn.steps.push_back(
+          {digits_of(a - first) + " ÷ " + digits_of(d) + " ＝", "", 9, (a - first) / d});
+      break;
+    }
+    default:
+      qn.note = "10 の まとまりで かんがえると";
+      qn.steps.push_back({digits_of(a / 10) + " ÷ " + digits_of(d / 10) + " ＝", "", 7, a / d});
+      break;
+  }
+  return qn;
+}
+
+Question question_for(const SetPlace& p, int q) {
+  const int kind = p.row == 8 ? (q - 1) % 7 + 1 : p.row;
+  Fixed f;
+  if (shared.UserNumber == kEveryone) {
+    f = kEveryoneQuestions[kind - 1][(q - 1) % 6];
+  } else {
+    static const int kRowMax[4] = {4, 9, 5, 9};
+    static const int kSummaryMax[4] = {3, 5, 7, 9};
+    const int dmax = p.row == 8 ? kSummaryMax[p.level - 1] : kRowMax[p.level - 1];
+    f = drawn_division(kind, dmax, p.level > 1);
+  }
+  if (p.row != 8 && p.level <= 2) return with_steps(kind, f);
+  return {f.dividend, f.divisor, "", {}};
+}
+
+// One step's line (unless it is shown already) and its answer cycle.
+Answer ask(const Step& s, bool shown = false) {
+  set_colour(7);
+  if (!shown) print_at(4, s.row, s.text);
+  const int column = 4 + text_length(s.text) + 1;
+  const int length = text_length(digits_of(s.right)) + 1;
+  return answer_cycle(
+      kRetryLimit, to_text(s.right), [&] { IN0(column, s.row, length, s.unit); },
+      [&] { return judge_number(static_cast<double>(s.right)); });
+}
+
+}  // namespace
+
+void JYO42T() {
+  shared.UnitTitle = "   わり算の考え方";
+  shared.MenuLines[1] = "[1] 何十÷１けた -------";
+  shared.MenuLines[2] = "[2] 何十÷１けた(2) ----";
+  shared.MenuLines[3] = "[3] 何百÷１けた -------";
+  shared.MenuLines[4] = "[4] 何百÷１けた(2) ----";
+  shared.MenuLines[5] = "[5] ２けた÷１けた -----";
+  shared.MenuLines[6] = "[6] ２けた÷１けた(2) --";
+  shared.MenuLines[7] = "[7] 何十÷何十 ---------";
+  shared.MenuLines[8] = "[8] まとめ -------------";
+  shared.ChallengeMark = "";
+  shared.HelpKey = "わり算の考え方";
+}
+
+void JYO42M() {
+  // 1. Start values.
+  int q = 1;
+  const int sel = shared.Selection;
+  shared.SessionMode = "";
+  const int n = table_cell(kCounts, sel);
+  shared.RunResult = kPassed;
+  // 3. A clear screen and the run's start.
+  clear_screen();
+  shared.RunStart = timer_seconds();
+  const SetPlace place = set_place(sel);
+  const int pause = shared.UserNumber == kEveryone ? kEveryoneStepPause : kStepPause;
+
+  for (;;) {
+    // 6. The question head: the division on row 2 between the rules, its steps below.
+    if (run_ends_at_head()) break;
+    fill_box(at(0, 33), at(639, 479), 0);
+    NO0(place.r, place.level, q, n);
+    shared.MissCount = 0;
+    shared.RetryPrompt = 0;
+    WAKU0(0);
+    const Question qn = question_for(place, q);
+    const std::string division = digits_of(qn.dividend) + " ÷ " + digits_of(qn.divisor) + " ＝";
+    set_colour(6);
+    print_at(4, 2, division);
+    if (!qn.note.empty()) print_at(4, 5, qn.note);
+
+    // 7. The steps, then the division itself; misses count over the whole question.
+    Answer answer = Answer::Right;
+    for (const Step& s : qn.steps) {
+      answer = ask(s);
+      if (answer != Answer::Right) break;
+      wait_ticks(pause);
+    }
+    if (answer == Answer::Right) answer = ask({division, "", 2, qn.quotient()}, true);
+    if (answer == Answer::Escaped) break;
+
+    // 8. The next question, or the end of the set after a short pause.
+    if (!next_question(q, n)) break;
+  }
+}
+
+}  // namespace pk
