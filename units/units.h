@@ -60,7 +60,8 @@ namespace pk {
 #define PK_UNITS_DIVISION(X) \
   /* grade 3: division with and without remainders */ \
   X(JYO31) \
-  /* grade 4: dividing tens and hundreds */ \
+  /* grade 4: the rules of division, dividing tens and hundreds */ \
+  X(JYO41) \
   X(JYO42)
 
 #define PK_UNITS_DECIMALS(X)

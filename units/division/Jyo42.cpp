@@ -30,10 +30,10 @@
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/painter.h"
-#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
+#include "units/division/line_steps.h"
 
 namespace pk {
 
@@ -60,28 +60,16 @@ const Fixed kEveryoneQuestions[7][6] = {
     {{80, 20}, {60, 30}, {90, 30}, {180, 20}, {240, 60}, {350, 50}},
 };
 
-std::string digits_of(long v) { return to_text(v).substr(1); }
+using division::digits_of;
+using division::LineStep;
 
-// A whole number from lo to hi, from the generator.
-int drawn(int lo, int hi) {
-  if (hi < lo) hi = lo;
-  return lo + static_cast<int>(floor(random_number() * (hi - lo + 1)));
-}
-
-// One step of a question: its line from column 4 of `row`, the field after it, the unit text
-// after the field.
-struct Step {
-  std::string text;
-  std::string unit;
-  int row = 0;
-  long right = 0;
-};
+int drawn(int lo, int hi) { return static_cast<int>(division::drawn(lo, hi)); }
 
 struct Question {
   long dividend = 0;
   long divisor = 0;
-  std::string note;         // a line on row 5 before the steps, or none
-  std::vector<Step> steps;  // the steps before the division itself
+  std::string note;             // a line on row 5 before the steps, or none
+  std::vector<LineStep> steps;  // the steps before the division itself
   long quotient() const { return dividend / divisor; }
 };
 
@@ -125,8 +113,13 @@ Question with_steps(int kind, const Fixed& f) {
     case 3:
     case 4: {
       const long unit = kind <= 2 ? 10 : 100;
-      qn.steps.push_back({digits_of(a) + " は " + digits_of(unit) + " が", "こ", 5, a / unit});
-      qn.steps.push_back({digits_of(a / unit) + " ÷ " + digits_of(d) + " ＝", "", 7, a / unit / d});
+      qn.steps.push_back({.text = digits_of(a) + " は " + digits_of(unit) + " が",
+                          .row = 5,
+                          .right = a / unit,
+                          .unit = "こ"});
+      qn.steps.push_back({.text = digits_of(a / unit) + " ÷ " + digits_of(d) + " ＝",
+                          .row = 7,
+                          .right = a / unit / d});
       break;
     }
     case 5:
@@ -134,14 +127,18 @@ Question with_steps(int kind, const Fixed& f) {
       const long first = a / (10 * d) * 10 * d;  // the tens that d divides
       qn.note =
           digits_of(a) + " を " + digits_of(first) + " と " + digits_of(a - first) + " に わけて";
-      qn.steps.push_back({digits_of(first) + " ÷ " + digits_of(d) + " ＝", "", 7, first / d});
       qn.steps.push_back(
-          {digits_of(a - first) + " ÷ " + digits_of(d) + " ＝", "", 9, (a - first) / d});
+          {.text = digits_of(first) + " ÷ " + digits_of(d) + " ＝", .row = 7, .right = first / d});
+      qn.steps.push_back({.text = digits_of(a - first) + " ÷ " + digits_of(d) + " ＝",
+                          .row = 9,
+                          .right = (a - first) / d});
       break;
     }
     default:
       qn.note = "10 の まとまりで かんがえると";
-      qn.steps.push_back({digits_of(a / 10) + " ÷ " + digits_of(d / 10) + " ＝", "", 7, a / d});
+      qn.steps.push_back({.text = digits_of(a / 10) + " ÷ " + digits_of(d / 10) + " ＝",
+                          .row = 7,
+                          .right = a / d});
       break;
   }
   return qn;
@@ -160,17 +157,6 @@ Question question_for(const SetPlace& p, int q) {
   }
   if (p.row != 8 && p.level <= 2) return with_steps(kind, f);
   return {f.dividend, f.divisor, "", {}};
-}
-
-// One step's line (unless it is shown already) and its answer cycle.
-Answer ask(const Step& s, bool shown = false) {
-  set_colour(7);
-  if (!shown) print_at(4, s.row, s.text);
-  const int column = 4 + text_length(s.text) + 1;
-  const int length = text_length(digits_of(s.right)) + 1;
-  return answer_cycle(
-      kRetryLimit, to_text(s.right), [&] { IN0(column, s.row, length, s.unit); },
-      [&] { return judge_number(static_cast<double>(s.right)); });
 }
 
 }  // namespace
@@ -218,12 +204,13 @@ void JYO42M() {
 
     // 7. The steps, then the division itself; misses count over the whole question.
     Answer answer = Answer::Right;
-    for (const Step& s : qn.steps) {
-      answer = ask(s);
+    for (const LineStep& s : qn.steps) {
+      answer = division::ask_step(s, 7);
       if (answer != Answer::Right) break;
       wait_ticks(pause);
     }
-    if (answer == Answer::Right) answer = ask({division, "", 2, qn.quotient()}, true);
+    if (answer == Answer::Right)
+      answer = division::ask_step({.text = division, .right = qn.quotient()}, 7, true);
     if (answer == Answer::Escaped) break;
 
     // 8. The next question, or the end of the set after a short pause.

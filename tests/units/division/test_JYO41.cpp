@@ -1,0 +1,137 @@
+// JYO41: every row at every level answered by a pupil who works each question out from what the
+// screen shows, the remainder of a division with zeros, the misses of a question's two fields,
+// the time limit and Esc.
+#include "tests/units/unit_test.h"
+
+namespace pk {
+namespace {
+
+std::vector<int> numbers_before(int row, int column) { return numbers_in(row, 4, column - 4); }
+
+// The answer of the field at (c, r) of a question of row `kind` at `level`.
+long answer_of(int kind, int level, int c, int r) {
+  const std::vector<int> top = numbers_in(2, 4, 36);
+  const std::vector<int> line = numbers_before(r, c);
+  switch (kind) {
+    case 1:  // d × q ＋ r ＝
+      return line.size() == 3 ? line[0] * line[1] + line[2] : -1;
+    case 2:  // A ÷ □ ＝ q あまり r: the divisor
+      return top.size() == 3 ? (top[0] - top[2]) / top[1] : -1;
+    case 3:  // a ÷ b ＝ c, then X ÷ Y ＝ (levels 1, 2) or □ ÷ Y ＝ c (3, 4)
+      if (level <= 2) return line.size() == 2 ? line[0] / line[1] : -1;
+      return top.size() == 3 ? top[0] * (numbers_in(7, 4, 30).at(0) / top[1]) : -1;
+    case 4:  // A ÷ B ＝ A' ÷ __, then A ÷ B ＝ __
+      if (r == 7) return line.size() == 3 ? line[1] / (line[0] / line[2]) : -1;
+      return line.size() == 2 ? line[0] / line[1] : -1;
+    case 5:
+      return line.size() == 2 ? line[0] / line[1] : -1;
+    case 6:  // A ÷ B ＝ __ あまり __
+      if (line.size() == 3) return top[0] % top[1];
+      return line.size() == 2 ? line[0] / line[1] : -1;
+    default:
+      if (level <= 2) return top.at(0) - 1;          // □ ÷ d: the largest remainder
+      if (level == 3) return top.at(0) + 1;          // remainder r: the least divisor
+      return top.at(0) * top.at(1) + top.at(0) - 1;  // □ ÷ d ＝ q あまり ○
+  }
+}
+
+class Jyo41 : public UnitTest {
+ protected:
+  void SetUp() override {
+    UnitTest::SetUp();
+    prepare("JYO41");
+  }
+  static int kind_now() {
+    const SetPlace p = set_place(shared.Selection);
+    return p.row == 8 ? (header_question() - 1) % 7 + 1 : p.row;
+  }
+  static long answer(int c, int r) {
+    return answer_of(kind_now(), set_place(shared.Selection).level, c, r);
+  }
+  static Pupil right() {
+    return [](int c, int r) { return keys_for(static_cast<double>(answer(c, r))); };
+  }
+};
+
+TEST_F(Jyo41, Prepared) {
+  expect_prepared(
+      "   わり算のきまり",
+      {"[1] たしかめの 式 ------", "[2] わる数を 求める ----", "[3] 同じ数を かける ----",
+       "[4] 同じ数で わる ------", "[5] 0を とって 計算 ----", "[6] あまりの ある 計算 -",
+       "[7] あまりと わる数 ----", "[8] まとめ -------------"},
+      "わり算のきまり");
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(text_length(shared.MenuLines[k]), 24) << k;
+}
+
+TEST_F(Jyo41, EveryRowAndLevelPasses) {
+  // Rows 4 and 6 ask two fields a question; row 8 mixes the seven rows.
+  const int fields_per_question[8] = {1, 1, 1, 2, 1, 2, 1, 0};
+  for (int sel = 1; sel <= 32; ++sel) {
+    SCOPED_TRACE(sel);
+    const SetPlace p = set_place(sel);
+    const int fields = p.row == 8 ? 9 : 5 * fields_per_question[p.row - 1];
+    expect_pass({sel, fields}, [&](int c, int r) {
+      if (kind_now() == 6 && half_seen(2, 4, c - 4).find("あまり") != std::string::npos) {
+        const std::vector<int> top = numbers_in(2, 4, 36);
+        EXPECT_LT(top[0] % top[1], top[1]);
+        EXPECT_GT(top[0] % top[1], 0);
+      }
+      if (kind_now() == 2) {
+        const std::vector<int> top = numbers_in(2, 4, 36);
+        EXPECT_GT((top[0] - top[2]) / top[1], top[2]) << "the remainder below the divisor";
+      }
+      if (header_question() == 1 && (sel == 8 || sel == 12 || sel == 23)) {
+        shot("jyo41_set" + std::to_string(sel));
+      }
+      return keys_for(static_cast<double>(answer(c, r)));
+    });
+  }
+}
+
+TEST_F(Jyo41, RemainderKeepsItsZeros) {
+  // Row 6 at every level: "700 ÷ 300 ＝ 2 あまり 1" is wrong (smaller), "あまり 100" right.
+  for (int sel : {21, 22, 23, 24}) {
+    SCOPED_TRACE(sel);
+    std::vector<std::string> hints;
+    run_set(sel, [&](int c, int r) {
+      const long right = answer(c, r);
+      const bool remainder = half_seen(2, 4, c - 4).find("あまり") != std::string::npos;
+      if (remainder && shared.MissCount == 0) {
+        const int zeros = sel == 22 || sel == 23 ? 100 : 10;
+        return keys_for(static_cast<double>(right / zeros));
+      }
+      if (remainder) hints.push_back(seen(0, 30));
+      return keys_for(static_cast<double>(right));
+    });
+    EXPECT_TEXT(shared.RunResult, "合");
+    ASSERT_EQ(hints.size(), 5u);
+    for (const std::string& h : hints) EXPECT_TEXT(h, "小さい");
+  }
+}
+
+TEST_F(Jyo41, TwoFieldsShareTheMissesTimeAndEsc) {
+  // Row 4: one miss in the divisor, two in the quotient: given up.
+  run_set(13, [](int c, int r) {
+    const long right = answer(c, r);
+    const bool wrong = r == 7 ? shared.MissCount == 0 : true;
+    return keys_for(static_cast<double>(wrong ? right + 1 : right));
+  });
+  EXPECT_TEXT(shared.RunResult, "不");
+  EXPECT_EQ(questions, (std::vector<int>{1}));
+  EXPECT_EQ(fields, 4);
+
+  run_set(2,
+          [this](int c, int r) {
+            return after(header_question() == 2 ? 20 : 1,
+                         keys_for(static_cast<double>(answer(c, r))));
+          },
+          {.time_limit = 10});
+  expect_time_up();
+
+  run_set(30, [](int, int) { return std::string("<Esc>"); });
+  EXPECT_EQ(shared.EndStatus, kEscText);
+  EXPECT_TEXT(shared.RunResult, "合");
+}
+
+}  // namespace
+}  // namespace pk
