@@ -72,14 +72,15 @@ struct Scaled {
   long dividend, divisor, zeros;
 };
 Scaled scaled(int level, bool remainder) {
-  // A remainder needs a dividend's digit above the divisor's: b stops at 8 where that is one digit.
-  const long b = drawn(2, remainder && level != 3 ? 8 : 9);
+  // A remainder needs a dividend's digit above the divisor's: b stops at 8 where that is one
+  // digit; a quotient of one digit from 2 on needs b at most 4.
+  const long b = level <= 2 && !remainder ? drawn(2, 4) : drawn(2, remainder && level != 3 ? 8 : 9);
   // The quotient, or with a remainder the dividend's digits over the divisor's.
   switch (level) {
     case 1:
     case 2: {
       const long unit = level == 1 ? 10 : 100;
-      const long a = remainder ? drawn(b + 1, 9) : b * drawn(1, 9 / b);
+      const long a = remainder ? drawn(b + 1, 9) : b * drawn(2, 9 / b);
       if (remainder && a % b == 0) return scaled(level, remainder);
       return {a * unit, b * unit, unit};
     }

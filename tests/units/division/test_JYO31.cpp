@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <set>
 
-#include "tests/units/unit_test.h"
+#include "tests/units/division/pupils.h"
 
 namespace pk {
 namespace {
 
-// One practice line as the pupil reads it: "(q)  17 ÷ 5 ＝", its fields at columns 22 and 32.
-struct Line {
-  int dividend = 0;
-  int divisor = 0;
-};
-Line line_at(int row) {
-  const std::vector<int> v = numbers_in(row, 11, 8);
-  return v.size() == 2 ? Line{v[0], v[1]} : Line{};
-}
-constexpr int kQuotientColumn = 22;
-constexpr int kRemainderColumn = 32;
+using division_pupils::kQuotientColumn;
+using division_pupils::kRemainderColumn;
+using division_pupils::Line;
+Line line_at(int row) { return division_pupils::jyo31_line(row); }
 
 class Jyo31 : public UnitTest {
  protected:
@@ -26,17 +19,7 @@ class Jyo31 : public UnitTest {
     UnitTest::SetUp();
     prepare("JYO31");
   }
-  // The right answer of the field at (c, r): the quotient or the remainder of its line, or in the
-  // challenge the quotient of "72÷9=" before the field.
-  static int answer(int c, int r) {
-    if (shared.Selection == 33) {
-      const std::vector<int> v = numbers_in(r, c - 6, 6);
-      return v.size() == 2 && v[1] != 0 ? v[0] / v[1] : -1;
-    }
-    const Line l = line_at(r);
-    if (l.divisor == 0) return -1;
-    return c == kRemainderColumn ? l.dividend % l.divisor : l.dividend / l.divisor;
-  }
+  static int answer(int c, int r) { return division_pupils::jyo31(c, r); }
   static Pupil right() {
     return [](int c, int r) { return keys_for(answer(c, r)); };
   }

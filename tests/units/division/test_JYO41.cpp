@@ -1,39 +1,10 @@
 // JYO41: every row at every level answered by a pupil who works each question out from what the
 // screen shows, the remainder of a division with zeros, the misses of a question's two fields,
 // the time limit and Esc.
-#include "tests/units/unit_test.h"
+#include "tests/units/division/pupils.h"
 
 namespace pk {
 namespace {
-
-std::vector<int> numbers_before(int row, int column) { return numbers_in(row, 4, column - 4); }
-
-// The answer of the field at (c, r) of a question of row `kind` at `level`.
-long answer_of(int kind, int level, int c, int r) {
-  const std::vector<int> top = numbers_in(2, 4, 36);
-  const std::vector<int> line = numbers_before(r, c);
-  switch (kind) {
-    case 1:  // d × q ＋ r ＝
-      return line.size() == 3 ? line[0] * line[1] + line[2] : -1;
-    case 2:  // A ÷ □ ＝ q あまり r: the divisor
-      return top.size() == 3 ? (top[0] - top[2]) / top[1] : -1;
-    case 3:  // a ÷ b ＝ c, then X ÷ Y ＝ (levels 1, 2) or □ ÷ Y ＝ c (3, 4)
-      if (level <= 2) return line.size() == 2 ? line[0] / line[1] : -1;
-      return top.size() == 3 ? top[0] * (numbers_in(7, 4, 30).at(0) / top[1]) : -1;
-    case 4:  // A ÷ B ＝ A' ÷ __, then A ÷ B ＝ __
-      if (r == 7) return line.size() == 3 ? line[1] / (line[0] / line[2]) : -1;
-      return line.size() == 2 ? line[0] / line[1] : -1;
-    case 5:
-      return line.size() == 2 ? line[0] / line[1] : -1;
-    case 6:  // A ÷ B ＝ __ あまり __
-      if (line.size() == 3) return top[0] % top[1];
-      return line.size() == 2 ? line[0] / line[1] : -1;
-    default:
-      if (level <= 2) return top.at(0) - 1;          // □ ÷ d: the largest remainder
-      if (level == 3) return top.at(0) + 1;          // remainder r: the least divisor
-      return top.at(0) * top.at(1) + top.at(0) - 1;  // □ ÷ d ＝ q あまり ○
-  }
-}
 
 class Jyo41 : public UnitTest {
  protected:
@@ -41,13 +12,8 @@ class Jyo41 : public UnitTest {
     UnitTest::SetUp();
     prepare("JYO41");
   }
-  static int kind_now() {
-    const SetPlace p = set_place(shared.Selection);
-    return p.row == 8 ? (header_question() - 1) % 7 + 1 : p.row;
-  }
-  static long answer(int c, int r) {
-    return answer_of(kind_now(), set_place(shared.Selection).level, c, r);
-  }
+  static int kind_now() { return division_pupils::jyo41_kind(); }
+  static long answer(int c, int r) { return division_pupils::jyo41(c, r); }
   static Pupil right() {
     return [](int c, int r) { return keys_for(static_cast<double>(answer(c, r))); };
   }

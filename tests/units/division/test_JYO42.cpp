@@ -2,17 +2,12 @@
 // counted over the steps of a question, and the fixed questions and long pauses of learner 77.
 #include <functional>
 
-#include "tests/units/unit_test.h"
+#include "tests/units/division/pupils.h"
 
 namespace pk {
 namespace {
 
-// The line before the field at (c, r) from column 4: "60 は 10 が" asks the count of tens (or
-// hundreds), "6 ÷ 3 ＝" a quotient: the first number by the second either way.
-int step_answer(int c, int r) {
-  const std::vector<int> v = numbers_in(r, 4, c - 4);
-  return v.size() == 2 && v[1] != 0 ? v[0] / v[1] : -1;
-}
+int step_answer(int c, int r) { return division_pupils::jyo42(c, r); }
 
 // The division of row 2: dividend and divisor.
 std::vector<int> division_shown() { return numbers_in(2, 4, 14); }
