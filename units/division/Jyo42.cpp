@@ -20,12 +20,15 @@
 // - between the steps a short pause (20 ticks); learner 77 (the class together) gets the fixed
 //   questions of kEveryone instead of drawn ones, and a longer pause (100 ticks) to talk about
 //   each step;
+// - rows 1 to 4 in steps draw the tens (or hundreds) as bundles below the steps, shared out in
+//   coloured groups once the division of the bundles is answered;
 // - RetryPrompt 0; OK0 praises.
 #include <string>
 #include <vector>
 
 #include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
@@ -70,8 +73,24 @@ struct Question {
   long divisor = 0;
   std::string note;             // a line on row 5 before the steps, or none
   std::vector<LineStep> steps;  // the steps before the division itself
+  long bundle = 0;              // rows 1 to 4 in steps: the bundles drawn are of 10 or 100
   long quotient() const { return dividend / divisor; }
 };
+
+// The bundles of rows 1 to 4 below the steps: one box a ten (or a hundred), thirty a line from
+// y 340, coloured in `groups` groups of the same size once the division of the bundles is
+// answered (one group: all silver). The key on row 9 says what a box stands for.
+void bundles(const Question& qn, long groups) {
+  static const int kGroupColours[9] = {11, 13, 9, 7, 10, 12, 5, 3, 14};
+  const long count = qn.dividend / qn.bundle;
+  edged_box(64, 300, 16, 28, 15, 14);
+  set_colour(7);
+  print_at(6, 9, "は " + digits_of(qn.bundle) + " の まとまり");
+  for (long i = 0; i < count; ++i) {
+    const int colour = groups == 1 ? 14 : kGroupColours[i / (count / groups) % 9];
+    edged_box(24 + 20 * (i % 30), 340 + 36 * (i / 30), 16, 28, 15, colour);
+  }
+}
 
 // The division drawn for `kind` (rows 1 to 7), divisors 2 to dmax.
 Fixed drawn_division(int kind, int dmax, bool many_tens) {
@@ -113,6 +132,7 @@ Question with_steps(int kind, const Fixed& f) {
     case 3:
     case 4: {
       const long unit = kind <= 2 ? 10 : 100;
+      qn.bundle = unit;
       qn.steps.push_back({.text = digits_of(a) + " は " + digits_of(unit) + " が",
                           .row = 5,
                           .right = a / unit,
@@ -201,12 +221,14 @@ void JYO42M() {
     set_colour(6);
     print_at(4, 2, division);
     if (!qn.note.empty()) print_at(4, 5, qn.note);
+    if (qn.bundle > 0) bundles(qn, 1);
 
     // 7. The steps, then the division itself; misses count over the whole question.
     Answer answer = Answer::Right;
-    for (const LineStep& s : qn.steps) {
-      answer = division::ask_step(s, 7);
+    for (size_t i = 0; i < qn.steps.size(); ++i) {
+      answer = division::ask_step(qn.steps[i], 7);
       if (answer != Answer::Right) break;
+      if (i == 1 && qn.bundle > 0) bundles(qn, qn.divisor);  // the bundles shared out
       wait_ticks(pause);
     }
     if (answer == Answer::Right)

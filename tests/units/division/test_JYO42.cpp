@@ -70,6 +70,41 @@ TEST_F(Jyo42, EveryRowPassesThroughItsSteps) {
   }
 }
 
+TEST_F(Jyo42, BundlesAreSharedOutInGroups) {
+  // Rows 1 to 4 in steps: one silver box a ten (or hundred) until the division of the bundles
+  // is answered, then as many coloured groups of equal size as the divisor.
+  for (int sel : {1, 6, 10, 13}) {
+    SCOPED_TRACE(sel);
+    int checked = 0;
+    run_set(sel, [&](int c, int r) {
+      const std::vector<int> v = division_shown();
+      const int unit = set_place(sel).row <= 2 ? 10 : 100;
+      const int count = v.at(0) / unit, d = v.at(1);
+      std::vector<int> colours;
+      for (int i = 0; i < count + 1; ++i)
+        colours.push_back(pixel(24 + 20 * (i % 30) + 8, 340 + 36 * (i / 30) + 14));
+      EXPECT_EQ(colours.back(), 0) << "no box past the bundles";
+      colours.pop_back();
+      if (r == 2) {
+        ++checked;
+        for (int i = 0; i < count; ++i) {
+          const int group = i / (count / d);
+          EXPECT_EQ(colours[i], colours[group * (count / d)]) << i;
+          if (group > 0) {
+            EXPECT_NE(colours[i], colours[i - count / d]) << i;
+          }
+        }
+        if (sel == 6 && checked == 1) shot("jyo42_bundles");
+      } else {
+        for (int colour : colours) EXPECT_EQ(colour, 14);
+      }
+      return keys_for(step_answer(c, r));
+    });
+    EXPECT_TEXT(shared.RunResult, "合");
+    EXPECT_GE(checked, 4);
+  }
+}
+
 TEST_F(Jyo42, StepsOfOneQuestionShareTheirMisses) {
   // Set 1: a miss in each of the two steps, then the division missed: given up at the third.
   run_set(1, [](int c, int r) {
