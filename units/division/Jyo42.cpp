@@ -12,14 +12,15 @@
 // 7 何十 ÷ 何十: 80 ÷ 20 as 8 tens by 2 tens, up to 9 tens at level 1 and 81 after
 //   (step: 8 ÷ 2);
 // 8 まとめ: rows 1 to 7 in turn, the division alone, d up to 3, 5, 7 and 9 by level.
-// Every quotient is whole: nothing is left over in this unit.
+// Every quotient is whole: nothing is left over in this unit. Sets ask 4, 5, 6 and 6 questions by
+// level, row 8 six.
 //
 // Departures from the template:
 // - a question takes its steps in turn, each line shown when the step before it is right; the
 //   misses of a question's steps count together, and the third gives it up;
 // - between the steps a short pause (20 ticks); learner 77 (the class together) gets the fixed
-//   questions of kEveryone instead of drawn ones, and a longer pause (100 ticks) to talk about
-//   each step;
+//   questions of kEveryoneQuestions instead of drawn ones, and a longer pause (100 ticks) to talk
+//   about each step;
 // - rows 1 to 4 in steps draw the tens (or hundreds) as bundles below the steps, shared out in
 //   coloured groups once the division of the bundles is answered;
 // - RetryPrompt 0; OK0 praises.
