@@ -157,6 +157,12 @@ TEST_F(Jyo31, ChallengeMinuteRaisesTheBestScoreOnce) {
   EXPECT_EQ(divisors, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9}));
   shot("jyo31_challenge_end");
 
+  // A best score above the minute's stays as it is; the record is still saved.
+  shared.BestScore = 200;
+  run_set(33, [&](int c, int r) { return after(2, keys_for(answer(c, r))); });
+  EXPECT_EQ(shared.EndStatus, kEndChallengeOver);
+  EXPECT_EQ(shared.BestScore, 200);
+
   // Everyone together: the minute ends the same way, and nothing is kept.
   shared.UserNumber = 77;
   shared.BestScore = 4;
