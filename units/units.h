@@ -64,7 +64,8 @@ namespace pk {
   X(JYO41) \
   X(JYO42)
 
-#define PK_UNITS_DECIMALS(X)
+#define PK_UNITS_DECIMALS(X) \
+  X(SYOSU51)
 
 #define PK_UNITS_FRACTIONS(X) \
   /* fractions as parts, equivalence and common denominators, adding and subtracting */ \
