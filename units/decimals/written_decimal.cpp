@@ -187,7 +187,9 @@ int written_places(const DecimalForm& f, Decimal d) {
 void strike_place(const DecimalForm& f, int place) {
   const int column = place_column(f.form, f.origin, place);
   const double y = 33 * (f.origin.row + 2);
-  draw_line(at(16 * column + 24, y + 4), at(16 * column + 6, y + 28), 2 * 2 + 1, kStyleSolid);
+  for (int dx = 0; dx < 2; ++dx)  // two pixels wide, red
+    draw_line(at(16 * column + 25 + dx, y + 3), at(16 * column + 5 + dx, y + 29), 2 * 2 + 1,
+              kStyleSolid);
 }
 
 std::string place_word(int power) {

@@ -129,6 +129,26 @@ TEST_F(Syosu51, ZerosAtTheEndMayBeDropped) {
   }
 }
 
+// The stroke through a zero the answer drops lies in that digit's cells on the answer row (3.60:
+// the hundredths' 0), in red.
+TEST_F(Syosu51, TheDroppedZeroIsStruckInItsColumn) {
+  const decimals::DecimalForm f{
+      .form = {.width = 10, .sign = "＋", .rule_column = 1, .rule_length = 168},
+      .origin = {6, 5},
+      .places = 2};
+  decimals::draw_decimal_form(f, {125, 2}, {235, 2});
+  decimals::show_decimal(f, 2, {360, 2}, 5);
+  decimals::strike_place(f, 0);
+  const Extent stroke = extent_of(5, 0, 0, 640, 480);
+  EXPECT_TRUE(stroke.found);
+  EXPECT_GE(stroke.x0, 16 * kLastColumn);
+  EXPECT_LT(stroke.x1, 16 * (kLastColumn + 2));
+  EXPECT_GE(stroke.y0, 33 * kAnswerRow);
+  EXPECT_LT(stroke.y1, 33 * (kAnswerRow + 1));
+  EXPECT_EQ(half_seen(kAnswerRow, 12, 6), "360");
+  shot("syosu51_struck");
+}
+
 // What ends a set: three misses over a question's steps, Esc, the time limit.
 TEST_F(Syosu51, SetEnds) {
   // Esc at a digit: broken off at once, the result as it stood.
