@@ -65,7 +65,8 @@ namespace pk {
   X(JYO42)
 
 #define PK_UNITS_DECIMALS(X) \
-  X(SYOSU51)
+  X(SYOSU51) \
+  X(SYOSU52)
 
 #define PK_UNITS_FRACTIONS(X) \
   /* fractions as parts, equivalence and common denominators, adding and subtracting */ \

@@ -1,0 +1,178 @@
+// SYOSU52 played through the dispatch: every set by a pupil who reads the question off row 2 and
+// answers each step (the product without the points, its places, the divisor made whole, the
+// dividend times the same, the quotient and the remainder); the point's place in a product, a
+// quotient and a remainder judged exactly, and the ways a set ends.
+#include "tests/units/decimals/decimal_pupil.h"
+
+namespace pk {
+
+namespace {
+
+const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4";
+constexpr int kBoardRow = 5;
+
+class Syosu52 : public UnitTest {
+ protected:
+  void SetUp() override {
+    UnitTest::SetUp();
+    prepare("SYOSU52");
+  }
+
+  // The right answer of the step at the field.
+  static Decimal right_value(const SeenQuestion& q, int column, int row) {
+    const long long scale = decimals::power_of_ten(q.b.places);
+    if (q.sign == "×") {
+      if (row == kBoardRow + 2) return {q.a.units * q.b.units, 0};
+      if (row == kBoardRow + 5) return {q.a.places + q.b.places, 0};
+      return decimals::product(q.a, q.b);
+    }
+    if (row == kBoardRow + 1)
+      return q.b.places == 0 ? Decimal{q.a.units / q.b.units, 0} : Decimal{scale, 0};
+    if (row == kBoardRow + 3) return decimals::times(q.a, scale);
+    if (!q.remainder) return quotient_of(q.a, q.b);
+    const Decimal whole = quotient_of(q.a, q.b, true);
+    if (column < q.remainder_column) return whole;
+    return decimals::difference(q.a, decimals::times(q.b, whole.units));
+  }
+  // The keys of the right answer; the product's digits on the board are typed from the ones.
+  static std::string right(int column, int row) {
+    SeenQuestion q;
+    if (!question_seen(q)) return "<Esc>";
+    const Decimal v = right_value(q, column, row);
+    if (q.sign == "×" && row == kBoardRow + 2) {
+      const std::string d = decimals::decimal_text(v);
+      return typed_keys(std::string(d.rbegin(), d.rend()));
+    }
+    return keys_of(v);
+  }
+};
+
+// The steps of a question in each row.
+int fields_per_question(int row) {
+  if (row <= 4) return 3;
+  if (row == 5) return 2;
+  return row == 8 ? 4 : 3;
+}
+
+TEST_F(Syosu52, PrepareDescribesTheUnit) {
+  expect_prepared(" 小数のかけ算わり算",
+                  {"[1] 2.3×4 -------------", "[2] 6×0.4 -------------", "[3] 2.3×1.6 -----------",
+                   "[4] 1.5×0.4＝0.6 ------", "[5] 7.2÷3 -------------", "[6] 7.5÷2.5 -----------",
+                   "[7] 2.6÷0.4＝6.5 ------", "[8] 7.4÷0.3 あまり ----"},
+                  "小数のかけ算わり算");
+}
+
+// Every set passes with every step met; no divisor is 0, a remainder is above 0 and below the
+// divisor, and each row asks what its menu line says.
+TEST_F(Syosu52, EverySetPassesAndEachRowAsksWhatItSays) {
+  for (int sel = 1; sel <= 32; ++sel) {
+    const SetPlace place = set_place(sel);
+    run_set(sel, [&](int column, int row) {
+      SeenQuestion q;
+      if (row == 2 && question_seen(q) && column != q.remainder_column + 10) {
+        EXPECT_EQ(q.sign, place.row <= 4 ? "×" : "÷") << sel;
+        EXPECT_GT(q.b.units, 0) << sel;
+        EXPECT_EQ(q.remainder, place.row == 8) << sel;
+        if (place.row == 1) EXPECT_EQ(q.b.places, 0) << sel;
+        if (place.row == 2) EXPECT_EQ(q.a.places, 0) << sel;
+        if (place.row == 3) EXPECT_TRUE(q.a.places > 0 && q.b.places > 0) << sel;
+        if (place.row == 4) {
+          const Decimal p = decimals::product(q.a, q.b);
+          EXPECT_LT(decimals::shortest(p).places, p.places) << sel;
+        }
+        if (place.row == 5) EXPECT_TRUE(q.a.places > 0 && q.b.places == 0) << sel;
+        if (place.row == 6) EXPECT_EQ(quotient_of(q.a, q.b).places, 0) << sel;
+        if (place.row == 7) EXPECT_GT(quotient_of(q.a, q.b).places, 0) << sel;
+        if (place.row == 8) {
+          const Decimal r = right_value(q, q.remainder_column + 10, 2);
+          EXPECT_GT(r.units, 0) << sel;
+          EXPECT_TRUE(decimals::less_than(r, q.b)) << sel;
+        }
+      }
+      return right(column, row);
+    });
+    EXPECT_TEXT(shared.RunResult, kPassed) << sel;
+    EXPECT_EQ(shared.EndStatus, "") << sel;
+    EXPECT_EQ(fields, table_cell(kCounts, sel) * fields_per_question(place.row)) << sel;
+    if (place.level == 1) shot("syosu52_row" + std::to_string(place.row));
+  }
+}
+
+// The answers with the point in the wrong place are misses, the right one passes: the product
+// without its point (1.5 × 0.4 answered 60), the quotient of the numbers without the point (7.2 ÷
+// 3 answered 24), and the remainder of the whole numbers (7.4 ÷ 0.3, remainder 2 instead of 0.2).
+TEST_F(Syosu52, ThePointsPlaceIsJudged) {
+  struct Case {
+    int selection;
+    std::function<Decimal(const SeenQuestion&)> wrong;
+    bool at_remainder;
+  };
+  const Case cases[] = {
+      {9,
+       [](const SeenQuestion& q) {
+         return Decimal{q.a.units * q.b.units, 0};
+       },
+       false},
+      {17,
+       [](const SeenQuestion& q) {
+         return Decimal{q.a.units / q.b.units, 0};
+       },
+       false},
+      {29,
+       [](const SeenQuestion& q) {
+         const long long scale = decimals::power_of_ten(q.b.places);
+         const long long a = decimals::times(q.a, scale).units, b = q.b.units;
+         return Decimal{a % b, 0};
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> misses;
+    run_set(c.selection, [&](int column, int row) {
+      SeenQuestion q;
+      const bool answer = row == 2 && question_seen(q) &&
+                          (q.remainder && column > q.remainder_column) == c.at_remainder;
+      if (!answer) return right(column, row);
+      misses.push_back(shared.MissCount);
+      if (shared.MissCount == 0) {
+        const Decimal w = c.wrong(q);
+        EXPECT_FALSE(decimals::same_value(w, right_value(q, column, row))) << c.selection;
+        return typed_keys(decimals::decimal_text(w));
+      }
+      return right(column, row);
+    });
+    EXPECT_TEXT(shared.RunResult, kPassed) << c.selection;
+    const int n = table_cell(kCounts, c.selection);
+    EXPECT_EQ(misses.size(), static_cast<size_t>(2 * n)) << c.selection;
+    if (!misses.empty()) EXPECT_EQ(misses[1], 1) << c.selection;
+  }
+}
+
+// What ends a set: three misses of the remainder, Esc, the time limit.
+TEST_F(Syosu52, SetEnds) {
+  int remainders = 0;
+  run_set(29, [&](int column, int row) {
+    SeenQuestion q;
+    if (row == 2 && question_seen(q) && q.remainder && column > q.remainder_column) {
+      ++remainders;
+      return typed_keys("9");
+    }
+    return right(column, row);
+  });
+  EXPECT_EQ(remainders, 3);
+  EXPECT_TEXT(shared.RunResult, kFailed);
+  EXPECT_EQ(shared.EndStatus, "");
+  EXPECT_EQ(questions, std::vector<int>{1});
+
+  run_set(5, [](int, int) { return std::string("<Esc>"); });
+  EXPECT_EQ(shared.EndStatus, kEscText);
+  EXPECT_EQ(fields, 1);
+
+  run_set(21, [this](int column, int row) { return after(2, right(column, row)); },
+          {.time_limit = 1});
+  expect_time_up();
+}
+
+}  // namespace
+
+}  // namespace pk
