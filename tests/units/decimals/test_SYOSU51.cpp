@@ -54,11 +54,19 @@ TEST_F(Syosu51, EverySetPassesAndEachRowAsksWhatItSays) {
       if (row == 2 && question_seen(q)) {
         const Decimal r = result(q);
         EXPECT_TRUE(q.sign == "＋" || q.sign == "－") << sel;
-        if (place.row <= 4) EXPECT_EQ(q.sign, "＋") << sel;
-        if (place.row >= 5 && place.row <= 7) EXPECT_EQ(q.sign, "－") << sel;
+        if (place.row <= 4) {
+          EXPECT_EQ(q.sign, "＋") << sel;
+        }
+        if (place.row >= 5 && place.row <= 7) {
+          EXPECT_EQ(q.sign, "－") << sel;
+        }
         EXPECT_GT(r.units, 0) << sel;  // every difference above 0
-        if (place.row == 3 || place.row == 7) EXPECT_NE(q.a.places, q.b.places) << sel;
-        if (place.row == 4) EXPECT_LT(decimals::shortest(r).places, r.places) << sel;
+        if (place.row == 3 || place.row == 7) {
+          EXPECT_NE(q.a.places, q.b.places) << sel;
+        }
+        if (place.row == 4) {
+          EXPECT_LT(decimals::shortest(r).places, r.places) << sel;
+        }
       }
       return right(column, row);
     });

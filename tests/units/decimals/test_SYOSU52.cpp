@@ -73,16 +73,28 @@ TEST_F(Syosu52, EverySetPassesAndEachRowAsksWhatItSays) {
         EXPECT_EQ(q.sign, place.row <= 4 ? "×" : "÷") << sel;
         EXPECT_GT(q.b.units, 0) << sel;
         EXPECT_EQ(q.remainder, place.row == 8) << sel;
-        if (place.row == 1) EXPECT_EQ(q.b.places, 0) << sel;
-        if (place.row == 2) EXPECT_EQ(q.a.places, 0) << sel;
-        if (place.row == 3) EXPECT_TRUE(q.a.places > 0 && q.b.places > 0) << sel;
+        if (place.row == 1) {
+          EXPECT_EQ(q.b.places, 0) << sel;
+        }
+        if (place.row == 2) {
+          EXPECT_EQ(q.a.places, 0) << sel;
+        }
+        if (place.row == 3) {
+          EXPECT_TRUE(q.a.places > 0 && q.b.places > 0) << sel;
+        }
         if (place.row == 4) {
           const Decimal p = decimals::product(q.a, q.b);
           EXPECT_LT(decimals::shortest(p).places, p.places) << sel;
         }
-        if (place.row == 5) EXPECT_TRUE(q.a.places > 0 && q.b.places == 0) << sel;
-        if (place.row == 6) EXPECT_EQ(quotient_of(q.a, q.b).places, 0) << sel;
-        if (place.row == 7) EXPECT_GT(quotient_of(q.a, q.b).places, 0) << sel;
+        if (place.row == 5) {
+          EXPECT_TRUE(q.a.places > 0 && q.b.places == 0) << sel;
+        }
+        if (place.row == 6) {
+          EXPECT_EQ(quotient_of(q.a, q.b).places, 0) << sel;
+        }
+        if (place.row == 7) {
+          EXPECT_GT(quotient_of(q.a, q.b).places, 0) << sel;
+        }
         if (place.row == 8) {
           const Decimal r = right_value(q, q.remainder_column + 10, 2);
           EXPECT_GT(r.units, 0) << sel;
@@ -144,7 +156,9 @@ TEST_F(Syosu52, ThePointsPlaceIsJudged) {
     EXPECT_TEXT(shared.RunResult, kPassed) << c.selection;
     const int n = table_cell(kCounts, c.selection);
     EXPECT_EQ(misses.size(), static_cast<size_t>(2 * n)) << c.selection;
-    if (!misses.empty()) EXPECT_EQ(misses[1], 1) << c.selection;
+    if (misses.size() >= 2) {
+      EXPECT_EQ(misses[1], 1) << c.selection;  // the second try after one miss
+    }
   }
 }
 

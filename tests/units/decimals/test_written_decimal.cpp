@@ -52,7 +52,9 @@ TEST(WrittenDecimal, ReadsTypedAnswers) {
   for (const Typed& c : cases) {
     Decimal d{-1, -1};
     EXPECT_EQ(read_decimal(c.text, d), c.read) << c.text;
-    if (c.read) EXPECT_TRUE(same_value(d, c.value) && d.places == c.value.places) << c.text;
+    if (c.read) {
+      EXPECT_TRUE(same_value(d, c.value) && d.places == c.value.places) << c.text;
+    }
   }
 }
 
