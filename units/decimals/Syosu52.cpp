@@ -4,7 +4,9 @@
 // Each question stands on row 2 ("2.3 × 1.6 ＝"), where its answer is typed last with its point.
 // A product is worked in columns on the board below, the factors right-aligned as written by
 // hand (each point a dot after its ones): the product of the numbers without their points is
-// typed on the answer row from the ones, then how many places the product has (the places of the
+// typed on the answer row from the ones (by a two-digit multiplier each digit's partial product
+// first, the tens' one place to the left, then their sum under a second rule), then how many
+// places the product has (the places of the
 // two factors together), and the board puts the point there (with the zeros a short product needs
 // in front, 0.3 × 0.2 = 0.06); zeros at the end of the places are dropped in the answer (1.5 ×
 // 0.4 = 0.6) and struck through on the board. A quotient by a whole number is worked without the
@@ -64,7 +66,8 @@ using decimals::DecimalForm;
 
 // Questions per set (cell = Selection).
 const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4";
-constexpr int kBoardRow = 5;
+constexpr int kBoardRow = 5;    // the working of a quotient
+constexpr int kProductRow = 4;  // the multiplication's column form
 constexpr int kHintColour = 5;  // cyan
 
 // A decimal's whole part (low to high) and places.
@@ -263,46 +266,71 @@ class Question {
                  .rule_column = 1,
                  .rule_rise = 1,
                  .rule_length = 168},
-        .origin = {6, kBoardRow},
+        .origin = {6, kProductRow},
         .places = places,
     };
     decimals::draw_factor_form(f, p_.a, p_.b);
 
-    // The product of the numbers without their points, from the ones.
-    const long long whole = p_.a.units * p_.b.units;
-    const int digits = static_cast<int>(std::to_string(whole).size());
+    // The numbers without their points multiplied in columns: by a two-digit multiplier first
+    // the partial product of each digit (the tens' one place to the left), then their sum under
+    // a second rule; the product's row is the answer row of `g`.
+    const long long m = p_.b.units;
+    const bool partials = m >= 10;
+    DecimalForm g = f;
     set_colour(7);
-    print_over(2, kBoardRow + 4, 36, "小数点を 考えないで かけると");
-    Answer a = ask(
-        {Entry::FullWidthOnesFirst, place_column(f.form, f.origin, 0), kBoardRow + 2, digits + 1},
-        {whole, 0});
-    blank_cells(20, 0, 10);  // "下の位から"
+    print_over(2, kProductRow + (partials ? 6 : 4), 36, "小数点を 考えないで かけると");
+    if (partials) {
+      const long long ones = p_.a.units * (m % 10), tens = p_.a.units * (m / 10);
+      Answer a = ask_digits(f, 0, kProductRow + 2, ones);
+      if (a != Answer::Right) return a;
+      a = ask_digits(f, 1, kProductRow + 3, tens);
+      if (a != Answer::Right) return a;
+      g.origin.row += 2;
+      const double y = 33 * (g.origin.row + 2) - f.form.rule_rise;
+      const double x = 16 * (f.origin.column + f.form.rule_column) + 8;
+      draw_line(at(x, y), at(x + f.form.rule_length, y), 14, kStyleSolid);
+    }
+    const int product_row = g.origin.row + 2;
+    const long long whole = p_.a.units * m;
+    const int digits = static_cast<int>(std::to_string(whole).size());
+    Answer a = ask_digits(g, 0, product_row, whole);
     if (a != Answer::Right) return a;
 
     // The count of the product's places.
+    const int notes = product_row + 3;
     set_colour(7);
-    print_over(2, kBoardRow + 5, 36, "積の 小数点から 右の けた数は");
-    print_at(34, kBoardRow + 5, "けた");
+    print_over(2, notes, 36, "積の 小数点から 右の けた数は");
+    print_at(34, notes, "けた");
     if (place_.level <= 2) {
       set_colour(kHintColour);
-      print_over(2, kBoardRow + 6, 36, text_of(p_.a), " は ", std::to_string(p_.a.places), "けた、",
+      print_over(2, notes + 1, 36, text_of(p_.a), " は ", std::to_string(p_.a.places), "けた、",
                  text_of(p_.b), " は ", std::to_string(p_.b.places), "けた");
     }
-    a = ask({Entry::Key, 32, kBoardRow + 5}, {places, 0});
+    a = ask({Entry::Key, 32, notes}, {places, 0});
     if (a != Answer::Right) return a;
 
     // The point, with the zeros a short product needs in front of its digits.
-    const int written = decimals::written_places(f, p_.answer);
-    for (int k = digits; k < written; ++k) show_place_digit(f.form, f.origin, k, 0, 3);
-    if (places > 0) decimals::point_dot(f, 2, places, 6);
+    const int written = decimals::written_places(g, p_.answer);
+    for (int k = digits; k < written; ++k) show_place_digit(g.form, g.origin, k, 0, 3);
+    if (places > 0) decimals::point_dot(g, 2, places, 6);
 
     set_colour(7);
-    print_over(2, kBoardRow + 7, 36, "答えを 書きましょう");
+    print_over(2, notes + 2, 36, "答えを 書きましょう");
     a = ask_answer();
     if (a == Answer::Right) {
       const int dropped = p_.answer.places - decimals::shortest(p_.answer).places;
-      for (int k = 0; k < dropped; ++k) decimals::strike_place(f, k);
+      for (int k = 0; k < dropped; ++k) decimals::strike_place(g, k);
     }
+    return a;
+  }
+
+  // A whole number typed from the ones on `row`, its ones at place `place` of the form's columns.
+  Answer ask_digits(const DecimalForm& f, int place, int row, long long v) const {
+    const int digits = static_cast<int>(std::to_string(v).size());
+    const Answer a =
+        ask({Entry::FullWidthOnesFirst, place_column(f.form, f.origin, place), row, digits + 1},
+            {v, 0});
+    blank_cells(20, 0, 10);  // "下の位から"
     return a;
   }
 

@@ -9,7 +9,8 @@ namespace pk {
 namespace {
 
 const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4";
-constexpr int kBoardRow = 5;
+constexpr int kBoardRow = 5;    // the working of a quotient
+constexpr int kProductRow = 4;  // the multiplication's column form
 
 class Syosu52 : public UnitTest {
  protected:
@@ -22,8 +23,14 @@ class Syosu52 : public UnitTest {
   static Decimal right_value(const SeenQuestion& q, int column, int row) {
     const long long scale = decimals::power_of_ten(q.b.places);
     if (q.sign == "×") {
-      if (row == kBoardRow + 2) return {q.a.units * q.b.units, 0};
-      if (row == kBoardRow + 5) return {q.a.places + q.b.places, 0};
+      // By a two-digit multiplier the partial products on rows 6 and 7 and their sum on row 8,
+      // else the product on row 6; the count of its places three rows below it.
+      const long long m = q.b.units;
+      const int product_row = m >= 10 ? kProductRow + 4 : kProductRow + 2;
+      if (m >= 10 && row == kProductRow + 2) return {q.a.units * (m % 10), 0};
+      if (m >= 10 && row == kProductRow + 3) return {q.a.units * (m / 10), 0};
+      if (row == product_row) return {q.a.units * m, 0};
+      if (row == product_row + 3) return {q.a.places + q.b.places, 0};
       return decimals::product(q.a, q.b);
     }
     if (row == kBoardRow + 1)
@@ -39,7 +46,7 @@ class Syosu52 : public UnitTest {
     SeenQuestion q;
     if (!question_seen(q)) return "<Esc>";
     const Decimal v = right_value(q, column, row);
-    if (q.sign == "×" && row == kBoardRow + 2) {
+    if (q.sign == "×" && row >= kProductRow + 2 && row <= kProductRow + 4) {
       const std::string d = decimals::decimal_text(v);
       return typed_keys(std::string(d.rbegin(), d.rend()));
     }
@@ -47,11 +54,18 @@ class Syosu52 : public UnitTest {
   }
 };
 
-// The steps of a question in each row.
-int fields_per_question(int row) {
-  if (row <= 4) return 3;
-  if (row == 5) return 2;
-  return row == 8 ? 4 : 3;
+// The steps of a question in each set: a product by a one-digit multiplier (a whole number or
+// 0.x) three, by a two-digit one (1-4.x) five, with its two partial products.
+int fields_per_question(const SetPlace& p) {
+  if (p.row == 1) return 3;
+  if (p.row <= 4) {
+    const bool two_digits = p.row == 2   ? p.level % 2 == 0
+                            : p.row == 3 ? p.level >= 3
+                                         : p.level == 2 || p.level == 3;
+    return two_digits ? 5 : 3;
+  }
+  if (p.row == 5) return 2;
+  return p.row == 8 ? 4 : 3;
 }
 
 TEST_F(Syosu52, PrepareDescribesTheUnit) {
@@ -105,7 +119,7 @@ TEST_F(Syosu52, EverySetPassesAndEachRowAsksWhatItSays) {
     });
     EXPECT_TEXT(shared.RunResult, kPassed) << sel;
     EXPECT_EQ(shared.EndStatus, "") << sel;
-    EXPECT_EQ(fields, table_cell(kCounts, sel) * fields_per_question(place.row)) << sel;
+    EXPECT_EQ(fields, table_cell(kCounts, sel) * fields_per_question(place)) << sel;
     if (place.level == 1) shot("syosu52_row" + std::to_string(place.row));
   }
 }
