@@ -6,15 +6,15 @@
 // hand (each point a dot after its ones): the product of the numbers without their points is
 // typed on the answer row from the ones (by a two-digit multiplier each digit's partial product
 // first, the tens' one place to the left, then their sum under a second rule), then how many
-// places the product has (the places of the
-// two factors together), and the board puts the point there (with the zeros a short product needs
-// in front, 0.3 × 0.2 = 0.06); zeros at the end of the places are dropped in the answer (1.5 ×
-// 0.4 = 0.6) and struck through on the board. A quotient by a whole number is worked without the
-// point first (7.2 ÷ 3 as 72 ÷ 3); by a decimal, the divisor is made a whole number (2.5 × 10 =
-// 25), the dividend times the same (7.5 × 10 = 75), and the quotient of the two is the answer
-// (7.5 ÷ 2.5 = 3). A remainder keeps the point of the dividend as it was given (7.4 ÷ 0.3 = 24
-// あまり 0.2), and the check divisor × quotient + remainder = dividend is shown after it. Levels 1
-// and 2 of the products show the places of each factor.
+// places the product has (the places of the two factors together), and the board puts the point
+// there (with the zeros a short product needs in front, 0.3 × 0.2 = 0.06); zeros at the end of
+// the places are dropped in the answer (1.5 × 0.4 = 0.6) and struck through on the board. A
+// quotient by a whole number is worked without the point first (7.2 ÷ 3 as 72 ÷ 3); by a decimal,
+// the divisor is made a whole number (2.5 × 10 = 25), the dividend times the same (7.5 × 10 = 75),
+// and the quotient of the two is the answer (7.5 ÷ 2.5 = 3). A remainder keeps the point of the
+// dividend as it was given (7.4 ÷ 0.3 = 24 あまり 0.2), and the check divisor × quotient +
+// remainder = dividend is shown after it. Levels 1 and 2 of the products show the places of each
+// factor.
 //
 // Rows (each four levels), whole parts and places:
 // [1] a decimal times a whole number (2-9): 1-4.x times 2-5; 1-9.x; 10-49.x; 1-9.xx;
