@@ -27,6 +27,11 @@ TEST(WrittenDecimal, WorksExactly) {
       {"0.25 x 0.4", product({25, 2}, {4, 1}), "0.1"},
       {"2.5 x 1.2", product({25, 1}, {12, 1}), "3"},
       {"0.3 x 24 + 0.2", sum(times({3, 1}, 24), {2, 1}), "7.4"},
+      // 7.5 ÷ 2.5 is 3: the dividend is built as 2.5 x 3, and worked as 75 ÷ 25
+      {"2.5 x 3", product({25, 1}, {3, 0}), "7.5"},
+      {"7.5 x 10", times({75, 1}, 10), "75"},
+      {"2.5 x 10", times({25, 1}, 10), "25"},
+      {"3.15 x 10", times({315, 2}, 10), "31.5"},
   };
   for (const Worked& c : cases) EXPECT_EQ(decimal_text(shortest(c.got)), c.shown) << c.what;
   EXPECT_TRUE(same_value(sum({1, 1}, {2, 1}), {3, 1}));
