@@ -58,4 +58,63 @@ inline std::string keys_of(Decimal d) {
   return typed_keys(decimals::decimal_text(decimals::shortest(d)));
 }
 
+// SYOSU51's board: the answer row, and the column of the last place (origin column 6, ten bytes a
+// number).
+constexpr int kSyosu51AnswerRow = 7;
+constexpr int kSyosu51LastColumn = 16;
+
+// The question's sum or difference, at the places of its longer number.
+inline Decimal syosu51_result(const SeenQuestion& q) {
+  return q.sign == "＋" ? decimals::sum(q.a, q.b) : decimals::difference(q.a, q.b);
+}
+// The right keys at the field: a digit of the answer row, or the answer on row 2.
+inline std::string syosu51_keys(int column, int row) {
+  SeenQuestion q;
+  if (!question_seen(q)) return "<Esc>";
+  const Decimal r = syosu51_result(q);
+  if (row == 2) return keys_of(r);
+  if (row != kSyosu51AnswerRow) return "<Esc>";
+  const int place = (kSyosu51LastColumn - column) / 2;
+  return std::to_string(r.units / decimals::power_of_ten(place) % 10);
+}
+
+// SYOSU52's screens: the working of a quotient from row 5, the multiplication's column form from
+// row 4.
+constexpr int kSyosu52WorkingRow = 5;
+constexpr int kSyosu52ProductRow = 4;
+
+// The right answer of the step at the field.
+inline Decimal syosu52_answer(const SeenQuestion& q, int column, int row) {
+  const long long scale = decimals::power_of_ten(q.b.places);
+  if (q.sign == "×") {
+    // By a two-digit multiplier the partial products on rows 6 and 7 and their sum on row 8,
+    // else the product on row 6; the count of its places three rows below it.
+    const long long m = q.b.units;
+    const int product_row = m >= 10 ? kSyosu52ProductRow + 4 : kSyosu52ProductRow + 2;
+    if (m >= 10 && row == kSyosu52ProductRow + 2) return {q.a.units * (m % 10), 0};
+    if (m >= 10 && row == kSyosu52ProductRow + 3) return {q.a.units * (m / 10), 0};
+    if (row == product_row) return {q.a.units * m, 0};
+    if (row == product_row + 3) return {q.a.places + q.b.places, 0};
+    return decimals::product(q.a, q.b);
+  }
+  if (row == kSyosu52WorkingRow + 1)
+    return q.b.places == 0 ? Decimal{q.a.units / q.b.units, 0} : Decimal{scale, 0};
+  if (row == kSyosu52WorkingRow + 3) return decimals::times(q.a, scale);
+  if (!q.remainder) return quotient_of(q.a, q.b);
+  const Decimal whole = quotient_of(q.a, q.b, true);
+  if (column < q.remainder_column) return whole;
+  return decimals::difference(q.a, decimals::times(q.b, whole.units));
+}
+// The keys of the right answer; the product's digits on the board are typed from the ones.
+inline std::string syosu52_keys(int column, int row) {
+  SeenQuestion q;
+  if (!question_seen(q)) return "<Esc>";
+  const Decimal v = syosu52_answer(q, column, row);
+  if (q.sign == "×" && row >= kSyosu52ProductRow + 2 && row <= kSyosu52ProductRow + 4) {
+    const std::string d = decimals::decimal_text(v);
+    return typed_keys(std::string(d.rbegin(), d.rend()));
+  }
+  return keys_of(v);
+}
+
 }  // namespace pk

@@ -9,29 +9,14 @@ namespace pk {
 namespace {
 
 const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 4 4 5 5";
-constexpr int kAnswerRow = 7;
-constexpr int kLastColumn = 16;  // the board's last place (origin column 6, 10 bytes a number)
+constexpr int kAnswerRow = kSyosu51AnswerRow;
+constexpr int kLastColumn = kSyosu51LastColumn;
 
 class Syosu51 : public UnitTest {
  protected:
   void SetUp() override {
     UnitTest::SetUp();
     prepare("SYOSU51");
-  }
-
-  // The question's sum or difference, at the places of its longer number.
-  static Decimal result(const SeenQuestion& q) {
-    return q.sign == "＋" ? decimals::sum(q.a, q.b) : decimals::difference(q.a, q.b);
-  }
-  // The right keys at the field: a digit of the answer row, or the answer on row 2.
-  static std::string right(int column, int row) {
-    SeenQuestion q;
-    if (!question_seen(q)) return "<Esc>";
-    const Decimal r = result(q);
-    if (row == 2) return keys_of(r);
-    if (row != kAnswerRow) return "<Esc>";
-    const int place = (kLastColumn - column) / 2;
-    return std::to_string(r.units / decimals::power_of_ten(place) % 10);
   }
 };
 
@@ -52,7 +37,7 @@ TEST_F(Syosu51, EverySetPassesAndEachRowAsksWhatItSays) {
     run_set(sel, [&](int column, int row) {
       SeenQuestion q;
       if (row == 2 && question_seen(q)) {
-        const Decimal r = result(q);
+        const Decimal r = syosu51_result(q);
         EXPECT_TRUE(q.sign == "＋" || q.sign == "－") << sel;
         if (place.row <= 4) {
           EXPECT_EQ(q.sign, "＋") << sel;
@@ -68,7 +53,7 @@ TEST_F(Syosu51, EverySetPassesAndEachRowAsksWhatItSays) {
           EXPECT_LT(decimals::shortest(r).places, r.places) << sel;
         }
       }
-      return right(column, row);
+      return syosu51_keys(column, row);
     });
     EXPECT_TEXT(shared.RunResult, kPassed) << sel;
     EXPECT_EQ(shared.EndStatus, "") << sel;
@@ -99,7 +84,7 @@ TEST_F(Syosu51, PointsStandInOneColumnAndCarriesShow) {
         shot("syosu51_row3_" + std::to_string(sel));
         checked = true;
       }
-      return right(column, row);
+      return syosu51_keys(column, row);
     });
     EXPECT_TRUE(checked) << sel;
     EXPECT_TEXT(shared.RunResult, kPassed) << sel;
@@ -114,7 +99,7 @@ TEST_F(Syosu51, CarriesShowAtTheFirstLevels) {
       if (row == kAnswerRow && column == kLastColumn - 2) {  // the ones, after the point
         if (seen(kAnswerRow - 3, column + 1, 1) == "1") ++carries_seen;
       }
-      return right(column, row);
+      return syosu51_keys(column, row);
     });
     EXPECT_EQ(carries_seen, sel == 2 ? table_cell(kCounts, sel) : 0) << sel;
   }
@@ -127,10 +112,10 @@ TEST_F(Syosu51, ZerosAtTheEndMayBeDropped) {
     run_set(14, [&](int column, int row) {  // row 4, level 2: hundredths ending in 0
       SeenQuestion q;
       if (row == 2 && question_seen(q)) {
-        const Decimal r = result(q);
+        const Decimal r = syosu51_result(q);
         return long_form ? typed_keys(decimals::decimal_text(r)) : keys_of(r);
       }
-      return right(column, row);
+      return syosu51_keys(column, row);
     });
     EXPECT_TEXT(shared.RunResult, kPassed) << long_form;
     EXPECT_EQ(questions, (std::vector<int>{1, 2, 3})) << long_form;
@@ -169,9 +154,9 @@ TEST_F(Syosu51, SetEnds) {
 
   int asked = 0;
   run_set(5, [&](int column, int row) {
-    if (row != kAnswerRow) return right(column, row);
+    if (row != kAnswerRow) return syosu51_keys(column, row);
     ++asked;
-    const std::string r = right(column, row);
+    const std::string r = syosu51_keys(column, row);
     return std::to_string((std::stoi(r) + 1) % 10);
   });
   EXPECT_EQ(asked, 3);
@@ -179,7 +164,7 @@ TEST_F(Syosu51, SetEnds) {
   EXPECT_EQ(shared.EndStatus, "");
   EXPECT_EQ(questions, std::vector<int>{1});
 
-  run_set(1, [this](int column, int row) { return after(2, right(column, row)); },
+  run_set(1, [this](int column, int row) { return after(2, syosu51_keys(column, row)); },
           {.time_limit = 1});
   expect_time_up();
 }
@@ -189,7 +174,7 @@ TEST_F(Syosu51, TextThatIsNoDecimalIsNoMiss) {
   int at_answer = 0;
   std::vector<int> misses;
   run_set(1, [&](int column, int row) {
-    if (row != 2 || header_question() != 1) return right(column, row);
+    if (row != 2 || header_question() != 1) return syosu51_keys(column, row);
     misses.push_back(shared.MissCount);
     switch (++at_answer) {
       case 1:
@@ -197,7 +182,7 @@ TEST_F(Syosu51, TextThatIsNoDecimalIsNoMiss) {
       case 2:
         return typed_keys("99");
       default:
-        return right(column, row);
+        return syosu51_keys(column, row);
     }
   });
   EXPECT_EQ(misses, (std::vector<int>{0, 0, 1}));

@@ -9,48 +9,12 @@ namespace pk {
 namespace {
 
 const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4";
-constexpr int kBoardRow = 5;    // the working of a quotient
-constexpr int kProductRow = 4;  // the multiplication's column form
 
 class Syosu52 : public UnitTest {
  protected:
   void SetUp() override {
     UnitTest::SetUp();
     prepare("SYOSU52");
-  }
-
-  // The right answer of the step at the field.
-  static Decimal right_value(const SeenQuestion& q, int column, int row) {
-    const long long scale = decimals::power_of_ten(q.b.places);
-    if (q.sign == "×") {
-      // By a two-digit multiplier the partial products on rows 6 and 7 and their sum on row 8,
-      // else the product on row 6; the count of its places three rows below it.
-      const long long m = q.b.units;
-      const int product_row = m >= 10 ? kProductRow + 4 : kProductRow + 2;
-      if (m >= 10 && row == kProductRow + 2) return {q.a.units * (m % 10), 0};
-      if (m >= 10 && row == kProductRow + 3) return {q.a.units * (m / 10), 0};
-      if (row == product_row) return {q.a.units * m, 0};
-      if (row == product_row + 3) return {q.a.places + q.b.places, 0};
-      return decimals::product(q.a, q.b);
-    }
-    if (row == kBoardRow + 1)
-      return q.b.places == 0 ? Decimal{q.a.units / q.b.units, 0} : Decimal{scale, 0};
-    if (row == kBoardRow + 3) return decimals::times(q.a, scale);
-    if (!q.remainder) return quotient_of(q.a, q.b);
-    const Decimal whole = quotient_of(q.a, q.b, true);
-    if (column < q.remainder_column) return whole;
-    return decimals::difference(q.a, decimals::times(q.b, whole.units));
-  }
-  // The keys of the right answer; the product's digits on the board are typed from the ones.
-  static std::string right(int column, int row) {
-    SeenQuestion q;
-    if (!question_seen(q)) return "<Esc>";
-    const Decimal v = right_value(q, column, row);
-    if (q.sign == "×" && row >= kProductRow + 2 && row <= kProductRow + 4) {
-      const std::string d = decimals::decimal_text(v);
-      return typed_keys(std::string(d.rbegin(), d.rend()));
-    }
-    return keys_of(v);
   }
 };
 
@@ -110,12 +74,12 @@ TEST_F(Syosu52, EverySetPassesAndEachRowAsksWhatItSays) {
           EXPECT_GT(quotient_of(q.a, q.b).places, 0) << sel;
         }
         if (place.row == 8) {
-          const Decimal r = right_value(q, q.remainder_column + 10, 2);
+          const Decimal r = syosu52_answer(q, q.remainder_column + 10, 2);
           EXPECT_GT(r.units, 0) << sel;
           EXPECT_TRUE(decimals::less_than(r, q.b)) << sel;
         }
       }
-      return right(column, row);
+      return syosu52_keys(column, row);
     });
     EXPECT_TEXT(shared.RunResult, kPassed) << sel;
     EXPECT_EQ(shared.EndStatus, "") << sel;
@@ -158,14 +122,14 @@ TEST_F(Syosu52, ThePointsPlaceIsJudged) {
       SeenQuestion q;
       const bool answer = row == 2 && question_seen(q) &&
                           (q.remainder && column > q.remainder_column) == c.at_remainder;
-      if (!answer) return right(column, row);
+      if (!answer) return syosu52_keys(column, row);
       misses.push_back(shared.MissCount);
       if (shared.MissCount == 0) {
         const Decimal w = c.wrong(q);
-        EXPECT_FALSE(decimals::same_value(w, right_value(q, column, row))) << c.selection;
+        EXPECT_FALSE(decimals::same_value(w, syosu52_answer(q, column, row))) << c.selection;
         return typed_keys(decimals::decimal_text(w));
       }
-      return right(column, row);
+      return syosu52_keys(column, row);
     });
     EXPECT_TEXT(shared.RunResult, kPassed) << c.selection;
     const int n = table_cell(kCounts, c.selection);
@@ -185,7 +149,7 @@ TEST_F(Syosu52, SetEnds) {
       ++remainders;
       return typed_keys("9");
     }
-    return right(column, row);
+    return syosu52_keys(column, row);
   });
   EXPECT_EQ(remainders, 3);
   EXPECT_TEXT(shared.RunResult, kFailed);
@@ -196,7 +160,7 @@ TEST_F(Syosu52, SetEnds) {
   EXPECT_EQ(shared.EndStatus, kEscText);
   EXPECT_EQ(fields, 1);
 
-  run_set(21, [this](int column, int row) { return after(2, right(column, row)); },
+  run_set(21, [this](int column, int row) { return after(2, syosu52_keys(column, row)); },
           {.time_limit = 1});
   expect_time_up();
 }
