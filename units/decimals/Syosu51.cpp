@@ -52,8 +52,10 @@ namespace pk {
 
 namespace {
 
-using decimals::Decimal;
-using decimals::DecimalForm;
+namespace written = decimals::written;
+
+using written::Decimal;
+using written::DecimalForm;
 
 // Questions per set (cell = Selection).
 const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 4 4 5 5";
@@ -107,8 +109,8 @@ const Shape kShapes[7][4] = {
 // The carries of a + b (add) or the borrowings of a - b, place by place from the last at
 // `places`: element p is 1 when place p passes one on to place p + 1.
 std::vector<int> passed_on(bool add, Decimal a, Decimal b, int places) {
-  long long x = decimals::at_places(a, places).units;
-  long long y = decimals::at_places(b, places).units;
+  long long x = written::at_places(a, places).units;
+  long long y = written::at_places(b, places).units;
   std::vector<int> out;
   int carry = 0;
   while (x > 0 || y > 0) {
@@ -123,8 +125,8 @@ std::vector<int> passed_on(bool add, Decimal a, Decimal b, int places) {
 
 bool holds(const Shape& s, Decimal a, Decimal b) {
   const int places = std::max(a.places, b.places);
-  const Decimal result = s.add ? decimals::sum(a, b) : decimals::difference(a, b);
-  if (!s.add && !decimals::less_than(b, a)) return false;
+  const Decimal result = s.add ? written::sum(a, b) : written::difference(a, b);
+  if (!s.add && !written::less_than(b, a)) return false;
   const std::vector<int> passed = passed_on(s.add, a, b, places);
   int count = 0;
   for (const int c : passed) count += c;
@@ -136,11 +138,11 @@ bool holds(const Shape& s, Decimal a, Decimal b) {
     case Rule::Carry:
       return !passed.empty() && passed[0] == 1;
     case Rule::EndsInZero:
-      return result.units % 10 == 0 && decimals::shortest(result).places > 0;
+      return result.units % 10 == 0 && written::shortest(result).places > 0;
     case Rule::Whole:
-      return decimals::shortest(result).places == 0;
+      return written::shortest(result).places == 0;
     case Rule::BelowOne:
-      return decimals::less_than(result, {1, 0});
+      return written::less_than(result, {1, 0});
   }
   return true;
 }
@@ -153,16 +155,16 @@ struct Problem {
 Problem draw_problem(const Shape& s) {
   Problem p{s.add, {}, {}, {}};
   for (int tries = 0; tries < 10000; ++tries) {
-    p.a = decimals::draw_decimal(s.a_low, s.a_high, s.a_places);
-    p.b = decimals::draw_decimal(s.b_low, s.b_high, s.b_places);
+    p.a = written::draw_decimal(s.a_low, s.a_high, s.a_places);
+    p.b = written::draw_decimal(s.b_low, s.b_high, s.b_places);
     if (holds(s, p.a, p.b)) break;
   }
-  p.result = s.add ? decimals::sum(p.a, p.b) : decimals::difference(p.a, p.b);
+  p.result = s.add ? written::sum(p.a, p.b) : written::difference(p.a, p.b);
   return p;
 }
 
 const Shape& shape_of(const SetPlace& place) {
-  const int row = place.row == 8 ? decimals::draw_whole(7, 1) : place.row;
+  const int row = place.row == 8 ? written::draw_whole(7, 1) : place.row;
   return kShapes[row - 1][place.level - 1];
 }
 
@@ -217,16 +219,16 @@ class Syosu51Run {
         .origin = {6, kBoardRow},
         .places = places,
     };
-    const std::string line = decimals::decimal_text(problem_.a) + (problem_.add ? " ＋ " : " － ") +
-                             decimals::decimal_text(problem_.b) + " ＝";
+    const std::string line = written::decimal_text(problem_.a) + (problem_.add ? " ＋ " : " － ") +
+                             written::decimal_text(problem_.b) + " ＝";
     set_colour(7);
     print_at(2, 2, line);
     answer_column_ = 3 + text_length(line);
-    decimals::draw_decimal_form(form_, problem_.a, problem_.b);
+    written::draw_decimal_form(form_, problem_.a, problem_.b);
     const std::vector<int> carries = passed_on(true, problem_.a, problem_.b, places);
 
     plan_.clear();
-    const int written = decimals::written_places(form_, problem_.result);
+    const int written = written::written_places(form_, problem_.result);
     for (int p = 0; p < written; ++p) {
       if (p == places && places > 0) plan_.push_back([this] { return put_point(); });
       const bool carried = problem_.add && place_.level <= 2 && p > 0 &&
@@ -244,9 +246,9 @@ class Syosu51Run {
       print_at(column + 1, kBoardRow - 1, "1");
     }
     set_colour(7);
-    print_over(3, kBoardRow + 4, 36, decimals::place_word(p - form_.places));
+    print_over(3, kBoardRow + 4, 36, written::place_word(p - form_.places));
     Step s;
-    s.expected = decimals::digit_at(form_, problem_.result, p);
+    s.expected = written::digit_at(form_, problem_.result, p);
     s.field = {column, kBoardRow + 2};
     return s;
   }
@@ -255,7 +257,7 @@ class Syosu51Run {
   Step put_point() const {
     set_colour(7);
     print_over(3, kBoardRow + 4, 36, "小数点を そろえて うつ");
-    decimals::point_dot(form_, 2, form_.places, 6);
+    written::point_dot(form_, 2, form_.places, 6);
     wait_ticks(20);
     return marker_step(kNextStep);
   }
@@ -264,11 +266,11 @@ class Syosu51Run {
   Step typed_answer() const {
     set_colour(7);
     print_over(3, kBoardRow + 4, 36, "答えを 書きましょう");
-    const Answer a = decimals::ask_decimal({Entry::Number, answer_column_, 2, 8}, problem_.result);
+    const Answer a = written::ask_decimal({Entry::Number, answer_column_, 2, 8}, problem_.result);
     if (a == Answer::Escaped) return marker_step(kEndTimeUp);
     if (a == Answer::Right) {
-      const int dropped = problem_.result.places - decimals::shortest(problem_.result).places;
-      for (int p = 0; p < dropped; ++p) decimals::strike_place(form_, p);
+      const int dropped = problem_.result.places - written::shortest(problem_.result).places;
+      for (int p = 0; p < dropped; ++p) written::strike_place(form_, p);
     }
     return marker_step(kNextQuestion);
   }

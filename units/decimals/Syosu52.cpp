@@ -61,8 +61,10 @@ namespace pk {
 
 namespace {
 
-using decimals::Decimal;
-using decimals::DecimalForm;
+namespace written = decimals::written;
+
+using written::Decimal;
+using written::DecimalForm;
 
 // Questions per set (cell = Selection).
 const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4";
@@ -74,7 +76,7 @@ constexpr int kHintColour = 5;  // cyan
 struct Range {
   int low = 1, high = 9, places = 1;
 };
-Decimal draw(const Range& r) { return decimals::draw_decimal(r.low, r.high, r.places); }
+Decimal draw(const Range& r) { return written::draw_decimal(r.low, r.high, r.places); }
 
 enum class Kind { Product, ByWhole, ByDecimal, Remainder };
 
@@ -85,7 +87,7 @@ struct Problem {
 };
 
 // Written without a 0 at the end of its places (as a question shows it).
-bool plainly_written(Decimal d) { return decimals::shortest(d).places == d.places; }
+bool plainly_written(Decimal d) { return written::shortest(d).places == d.places; }
 
 // Draws until `fits` holds (the rows' rules make that within a few hundred draws).
 Problem draw_until(const std::function<Problem()>& make,
@@ -124,11 +126,11 @@ Problem product_problem(const ProductShape& s) {
         Problem p;
         p.a = draw(s.a);
         p.b = draw(s.b);
-        p.answer = decimals::product(p.a, p.b);
+        p.answer = written::product(p.a, p.b);
         return p;
       },
       [&s](const Problem& p) {
-        const Decimal plain = decimals::shortest(p.answer);
+        const Decimal plain = written::shortest(p.answer);
         switch (s.rule) {
           case ProductShape::EndsInZero:
             return plain.places < p.answer.places && plain.places > 0;
@@ -147,8 +149,8 @@ Problem by_whole(const Range& q, int d_low, int d_high) {
         Problem p;
         p.kind = Kind::ByWhole;
         p.answer = draw(q);
-        p.b = {decimals::draw_whole(d_high - d_low + 1, d_low), 0};
-        p.a = decimals::product(p.answer, p.b);
+        p.b = {written::draw_whole(d_high - d_low + 1, d_low), 0};
+        p.a = written::product(p.answer, p.b);
         return p;
       },
       [](const Problem& p) { return plainly_written(p.a); });
@@ -163,13 +165,13 @@ Problem by_decimal(const Range& b, const Range& q, bool whole_dividend) {
         p.kind = Kind::ByDecimal;
         p.b = draw(b);
         p.answer = draw(q);
-        p.a = decimals::product(p.b, p.answer);
+        p.a = written::product(p.b, p.answer);
         return p;
       },
       [whole_dividend](const Problem& p) {
-        return !whole_dividend || decimals::shortest(p.a).places == 0;
+        return !whole_dividend || written::shortest(p.a).places == 0;
       });
-  p.a = decimals::shortest(p.a);
+  p.a = written::shortest(p.a);
   return p;
 }
 
@@ -181,15 +183,15 @@ Problem with_remainder(const Range& b, int q_low, int q_high, int places) {
         Problem p;
         p.kind = Kind::Remainder;
         p.b = draw(b);
-        p.answer = {decimals::draw_whole(q_high - q_low + 1, q_low), 0};
-        const long long below = decimals::at_places(p.b, places).units;  // r from 1 to b - 1
-        p.remainder = {decimals::draw_whole(static_cast<int>(below - 1), 1), places};
-        p.a = decimals::sum(decimals::times(p.b, p.answer.units), p.remainder);
+        p.answer = {written::draw_whole(q_high - q_low + 1, q_low), 0};
+        const long long below = written::at_places(p.b, places).units;  // r from 1 to b - 1
+        p.remainder = {written::draw_whole(static_cast<int>(below - 1), 1), places};
+        p.a = written::sum(written::times(p.b, p.answer.units), p.remainder);
         return p;
       },
       [](const Problem& p) {
         return plainly_written(p.a) && p.remainder.units > 0 &&
-               decimals::less_than(p.remainder, p.b);
+               written::less_than(p.remainder, p.b);
       });
 }
 
@@ -221,7 +223,7 @@ Problem draw_problem(const SetPlace& place) {
   }
 }
 
-std::string text_of(Decimal d) { return decimals::decimal_text(d); }
+std::string text_of(Decimal d) { return written::decimal_text(d); }
 
 // One question: its screen and its steps.
 class Question {
@@ -253,7 +255,7 @@ class Question {
   // Asks one step, the header printed again first.
   Answer ask(const AnswerField& field, Decimal right) const {
     header();
-    return decimals::ask_decimal(field, right);
+    return written::ask_decimal(field, right);
   }
   Answer ask_answer() const { return ask({Entry::Number, answer_column_, 2, 8}, p_.answer); }
 
@@ -269,7 +271,7 @@ class Question {
         .origin = {6, kProductRow},
         .places = places,
     };
-    decimals::draw_factor_form(f, p_.a, p_.b);
+    written::draw_factor_form(f, p_.a, p_.b);
 
     // The numbers without their points multiplied in columns: by a two-digit multiplier first
     // the partial product of each digit (the tens' one place to the left), then their sum under
@@ -310,16 +312,16 @@ class Question {
     if (a != Answer::Right) return a;
 
     // The point, with the zeros a short product needs in front of its digits.
-    const int written = decimals::written_places(g, p_.answer);
+    const int written = written::written_places(g, p_.answer);
     for (int k = digits; k < written; ++k) show_place_digit(g.form, g.origin, k, 0, 3);
-    if (places > 0) decimals::point_dot(g, 2, places, 6);
+    if (places > 0) written::point_dot(g, 2, places, 6);
 
     set_colour(7);
     print_over(2, notes + 2, 36, "答えを 書きましょう");
     a = ask_answer();
     if (a == Answer::Right) {
-      const int dropped = p_.answer.places - decimals::shortest(p_.answer).places;
-      for (int k = 0; k < dropped; ++k) decimals::strike_place(g, k);
+      const int dropped = p_.answer.places - written::shortest(p_.answer).places;
+      for (int k = 0; k < dropped; ++k) written::strike_place(g, k);
     }
     return a;
   }
@@ -352,9 +354,9 @@ class Question {
     }
 
     // The divisor made a whole number, and the dividend times the same.
-    const long long scale = decimals::power_of_ten(p_.b.places);
-    const Decimal b_whole = decimals::shortest(decimals::times(p_.b, scale));
-    const Decimal a_scaled = decimals::shortest(decimals::times(p_.a, scale));
+    const long long scale = written::power_of_ten(p_.b.places);
+    const Decimal b_whole = written::shortest(written::times(p_.b, scale));
+    const Decimal a_scaled = written::shortest(written::times(p_.a, scale));
     print_at(3, kBoardRow, "わる数を 整数に します");
     const std::string b_line = text_of(p_.b) + " ×";
     print_at(4, kBoardRow + 1, b_line);

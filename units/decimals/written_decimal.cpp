@@ -11,7 +11,7 @@
 #include "platform/text.h"
 #include "state/shared_state.h"
 
-namespace pk::decimals {
+namespace pk::decimals::written {
 
 namespace {
 
@@ -229,4 +229,4 @@ Answer ask_decimal(const AnswerField& field, Decimal right) {
       Praise::PIPO0);
 }
 
-}  // namespace pk::decimals
+}  // namespace pk::decimals::written

@@ -9,7 +9,7 @@
 #include "drill_common/pkw.h"
 #include "drill_common/step_fields.h"
 
-namespace pk::decimals {
+namespace pk::decimals::written {
 
 // units / 10^places: 2.35 is {235, 2}, 3.60 is {360, 2}, 4 is {4, 0}.
 struct Decimal {
@@ -78,4 +78,4 @@ std::string place_word(int power);
 // is no decimal (a second point) opens the field again without a miss.
 Answer ask_decimal(const AnswerField& field, Decimal right);
 
-}  // namespace pk::decimals
+}  // namespace pk::decimals::written

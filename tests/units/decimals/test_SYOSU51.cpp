@@ -2,7 +2,7 @@
 // writes the answer's digits on the board from the last place up, then the answer with its
 // point; the board's points lined up, the carries shown, the zeros the answer drops, and the ways
 // a set ends.
-#include "tests/units/decimals/decimal_pupil.h"
+#include "tests/units/decimals/written_pupils.h"
 
 namespace pk {
 
@@ -50,7 +50,7 @@ TEST_F(Syosu51, EverySetPassesAndEachRowAsksWhatItSays) {
           EXPECT_NE(q.a.places, q.b.places) << sel;
         }
         if (place.row == 4) {
-          EXPECT_LT(decimals::shortest(r).places, r.places) << sel;
+          EXPECT_LT(written::shortest(r).places, r.places) << sel;
         }
       }
       return syosu51_keys(column, row);
@@ -113,7 +113,7 @@ TEST_F(Syosu51, ZerosAtTheEndMayBeDropped) {
       SeenQuestion q;
       if (row == 2 && question_seen(q)) {
         const Decimal r = syosu51_result(q);
-        return long_form ? typed_keys(decimals::decimal_text(r)) : keys_of(r);
+        return long_form ? typed_keys(written::decimal_text(r)) : keys_of(r);
       }
       return syosu51_keys(column, row);
     });
@@ -125,13 +125,13 @@ TEST_F(Syosu51, ZerosAtTheEndMayBeDropped) {
 // The stroke through a zero the answer drops lies in that digit's cells on the answer row (3.60:
 // the hundredths' 0), in red.
 TEST_F(Syosu51, TheDroppedZeroIsStruckInItsColumn) {
-  const decimals::DecimalForm f{
+  const written::DecimalForm f{
       .form = {.width = 10, .sign = "＋", .rule_column = 1, .rule_length = 168},
       .origin = {6, 5},
       .places = 2};
-  decimals::draw_decimal_form(f, {125, 2}, {235, 2});
-  decimals::show_decimal(f, 2, {360, 2}, 5);
-  decimals::strike_place(f, 0);
+  written::draw_decimal_form(f, {125, 2}, {235, 2});
+  written::show_decimal(f, 2, {360, 2}, 5);
+  written::strike_place(f, 0);
   const Extent stroke = extent_of(5, 0, 0, 640, 480);
   EXPECT_TRUE(stroke.found);
   EXPECT_GE(stroke.x0, 16 * kLastColumn);

@@ -2,7 +2,7 @@
 // answers each step (the product without the points, its places, the divisor made whole, the
 // dividend times the same, the quotient and the remainder); the point's place in a product, a
 // quotient and a remainder judged exactly, and the ways a set ends.
-#include "tests/units/decimals/decimal_pupil.h"
+#include "tests/units/decimals/written_pupils.h"
 
 namespace pk {
 
@@ -61,8 +61,8 @@ TEST_F(Syosu52, EverySetPassesAndEachRowAsksWhatItSays) {
           EXPECT_TRUE(q.a.places > 0 && q.b.places > 0) << sel;
         }
         if (place.row == 4) {
-          const Decimal p = decimals::product(q.a, q.b);
-          EXPECT_LT(decimals::shortest(p).places, p.places) << sel;
+          const Decimal p = written::product(q.a, q.b);
+          EXPECT_LT(written::shortest(p).places, p.places) << sel;
         }
         if (place.row == 5) {
           EXPECT_TRUE(q.a.places > 0 && q.b.places == 0) << sel;
@@ -76,7 +76,7 @@ TEST_F(Syosu52, EverySetPassesAndEachRowAsksWhatItSays) {
         if (place.row == 8) {
           const Decimal r = syosu52_answer(q, q.remainder_column + 10, 2);
           EXPECT_GT(r.units, 0) << sel;
-          EXPECT_TRUE(decimals::less_than(r, q.b)) << sel;
+          EXPECT_TRUE(written::less_than(r, q.b)) << sel;
         }
       }
       return syosu52_keys(column, row);
@@ -110,8 +110,8 @@ TEST_F(Syosu52, ThePointsPlaceIsJudged) {
        false},
       {29,
        [](const SeenQuestion& q) {
-         const long long scale = decimals::power_of_ten(q.b.places);
-         const long long a = decimals::times(q.a, scale).units, b = q.b.units;
+         const long long scale = written::power_of_ten(q.b.places);
+         const long long a = written::times(q.a, scale).units, b = q.b.units;
          return Decimal{a % b, 0};
        },
        true},
@@ -126,8 +126,8 @@ TEST_F(Syosu52, ThePointsPlaceIsJudged) {
       misses.push_back(shared.MissCount);
       if (shared.MissCount == 0) {
         const Decimal w = c.wrong(q);
-        EXPECT_FALSE(decimals::same_value(w, syosu52_answer(q, column, row))) << c.selection;
-        return typed_keys(decimals::decimal_text(w));
+        EXPECT_FALSE(written::same_value(w, syosu52_answer(q, column, row))) << c.selection;
+        return typed_keys(written::decimal_text(w));
       }
       return syosu52_keys(column, row);
     });

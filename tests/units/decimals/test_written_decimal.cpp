@@ -4,7 +4,7 @@
 
 #include "units/decimals/written_decimal.h"
 
-namespace pk::decimals {
+namespace pk::decimals::written {
 
 namespace {
 
@@ -65,4 +65,4 @@ TEST(WrittenDecimal, ReadsTypedAnswers) {
 
 }  // namespace
 
-}  // namespace pk::decimals
+}  // namespace pk::decimals::written

@@ -2,7 +2,7 @@
 // chosen from the contents menu, learner 5 and a set entered, the set played to a pass, the record
 // saved.
 #include "tests/main/program_session.h"
-#include "tests/units/decimals/decimal_pupil.h"
+#include "tests/units/decimals/written_pupils.h"
 
 namespace pk {
 namespace {
@@ -13,7 +13,7 @@ struct Slot {
   int selection;
 };
 
-class DecimalSlots : public ProgramTest {
+class WrittenDecimalSlots : public ProgramTest {
  protected:
   // The grade entry, the contents, the learner and the set prompt take the four batches; every
   // answer field after them is the unit's, answered right; the learner prompt after the run ends
@@ -51,7 +51,7 @@ class DecimalSlots : public ProgramTest {
   int idles_ = 0;
 };
 
-TEST_F(DecimalSlots, EachUnitRunsFromTheContentsAndSavesItsPass) {
+TEST_F(WrittenDecimalSlots, EachUnitRunsFromTheContentsAndSavesItsPass) {
   const Slot slots[] = {{81, "SYOSU51", 11}, {82, "SYOSU52", 32}};
   for (const Slot& s : slots) {
     SCOPED_TRACE(s.code);

@@ -9,7 +9,8 @@
 
 namespace pk {
 
-using decimals::Decimal;
+namespace written = decimals::written;
+using written::Decimal;
 
 struct SeenQuestion {
   Decimal a, b;
@@ -26,7 +27,7 @@ inline bool question_seen(SeenQuestion& q) {
     if (start == std::string::npos) return false;
     i = line.find_first_not_of("0123456789.", start);
     if (i == std::string::npos) i = line.size();
-    return decimals::read_decimal(line.substr(start, i - start), d);
+    return written::read_decimal(line.substr(start, i - start), d);
   };
   size_t i = 0;
   if (!number_from(i, q.a)) return false;
@@ -43,11 +44,11 @@ inline bool question_seen(SeenQuestion& q) {
 // a ÷ b when it ends within six places; the whole quotient when `whole` is asked.
 inline Decimal quotient_of(Decimal a, Decimal b, bool whole = false) {
   const int p = std::max(a.places, b.places);
-  const long long x = decimals::at_places(a, p).units, y = decimals::at_places(b, p).units;
+  const long long x = written::at_places(a, p).units, y = written::at_places(b, p).units;
   if (whole) return {x / y, 0};
   for (int k = 0; k <= 6; ++k) {
-    const long long scaled = x * decimals::power_of_ten(k);
-    if (scaled % y == 0) return decimals::shortest({scaled / y, k});
+    const long long scaled = x * written::power_of_ten(k);
+    if (scaled % y == 0) return written::shortest({scaled / y, k});
   }
   ADD_FAILURE() << "no quotient within six places";
   return {};
@@ -55,7 +56,7 @@ inline Decimal quotient_of(Decimal a, Decimal b, bool whole = false) {
 
 // The text a pupil types for d: without the zeros at the end of its places.
 inline std::string keys_of(Decimal d) {
-  return typed_keys(decimals::decimal_text(decimals::shortest(d)));
+  return typed_keys(written::decimal_text(written::shortest(d)));
 }
 
 // SYOSU51's board: the answer row, and the column of the last place (origin column 6, ten bytes a
@@ -65,7 +66,7 @@ constexpr int kSyosu51LastColumn = 16;
 
 // The question's sum or difference, at the places of its longer number.
 inline Decimal syosu51_result(const SeenQuestion& q) {
-  return q.sign == "＋" ? decimals::sum(q.a, q.b) : decimals::difference(q.a, q.b);
+  return q.sign == "＋" ? written::sum(q.a, q.b) : written::difference(q.a, q.b);
 }
 // The right keys at the field: a digit of the answer row, or the answer on row 2.
 inline std::string syosu51_keys(int column, int row) {
@@ -75,7 +76,7 @@ inline std::string syosu51_keys(int column, int row) {
   if (row == 2) return keys_of(r);
   if (row != kSyosu51AnswerRow) return "<Esc>";
   const int place = (kSyosu51LastColumn - column) / 2;
-  return std::to_string(r.units / decimals::power_of_ten(place) % 10);
+  return std::to_string(r.units / written::power_of_ten(place) % 10);
 }
 
 // SYOSU52's screens: the working of a quotient from row 5, the multiplication's column form from
@@ -85,7 +86,7 @@ constexpr int kSyosu52ProductRow = 4;
 
 // The right answer of the step at the field.
 inline Decimal syosu52_answer(const SeenQuestion& q, int column, int row) {
-  const long long scale = decimals::power_of_ten(q.b.places);
+  const long long scale = written::power_of_ten(q.b.places);
   if (q.sign == "×") {
     // By a two-digit multiplier the partial products on rows 6 and 7 and their sum on row 8,
     // else the product on row 6; the count of its places three rows below it.
@@ -95,15 +96,15 @@ inline Decimal syosu52_answer(const SeenQuestion& q, int column, int row) {
     if (m >= 10 && row == kSyosu52ProductRow + 3) return {q.a.units * (m / 10), 0};
     if (row == product_row) return {q.a.units * m, 0};
     if (row == product_row + 3) return {q.a.places + q.b.places, 0};
-    return decimals::product(q.a, q.b);
+    return written::product(q.a, q.b);
   }
   if (row == kSyosu52WorkingRow + 1)
     return q.b.places == 0 ? Decimal{q.a.units / q.b.units, 0} : Decimal{scale, 0};
-  if (row == kSyosu52WorkingRow + 3) return decimals::times(q.a, scale);
+  if (row == kSyosu52WorkingRow + 3) return written::times(q.a, scale);
   if (!q.remainder) return quotient_of(q.a, q.b);
   const Decimal whole = quotient_of(q.a, q.b, true);
   if (column < q.remainder_column) return whole;
-  return decimals::difference(q.a, decimals::times(q.b, whole.units));
+  return written::difference(q.a, written::times(q.b, whole.units));
 }
 // The keys of the right answer; the product's digits on the board are typed from the ones.
 inline std::string syosu52_keys(int column, int row) {
@@ -111,7 +112,7 @@ inline std::string syosu52_keys(int column, int row) {
   if (!question_seen(q)) return "<Esc>";
   const Decimal v = syosu52_answer(q, column, row);
   if (q.sign == "×" && row >= kSyosu52ProductRow + 2 && row <= kSyosu52ProductRow + 4) {
-    const std::string d = decimals::decimal_text(v);
+    const std::string d = written::decimal_text(v);
     return typed_keys(std::string(d.rbegin(), d.rend()));
   }
   return keys_of(v);
