@@ -231,7 +231,8 @@ class Question {
   Question(const SetPlace& place, int q, int n)
       : place_(place), q_(q), n_(n), p_(draw_problem(place)) {}
 
-  // The steps in order; each draws and asks, false when the run or the question ends there.
+  // The question drawn and its steps asked in order, until one is given up or left with Esc;
+  // how the last one asked ended.
   Answer run() {
     draw();
     return p_.kind == Kind::Product ? product() : quotient();
