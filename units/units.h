@@ -60,6 +60,8 @@ namespace pk {
 #define PK_UNITS_DIVISION(X) \
   /* grade 3: division with and without remainders */ \
   X(JYO31) \
+  /* written division by one digit */ \
+  X(JYO32) \
   /* grade 4: the rules of division, dividing tens and hundreds */ \
   X(JYO41) \
   X(JYO42)

@@ -1,0 +1,54 @@
+// JYO32 played through the dispatch: its menu, and every set by a pupil who works the board,
+// asking only divisions of its row.
+#include "tests/units/division/division_test.h"
+
+namespace pk {
+
+namespace {
+
+const std::string kCounts = " 4 4 5 5 4 4 5 5 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 4 4 5 5";
+
+class Jyo32 : public DivisionTest {
+ protected:
+  void SetUp() override {
+    DivisionTest::SetUp();
+    prepare("JYO32");
+  }
+};
+
+TEST_F(Jyo32, PrepareDescribesTheUnit) {
+  expect_prepared("   わり算のひっ算",
+                  {"[1] 42÷6 あまりなし ---", "[2] 44÷6 あまりあり ---", "[3] 84÷4 商が２けた ---",
+                   "[4] 85÷4 あまりあり ---", "[5] 72÷3 十のあまり ---", "[6] 75÷4 あまりあり ---",
+                   "[7] 81÷4 商に０がたつ -", "[8] 練　　　　習 -------"},
+                  "わり算のひっ算");
+}
+
+TEST_F(Jyo32, EverySetPassesWithDivisionsOfItsRow) {
+  expect_every_set_fits(kCounts, Estimate::None, [](int row, int level, const Division& d) {
+    const int a = d.dividend, b = d.divisor, q = a / b, r = a % b;
+    const int from[] = {2, 2, 4, 6}, to[] = {3, 5, 7, 9};
+    if (a < 10 || a > 99 || b < from[level - 1] || b > to[level - 1]) return false;
+    const bool tens_even = a / 10 % b == 0;  // the tens divide without a remainder
+    switch (row) {
+      case 1:
+        return q < 10 && r == 0;
+      case 2:
+        return q < 10 && r > 0;
+      case 3:
+      case 4:
+        return q >= 10 && q % 10 > 0 && tens_even && (r > 0) == (row == 4);
+      case 5:
+      case 6:
+        return q >= 10 && q % 10 > 0 && !tens_even && (r > 0) == (row == 6);
+      case 7:
+        return q >= 10 && q % 10 == 0;
+      default:
+        return true;
+    }
+  });
+}
+
+}  // namespace
+
+}  // namespace pk
