@@ -64,7 +64,9 @@ namespace pk {
   X(JYO32) \
   /* grade 4: the rules of division, dividing tens and hundreds */ \
   X(JYO41) \
-  X(JYO42)
+  X(JYO42) \
+  /* written division by one and two digits */ \
+  X(JYO43)
 
 #define PK_UNITS_DECIMALS(X) \
   X(SYOSU51) \
