@@ -66,7 +66,8 @@ namespace pk {
   X(JYO41) \
   X(JYO42) \
   /* written division by one and two digits */ \
-  X(JYO43)
+  X(JYO43) \
+  X(JYO44)
 
 #define PK_UNITS_DECIMALS(X) \
   X(SYOSU51) \

@@ -1,0 +1,88 @@
+// JYO44 played through the dispatch: its menu, every set by a pupil who estimates and works the
+// board, asking only divisions of its row, the trials beside the board, and learner 77's fixed
+// question.
+#include "tests/units/division/division_test.h"
+
+namespace pk {
+
+namespace {
+
+const std::string kCounts = " 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 2 3 3 3 3 4 4";
+
+class Jyo44 : public DivisionTest {
+ protected:
+  void SetUp() override {
+    DivisionTest::SetUp();
+    prepare("JYO44");
+  }
+};
+
+TEST_F(Jyo44, PrepareDescribesTheUnit) {
+  expect_prepared(" ２けたでわるわり算",
+                  {"[1] 80÷20 何十でわる --", "[2] 84÷21 見当どおり --", "[3] 87÷21 あまりあり --",
+                   "[4] 91÷13 見当なおし --", "[5] 168÷21 ３けた -----", "[6] 156÷26 見当なおし -",
+                   "[7] 672÷32 商が２けた -", "[8] 練　　　　習 -------"},
+                  "２けたでわるわり算");
+}
+
+TEST_F(Jyo44, EverySetPassesWithDivisionsOfItsRow) {
+  expect_every_set_fits(kCounts, Estimate::CoverOnes, [](int row, int level, const Division& d) {
+    const int a = d.dividend, b = d.divisor, q = a / b, r = a % b;
+    const int from[] = {11, 11, 21, 31}, to[] = {29, 49, 69, 99};
+    if (q < 1 || a > 999 || b < from[level - 1] || b > to[level - 1]) return false;
+    const int fixes = division::corrections_of(d, Estimate::CoverOnes);
+    const int most = level <= 2 ? 1 : 3;
+    if (row > 1 && b % 10 == 0) return false;
+    switch (row) {
+      case 1:
+        return b % 10 == 0 && a < 100 && a % 10 == 0 && (r > 0) == (level >= 3);
+      case 2:
+      case 3:
+        return a < 100 && fixes == 0 && (r > 0) == (row == 3);
+      case 4:
+        return a < 100 && fixes >= 1 && fixes <= most;
+      case 5:
+        return a >= 100 && q < 10 && fixes == 0;
+      case 6:
+        return a >= 100 && q < 10 && fixes >= 1 && fixes <= most;
+      case 7:
+        return q >= 10 && fixes <= (level <= 2 ? 0 : 2);
+      default:
+        return fixes <= 2;
+    }
+  });
+}
+
+// Learner 77 (the class together) gets the row's example as question 1, the rest drawn.
+TEST_F(Jyo44, TheClassGetsTheRowsExampleFirst) {
+  const Division examples[] = {{80, 20},  {84, 21},  {87, 21},  {91, 13},
+                               {168, 21}, {156, 26}, {672, 32}, {782, 34}};
+  for (int row = 1; row <= 8; ++row) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    shared.UserNumber = 77;
+    divisions.clear();
+    expect_table_pass(4 * row - 3, table_cell(kCounts, 4 * row - 3), board(Estimate::CoverOnes));
+    ASSERT_FALSE(divisions.empty());
+    EXPECT_EQ(divisions[0], examples[row - 1]);
+  }
+}
+
+// 91 / 13 (learner 77, set 13): 9 / 1 gives 9; 13 x 9 and 13 x 8 are too large, 7 fits. The
+// trial lines stand beside the board when the digit is stood.
+TEST_F(Jyo44, TrialsBesideTheBoard) {
+  shared.UserNumber = 77;
+  std::vector<std::string> panel;
+  play_looking(13, board(Estimate::CoverOnes), [&](int k) {
+    if (k != 3 || !panel.empty()) return;  // the quotient's field
+    for (int row = 4; row <= 9; ++row) panel.push_back(trim_text(half_seen(row, 20, 20)));
+    shot("jyo44_trials_91_13");
+  });
+  EXPECT_EQ(panel, (std::vector<std::string>{"見当 9÷1 → 9", "13×9=117 大きすぎ", "1へらして → 8",
+                                             "13×8=104 大きすぎ", "1へらして → 7", "13×7=91 ○"}));
+  EXPECT_EQ(colour_at(30, 5), 2);  // "大きすぎ" red
+  EXPECT_TEXT(shared.RunResult, kPassed);
+}
+
+}  // namespace
+
+}  // namespace pk

@@ -1,0 +1,107 @@
+// JYO44 "２けたでわるわり算" (grade 4): division by a two-digit number on the board
+// (written_division.h). Each digit of the quotient is first estimated beside the board with the
+// ones of the partial dividend and of the divisor covered (84 ÷ 21: 8 ÷ 2); the product of the
+// trial is shown, and a trial that is too large is made one smaller until it can be subtracted.
+// Then the digit is stood, multiplied, subtracted and the next digit brought down.
+//
+// Rows (two-digit divisors that are not whole tens but in row 1):
+// [1] whole tens by whole tens (80 ÷ 20; a remainder at levels 3 and 4: 90 ÷ 20);
+// [2] two digits by two, the estimate right at once, no remainder (84 ÷ 21);
+// [3] as [2] with a remainder (87 ÷ 21);
+// [4] two digits by two, the estimate too large (91 ÷ 13: 9, 8, then 7), one correction at
+//     levels 1 and 2, up to three at 3 and 4;
+// [5] three digits by two, a one-digit quotient, the estimate right at once (168 ÷ 21);
+// [6] as [5], the estimate too large (156 ÷ 26: 7, then 6), corrections as in row 4;
+// [7] three digits by two, a two-digit quotient (672 ÷ 32), corrections from level 3 on (up to
+//     two);
+// [8] practice: two or three digits by two, up to two corrections.
+// The levels take the divisor from 11 to 29, 11 to 49, 21 to 69, 31 to 99.
+//
+// Departures from the template:
+// - the question and step loop of the column units: one digit a step through IN0SZ (the trials
+//   too), the misses of all the steps of a question counted together (given up at the third);
+// - RetryPrompt 0 at every question head, so that a wrong digit is told too large or too small;
+// - learner 77 (the class together) gets the row's example of the menu as question 1;
+// - after a question its answer is shown for half a second (TIMER0: a key ends it sooner).
+#include "state/shared_state.h"
+#include "units/division/written_division.h"
+
+namespace pk {
+
+namespace {
+
+using division::Division;
+using division::Estimate;
+using division::working_of;
+
+const std::string kCounts = " 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 2 3 3 3 3 4 4";
+constexpr Estimate kEstimate = Estimate::CoverOnes;
+
+bool row_fits(int row, int level, const Division& d) {
+  const int digits = d.dividend < 100 ? 2 : 3;
+  const int quotient_digits = static_cast<int>(working_of(d).size());
+  const int corrections = division::corrections_of(d, kEstimate);
+  const int r = d.dividend % d.divisor;
+  const bool tens = d.divisor % 10 == 0;
+  const int most = level <= 2 ? 1 : 3;
+  switch (row) {
+    case 1:
+      return tens && digits == 2 && d.dividend % 10 == 0 && (r > 0) == (level >= 3);
+    case 2:
+    case 3:
+      return !tens && digits == 2 && corrections == 0 && (r > 0) == (row == 3);
+    case 4:
+      return !tens && digits == 2 && corrections >= 1 && corrections <= most;
+    case 5:
+      return !tens && digits == 3 && quotient_digits == 1 && corrections == 0;
+    case 6:
+      return !tens && digits == 3 && quotient_digits == 1 && corrections >= 1 &&
+             corrections <= most;
+    case 7:
+      return !tens && quotient_digits == 2 && corrections <= (level <= 2 ? 0 : 2);
+    default:
+      return !tens && corrections <= 2;
+  }
+}
+
+std::vector<Division> jyo44_questions(int row, int level) {
+  static const int kFrom[] = {11, 11, 21, 31};
+  static const int kTo[] = {29, 49, 69, 99};
+  return division::divisions(10, 999, kFrom[level - 1], kTo[level - 1],
+                             [row, level](const Division& d) { return row_fits(row, level, d); });
+}
+
+// The rows' examples, as the menu shows them.
+Division example_of(int row) {
+  static const Division kExamples[] = {{80, 20},  {84, 21},  {87, 21},  {91, 13},
+                                       {168, 21}, {156, 26}, {672, 32}, {782, 34}};
+  return kExamples[row - 1];
+}
+
+}  // namespace
+
+void JYO44T() {
+  shared.UnitTitle = " ２けたでわるわり算";
+  shared.MenuLines[1] = "[1] 80÷20 何十でわる --";
+  shared.MenuLines[2] = "[2] 84÷21 見当どおり --";
+  shared.MenuLines[3] = "[3] 87÷21 あまりあり --";
+  shared.MenuLines[4] = "[4] 91÷13 見当なおし --";
+  shared.MenuLines[5] = "[5] 168÷21 ３けた -----";
+  shared.MenuLines[6] = "[6] 156÷26 見当なおし -";
+  shared.MenuLines[7] = "[7] 672÷32 商が２けた -";
+  shared.MenuLines[8] = "[8] 練　　　　習 -------";
+  shared.ChallengeMark = "";
+  shared.HelpKey = "２けたでわるわり算";
+}
+
+void JYO44M() {
+  division::run_written_division({
+      .counts = kCounts,
+      .questions = jyo44_questions,
+      .estimate = kEstimate,
+      .hints_larger_smaller = true,
+      .fixed_for_everyone = example_of,
+  });
+}
+
+}  // namespace pk
