@@ -67,7 +67,8 @@ namespace pk {
   X(JYO42) \
   /* written division by one and two digits */ \
   X(JYO43) \
-  X(JYO44)
+  X(JYO44) \
+  X(JYO4)
 
 #define PK_UNITS_DECIMALS(X) \
   X(SYOSU51) \

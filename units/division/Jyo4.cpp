@@ -1,0 +1,103 @@
+// JYO4 "わり算/商をたてる" (grade 4, whole-number division): standing the quotient of a division
+// by a two-digit number on the board (written_division.h). Each digit is first estimated beside
+// the board with the divisor taken as its nearest whole tens (92 ÷ 23: 92 ÷ 20); the product of
+// the trial is shown, and a trial that is too large is made one smaller, one that leaves a
+// difference as large as the divisor one larger, until it fits. Then the digit is stood,
+// multiplied, subtracted and the next digit brought down.
+//
+// Rows (two-digit divisors from 11 to 94, so that the nearest tens stay two digits):
+// [1] two digits by two, the divisor taken as the tens below it, the estimate right (92 ÷ 23);
+// [2] two digits by two, the divisor taken as the tens above it, the estimate too small
+//     (84 ÷ 28: 84 ÷ 30 gives 2, then 3);
+// [3] two digits by two, the estimate too large (90 ÷ 23: 4, then 3);
+// [4] three digits by two, a one-digit quotient, the estimate right (138 ÷ 23);
+// [5] as [4], the estimate corrected once or twice (184 ÷ 23: 9, then 8);
+// [6] three digits by two, a two-digit quotient whose ones are not 0 (782 ÷ 34), corrections
+//     from level 3 on (up to two);
+// [7] three digits by two, a two-digit quotient with 0 in its ones (650 ÷ 32), at most one
+//     correction;
+// [8] practice: two or three digits by two, up to two corrections.
+// Divisors that are whole tens are not asked. The levels take the divisor from 11 to 34, 21 to
+// 54, 31 to 74, 41 to 94.
+//
+// Departures from the template:
+// - the question and step loop of the column units: one digit a step through IN0SZ (the trials
+//   too), the misses of all the steps of a question counted together (given up at the third);
+//   RetryPrompt is left as the unit before set it;
+// - after a question its answer is shown for half a second (TIMER0: a key ends it sooner).
+#include "state/shared_state.h"
+#include "units/division/written_division.h"
+
+namespace pk {
+
+namespace {
+
+using division::Division;
+using division::Estimate;
+using division::working_of;
+
+const std::string kCounts = " 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 2 3 3 2 3 3 3 3 3 4 4";
+constexpr Estimate kEstimate = Estimate::RoundDivisor;
+
+bool row_fits(int row, int level, const Division& d) {
+  const int digits = d.dividend < 100 ? 2 : 3;
+  const std::vector<division::QuotientDigit> w = working_of(d);
+  const int quotient_digits = static_cast<int>(w.size());
+  const int corrections = division::corrections_of(d, kEstimate);
+  const int ones = d.divisor % 10;
+  const auto first_trials = division::trials_of(w[0].partial, d.divisor, kEstimate);
+  const bool raised = first_trials.size() > 1 && first_trials[1] > first_trials[0];
+  if (ones == 0) return false;
+  switch (row) {
+    case 1:
+      return digits == 2 && ones <= 4 && corrections == 0;
+    case 2:
+      return digits == 2 && ones >= 5 && corrections >= 1 && raised;
+    case 3:
+      return digits == 2 && corrections >= 1 && !raised;
+    case 4:
+      return digits == 3 && quotient_digits == 1 && corrections == 0;
+    case 5:
+      return digits == 3 && quotient_digits == 1 && corrections >= 1 && corrections <= 2;
+    case 6:
+      return digits == 3 && quotient_digits == 2 && w[1].digit > 0 &&
+             corrections <= (level <= 2 ? 0 : 2);
+    case 7:
+      return digits == 3 && quotient_digits == 2 && w[1].digit == 0 && corrections <= 1;
+    default:
+      return corrections <= 2;
+  }
+}
+
+std::vector<Division> jyo4_questions(int row, int level) {
+  static const int kFrom[] = {11, 21, 31, 41};
+  static const int kTo[] = {34, 54, 74, 94};
+  return division::divisions(10, 999, kFrom[level - 1], kTo[level - 1],
+                             [row, level](const Division& d) { return row_fits(row, level, d); });
+}
+
+}  // namespace
+
+void JYO4T() {
+  shared.UnitTitle = "   わり算/商をたてる";
+  shared.MenuLines[1] = "[1] 92÷23 何十とみて --";
+  shared.MenuLines[2] = "[2] 84÷28 商を大きく --";
+  shared.MenuLines[3] = "[3] 90÷23 商を小さく --";
+  shared.MenuLines[4] = "[4] 138÷23 ３けた -----";
+  shared.MenuLines[5] = "[5] 184÷23 見当なおし -";
+  shared.MenuLines[6] = "[6] 782÷34 商が２けた -";
+  shared.MenuLines[7] = "[7] 650÷32 商に０ -----";
+  shared.MenuLines[8] = "[8] 練　　　　習 -------";
+  shared.ChallengeMark = "";
+  shared.HelpKey = "整数のわり算";
+}
+
+void JYO4M() {
+  division::run_written_division({
+      .counts = kCounts,
+      .questions = jyo4_questions,
+      .estimate = kEstimate,
+  });
+}
+
+}  // namespace pk
