@@ -17,8 +17,9 @@
 // [7] three digits by two, a two-digit quotient with 0 in its ones (650 ÷ 32), at most one
 //     correction;
 // [8] practice: two or three digits by two, up to two corrections.
-// Divisors that are whole tens are not asked. The levels take the divisor from 11 to 34, 21 to
-// 54, 31 to 74, 41 to 94.
+// Divisors that are whole tens are not asked, nor quotients of 1. The levels take the divisor
+// from 11 to 34, 21 to 54, 31 to 74, 41 to 94; in rows 1 to 3 from 11 to 24, 15 to 34, 21 to 39,
+// 25 to 49.
 //
 // Departures from the template:
 // - the question and step loop of the column units: one digit a step through IN0SZ (the trials
@@ -70,9 +71,12 @@ bool row_fits(int row, int level, const Division& d) {
 }
 
 std::vector<Division> jyo4_questions(int row, int level) {
-  static const int kFrom[] = {11, 21, 31, 41};
-  static const int kTo[] = {34, 54, 74, 94};
-  return division::divisions(10, 999, kFrom[level - 1], kTo[level - 1],
+  // Two digits divided by two take divisors below 50, where a quotient of 2 and more remains.
+  static const int kFrom[] = {11, 21, 31, 41}, kTwoDigitFrom[] = {11, 15, 21, 25};
+  static const int kTo[] = {34, 54, 74, 94}, kTwoDigitTo[] = {24, 34, 39, 49};
+  const bool two_digits = row <= 3;
+  return division::divisions(10, 999, (two_digits ? kTwoDigitFrom : kFrom)[level - 1],
+                             (two_digits ? kTwoDigitTo : kTo)[level - 1],
                              [row, level](const Division& d) { return row_fits(row, level, d); });
 }
 

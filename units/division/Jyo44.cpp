@@ -15,7 +15,8 @@
 // [7] three digits by two, a two-digit quotient (672 ÷ 32), corrections from level 3 on (up to
 //     two);
 // [8] practice: two or three digits by two, up to two corrections.
-// The levels take the divisor from 11 to 29, 11 to 49, 21 to 69, 31 to 99.
+// Quotients of 1 are not asked. The levels take the divisor from 11 to 29, 11 to 49, 21 to 69,
+// 31 to 99.
 //
 // Departures from the template:
 // - the question and step loop of the column units: one digit a step through IN0SZ (the trials

@@ -280,7 +280,7 @@ std::vector<Division> divisions(int dividend_from, int dividend_to, int divisor_
   std::vector<Division> all;
   for (int a = dividend_from; a <= dividend_to; ++a)
     for (int b = divisor_from; b <= divisor_to; ++b)
-      if (b > 0 && a >= b && fits({a, b})) all.push_back({a, b});
+      if (b > 0 && a >= 2 * b && fits({a, b})) all.push_back({a, b});
   return all;
 }
 

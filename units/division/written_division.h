@@ -58,8 +58,8 @@ struct ColumnStep {
 // The steps of one division on the board, in the order they are asked.
 std::vector<ColumnStep> column_steps(const Division& d, Estimate estimate);
 
-// Every division of the ranges (both ends inside) with a quotient of 1 or more for which `fits`
-// holds.
+// Every division of the ranges (both ends inside) with a quotient of 2 or more (a number divided
+// by itself is no exercise of the board) for which `fits` holds.
 std::vector<Division> divisions(int dividend_from, int dividend_to, int divisor_from,
                                 int divisor_to, const std::function<bool(const Division&)>& fits);
 

@@ -28,7 +28,7 @@ TEST_F(Jyo32, EverySetPassesWithDivisionsOfItsRow) {
   expect_every_set_fits(kCounts, Estimate::None, [](int row, int level, const Division& d) {
     const int a = d.dividend, b = d.divisor, q = a / b, r = a % b;
     const int from[] = {2, 2, 4, 6}, to[] = {3, 5, 7, 9};
-    if (a < 10 || a > 99 || b < from[level - 1] || b > to[level - 1]) return false;
+    if (q < 2 || a < 10 || a > 99 || b < from[level - 1] || b > to[level - 1]) return false;
     const bool tens_even = a / 10 % b == 0;  // the tens divide without a remainder
     switch (row) {
       case 1:

@@ -27,8 +27,12 @@ TEST_F(Jyo4, PrepareDescribesTheUnit) {
 TEST_F(Jyo4, EverySetPassesWithDivisionsOfItsRow) {
   expect_every_set_fits(kCounts, Estimate::RoundDivisor, [](int row, int level, const Division& d) {
     const int a = d.dividend, b = d.divisor, q = a / b;
+    const bool two_digits = row <= 3;
     const int from[] = {11, 21, 31, 41}, to[] = {34, 54, 74, 94};
-    if (q < 1 || a > 999 || b % 10 == 0 || b < from[level - 1] || b > to[level - 1]) return false;
+    const int two_from[] = {11, 15, 21, 25}, two_to[] = {24, 34, 39, 49};
+    const int lo = (two_digits ? two_from : from)[level - 1],
+              hi = (two_digits ? two_to : to)[level - 1];
+    if (q < 2 || a > 999 || b % 10 == 0 || b < lo || b > hi) return false;
     const int fixes = division::corrections_of(d, Estimate::RoundDivisor);
     // The first digit's estimate: the first partial dividend by the divisor's nearest tens.
     const int first = a >= 100 && a / 10 >= b ? a / 10 : a;

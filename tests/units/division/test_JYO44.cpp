@@ -29,7 +29,7 @@ TEST_F(Jyo44, EverySetPassesWithDivisionsOfItsRow) {
   expect_every_set_fits(kCounts, Estimate::CoverOnes, [](int row, int level, const Division& d) {
     const int a = d.dividend, b = d.divisor, q = a / b, r = a % b;
     const int from[] = {11, 11, 21, 31}, to[] = {29, 49, 69, 99};
-    if (q < 1 || a > 999 || b < from[level - 1] || b > to[level - 1]) return false;
+    if (q < 2 || a > 999 || b < from[level - 1] || b > to[level - 1]) return false;
     const int fixes = division::corrections_of(d, Estimate::CoverOnes);
     const int most = level <= 2 ? 1 : 3;
     if (row > 1 && b % 10 == 0) return false;
