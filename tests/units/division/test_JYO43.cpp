@@ -104,6 +104,17 @@ TEST_F(Jyo43, AWrongDigitIsToldTooLargeOrTooSmall) {
   EXPECT_NE(hint.find(first == 9 ? "小さい" : "大きい"), std::string::npos) << hint;
 }
 
+// A letter or a blank at a digit's field is no answer: the field waits on, no miss is counted.
+TEST_F(Jyo43, ALetterIsNoAnswer) {
+  const Pupil answers = pupil(board(Estimate::None));
+  run_set(1, [&](int c, int r) {
+    const std::string keys = answers(c, r);
+    return met.size() == 1 ? "a " + keys : keys;
+  });
+  EXPECT_TEXT(shared.RunResult, kPassed);
+  EXPECT_EQ(fields, answers_asked());  // every field met once: a miss would open it again
+}
+
 TEST_F(Jyo43, TimeLimitAndEsc) {
   expect_time_up(1, board(Estimate::None), 1);  // question 1 takes its steps past the limit
   expect_esc_ends(1, board(Estimate::None), 3);
