@@ -21,6 +21,14 @@ inline Division shown_division() {
   return {n[0], n[1]};
 }
 
+// The digit of the board's step whose field is at (column, row), for the division shown; -1 when
+// no step has its field there.
+inline long board_digit_at(Estimate estimate, int column, int row) {
+  for (const division::ColumnStep& c : division::column_steps(shown_division(), estimate))
+    if (c.column == column && c.row == row) return c.digit;
+  return -1;
+}
+
 class DivisionTest : public WrittenTest {
  protected:
   // The board's steps of the division shown, every one a full-width key; `divisions` keeps the

@@ -1,6 +1,7 @@
 // The division units as a pupil reaches them: the program started on its settings, the slot chosen
 // from the contents menu, learner 5 and a set entered, the set played to a pass, the record saved.
 #include "tests/main/program_session.h"
+#include "tests/units/division/division_test.h"
 #include "tests/units/division/pupils.h"
 
 namespace pk {
@@ -10,6 +11,7 @@ struct Slot {
   int grade, slot;
   const char* code;
   int selection;
+  bool one_key = false;  // the fields take one key, without Enter (the written division)
 };
 
 class DivisionSlots : public ProgramTest {
@@ -17,6 +19,9 @@ class DivisionSlots : public ProgramTest {
   static long answer(const std::string& code, int column, int row) {
     if (code == "JYO31") return division_pupils::jyo31(column, row);
     if (code == "JYO41") return division_pupils::jyo41(column, row);
+    if (code == "JYO32" || code == "JYO43") return board_digit_at(Estimate::None, column, row);
+    if (code == "JYO44") return board_digit_at(Estimate::CoverOnes, column, row);
+    if (code == "JYO4") return board_digit_at(Estimate::RoundDivisor, column, row);
     return division_pupils::jyo42(column, row);
   }
 
@@ -38,7 +43,8 @@ class DivisionSlots : public ProgramTest {
       const bool prompt = field && column == 31 && (row == 10 || row == 11);
       if (field && !prompt && batches_.empty()) {
         ++answers_;
-        const std::string keys = keys_for(static_cast<double>(answer(s.code, column, row)));
+        const double v = static_cast<double>(answer(s.code, column, row));
+        const std::string keys = s.one_key ? digits(v) : keys_for(v);
         for (const InputEvent& e : script_keys(cp932_to_utf8(keys))) session_->backend.queue(e);
         return;
       }
@@ -55,7 +61,10 @@ class DivisionSlots : public ProgramTest {
 };
 
 TEST_F(DivisionSlots, EachUnitRunsFromTheContentsAndSavesItsPass) {
-  const Slot slots[] = {{3, 44, "JYO31", 7}, {4, 64, "JYO41", 24}, {4, 65, "JYO42", 21}};
+  const Slot slots[] = {{3, 44, "JYO31", 7},        {4, 64, "JYO41", 24},
+                        {4, 65, "JYO42", 21},       {3, 49, "JYO32", 26, true},
+                        {4, 66, "JYO43", 23, true}, {4, 67, "JYO44", 25, true},
+                        {4, 68, "JYO4", 14, true}};
   for (const Slot& s : slots) {
     SCOPED_TRACE(s.code);
     TearDown();
