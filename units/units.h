@@ -71,6 +71,9 @@ namespace pk {
   X(JYO4)
 
 #define PK_UNITS_DECIMALS(X) \
+  /* tenths, hundredths and thousandths */ \
+  X(SYOSU41) \
+  /* written addition, subtraction, multiplication and division */ \
   X(SYOSU51) \
   X(SYOSU52)
 

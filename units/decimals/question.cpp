@@ -1,0 +1,73 @@
+#include "units/decimals/question.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "drill_common/cells.h"
+#include "drill_common/shapes.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "state/shared_state.h"
+
+namespace pk::decimals {
+
+namespace {
+
+constexpr int kFieldLength = 6;
+
+}  // namespace
+
+std::string power_text(int k) { return decimal_text(make_decimal(1, -k)); }
+
+namespace {
+
+// The question from column 4 under the rules, or further left for a long one, so that the field
+// after it stays on the row.
+int text_column(const std::string& text) { return std::min(4, 32 - text_length(text)); }
+
+}  // namespace
+
+Question sum_question(Decimal a, Decimal b) {
+  return {.text = decimal_text(a) + " ＋ " + decimal_text(b) + " ＝", .answer = a + b};
+}
+
+Question difference_question(Decimal a, Decimal b) {
+  return {.text = decimal_text(a) + " － " + decimal_text(b) + " ＝", .answer = a - b};
+}
+
+Question larger_question(Decimal a, Decimal b, bool b_first) {
+  const Decimal larger = compare(a, b) > 0 ? a : b;
+  if (b_first) std::swap(a, b);
+  return {.text = decimal_text(a) + "と " + decimal_text(b) + "で 大きいのは",
+          .answer = larger,
+          .retry_prompt = 1};
+}
+
+Question times_question(Decimal d, int k) {
+  return {.text = decimal_text(d) + "を " + power_text(k) + "倍した数は", .answer = shifted(d, k)};
+}
+
+Question part_question(Decimal d, int k) {
+  return {.text = decimal_text(d) + "の 1/" + power_text(k) + "は", .answer = shifted(d, -k)};
+}
+
+Answer ask(const Question& qn) {
+  blank_corners(0, 33, 639, 479);
+  WAKU0(36);
+  set_colour(7);
+  const int column = text_column(qn.text) + text_length(qn.text) + 1;
+  print_at(text_column(qn.text), 2, qn.text);
+  if (qn.line) qn.line->draw();
+  if (qn.line) qn.line->mark(qn.answer);
+  shared.RetryPrompt = static_cast<float>(qn.retry_prompt);
+  return answer_cycle(
+      2, decimal_text(qn.answer) + qn.unit,
+      [&] { decimal_field(column, 2, kFieldLength, qn.unit); },
+      [&] { return judge_decimal(qn.answer); }, Praise::OK0,
+      [&] {
+        if (!qn.line) return;
+        if (const auto typed = parse_decimal(shared.TypedText)) qn.line->mark_attempt(*typed);
+      });
+}
+
+}  // namespace pk::decimals
