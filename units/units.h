@@ -73,6 +73,7 @@ namespace pk {
 #define PK_UNITS_DECIMALS(X) \
   /* tenths, hundredths and thousandths */ \
   X(SYOSU41) \
+  X(SYOSU42) \
   /* written addition, subtraction, multiplication and division */ \
   X(SYOSU51) \
   X(SYOSU52)
