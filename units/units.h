@@ -76,7 +76,9 @@ namespace pk {
   X(SYOSU42) \
   /* written addition, subtraction, multiplication and division */ \
   X(SYOSU51) \
-  X(SYOSU52)
+  X(SYOSU52) \
+  /* grade 5: the point moved by ten, a hundred and a thousand times */ \
+  X(SYOSU53)
 
 #define PK_UNITS_FRACTIONS(X) \
   /* fractions as parts, equivalence and common denominators, adding and subtracting */ \
