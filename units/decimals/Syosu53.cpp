@@ -4,8 +4,10 @@
 // Rows (levels 1 to 4 growing; the numbers come from RND0's orders at each question):
 // 1 a number 10 times (level 1), 100 times (2), 1000 times (3), any of them (4);
 // 2 1/10 of a number (level 1), 1/100 (2), 1/1000 (3), any of them (4);
-// 3 how many times: "0.47を 何倍すると 47", 10 or 100 times (levels 1, 2), up to 1000 (3, 4);
-// 4 which part: "38を 1/□にすると 0.38", 1/10 or 1/100 (levels 1, 2), up to 1/1000 (3, 4);
+// 3 how many times: "0.47を 何倍すると 47", 10 times (level 1), 10 or 100 (2), up to 1000 (3);
+//   level 4 the other way round, "47は 0.047の 何倍";
+// 4 which part: "38を 1/□にすると 3.8", 1/10 of a whole number (level 1), 1/10 or 1/100 of a
+//   decimal (2), up to 1/1000 of a whole number (3) and of a decimal (4);
 // 5 as a calculation: d x 10 and d x 100; d / 10 and d / 100; x 1000 and / 1000; any of them;
 // 6 changing the unit: m as cm, kg as g (levels 1, 2: the point moves right), mm as cm and mL
 //   as L (levels 3, 4: it moves left);
@@ -53,14 +55,17 @@ Question part(int level, const Draw& o) {
 }
 
 Question how_many_times(int level, const Draw& o) {
-  const int k = level <= 2 ? o.s1 % 2 + 1 : o.s1 % 3 + 1;
+  const int k = level == 1 ? 1 : level == 2 ? o.s1 % 2 + 1 : o.s1 % 3 + 1;
   const Decimal d = o.number();
+  if (level == 4)
+    return {.text = decimal_text(shifted(d, k)) + "は " + decimal_text(d) + "の 何倍",
+            .answer = make_decimal(1, -k)};
   return {.text = decimal_text(d) + "を 何倍すると " + decimal_text(shifted(d, k)),
           .answer = make_decimal(1, -k)};
 }
 
 Question which_part(int level, const Draw& o) {
-  const int k = level <= 2 ? o.s1 % 2 + 1 : o.s1 % 3 + 1;
+  const int k = level == 1 ? 1 : level == 2 ? o.s1 % 2 + 1 : o.s1 % 3 + 1;
   const Decimal d = level % 2 == 1 ? shifted(o.number(), 3) : o.number(k);  // whole at 1 and 3
   return {.text = decimal_text(d) + "を 1/□にすると " + decimal_text(shifted(d, -k)) + " □＝",
           .answer = make_decimal(1, -k)};

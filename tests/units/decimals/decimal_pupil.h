@@ -104,6 +104,7 @@ inline Decimal worked_answer() {
   }
   if (r.has("大きいのは")) return compare(n[0], n[1]) > 0 ? n[0] : n[1];
   if (r.has("何倍すると")) return make_decimal(1, -power_between(n[0], n[1]));
+  if (r.has("の 何倍")) return make_decimal(1, -power_between(n[1], n[0]));  // "Bは Aの 何倍"
   if (r.has("にすると")) return make_decimal(1, power_between(n[0], n[2]));  // "Xを 1/□にすると Y"
   if (r.has("何こ")) {
     // "Xは 0.1を 何こ 集めた数" or "Xは 1を12こと 0.1を何こ"
