@@ -6,54 +6,30 @@
 #include <functional>
 #include <string>
 
-#include "tests/main/program_session.h"
-#include "tests/units/unit_test.h"
+#include "tests/units/from_contents.h"
 
 namespace pk {
 namespace {
 
-class GridsProgram : public ProgramTest {
+class GridsProgram : public FromContentsTest {
  protected:
   // Runs the program from the contents into the slot's unit for learner 3 and types the batches
   // at its prompts; whenever the grid's answer field waits, `at_field` says what to do.
   int Play(int grade, int slot, const std::function<void()>& at_field) {
-    mkdirs("/c/pk/box");
-    put("/c/pk/menu.ini", settings_file(grade, slot));
-    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
-      put(std::string("/c/pk/box/") + name,
-          bytes_of("/../../" + std::string(PK_WAVE_DIR) + "/" + name));
-    bool started = false;
-    int idles = 0;
-    return run_entry(program_main, [&] {
-      if (session_->backend.has_scripted_input()) return;
-      int column = -1, row = -1;
-      const bool prompt = AtPrompt();
-      if (!prompt && main_state.GridMode && open_field(column, row)) {
-        at_field();
-      } else if (prompt || !started) {
-        started = true;
-        if (batches_.empty()) throw IdleStop{};
-        type_next_batch();
-      } else {
-        if (other_wait) other_wait();
-        if (++idles > 100000) throw IdleStop{};
-      }
-    });
+    return play({.grade = grade,
+                 .slot = slot,
+                 .sounds = true,
+                 .pupil =
+                     [&](int, int) {
+                       at_field();
+                       return std::string();
+                     },
+                 .asks = Asks::kGrid,
+                 .at_wait = other_wait});
   }
-  // Called at every other wait (pauses that read keys, messages).
+  // Called at every wait (pauses that read keys, messages).
   std::function<void()> other_wait;
 
-  static bool AtPrompt() {
-    return window_text_cell(31, 10).text == "_" || window_text_cell(31, 11).text == "_";
-  }
-  // Field i (0 to 4) of learner 3's record of class 1, grade `grade`, in the unit's file.
-  int Field(const std::string& code, int grade, int i) {
-    const std::string bytes = bytes_of("/c/pk/RFn/" + code + ".RF");
-    const size_t at = static_cast<size_t>((grade - 1) * 50 + 2) * 10;
-    if (bytes.size() < at + 10) return -1;
-    return static_cast<int16_t>((static_cast<unsigned char>(bytes[at + 2 * i]) << 8) |
-                                static_cast<unsigned char>(bytes[at + 2 * i + 1]));
-  }
   static int SoundsWith(const std::string& line) {
     int n = 0;
     for (const std::string& s : sound_log()) n += s == line;
@@ -62,9 +38,7 @@ class GridsProgram : public ProgramTest {
 };
 
 TEST_F(GridsProgram, AFirstFieldWaitedOutIsAPassFiledAtTheLongestTime) {
-  keys("0<Enter>");  // past the grade, slot 16 highlighted
-  keys("3<Enter>");  // learner 3
-  keys("<Enter>");   // any key: the first set not passed
+  enter_set(3, "");  // slot 16 chosen, learner 3, any key: the first set not passed
   keys("3<Enter>");  // learner 3 again after the run
   std::string counter, problem;
   std::vector<int> header;
@@ -97,7 +71,7 @@ TEST_F(GridsProgram, AFirstFieldWaitedOutIsAPassFiledAtTheLongestTime) {
   const std::string times = bytes_of("/c/pk/RFn/M_NARU10.RF3");
   ASSERT_GE(times.size(), 3u * 32);
   EXPECT_EQ(static_cast<unsigned char>(times[2 * 32]), 240);
-  EXPECT_EQ(Field("M_NARU10", 1, 1), 1000);  // one pass, no failure
+  EXPECT_EQ(record_of("M_NARU10", 1, 3).passes_and_failures, 1000);  // one pass, no failure
   EXPECT_EQ(SoundsWith("open c:\\pk\\box\\pi.wav alias wave1"), 1);
   EXPECT_EQ(SoundsWith("close wave1"), 1);
 }
@@ -115,9 +89,7 @@ TEST_F(GridsProgram, EscInTheFirstFieldIsAFailure) {
     SCOPED_TRACE(c.code);
     TearDown();
     SetUp();
-    keys("0<Enter>");
-    keys("3<Enter>");
-    keys("<Enter>");
+    enter_set(3, "");
     std::string counter;
     EXPECT_EQ(Play(c.grade, c.slot,
                    [&] {
@@ -127,7 +99,7 @@ TEST_F(GridsProgram, EscInTheFirstFieldIsAFailure) {
               -1);
     EXPECT_EQ(main_state.CurrentCode, c.code);
     EXPECT_EQ(counter, "1/40");
-    EXPECT_EQ(Field(c.code, c.grade, 1), 1);  // no pass, one failure
+    EXPECT_EQ(record_of(c.code, c.grade, 3).passes_and_failures, 1);  // no pass, one failure
     EXPECT_EQ(SoundsWith("close wave1"), 1);
   }
 }
@@ -150,7 +122,7 @@ TEST_F(GridsProgram, EverySetPassedNeverReachesTheRun) {
   EXPECT_TRUE(finished);
   EXPECT_FALSE(field);
   EXPECT_EQ(SoundsWith("close wave1"), 0);
-  EXPECT_EQ(Field("M_NARU10", 1, 1), 0);  // nothing counted
+  EXPECT_EQ(record_of("M_NARU10", 1, 3).passes_and_failures, 0);  // nothing counted
 }
 
 }  // namespace

@@ -2,66 +2,34 @@
 // of its grade, a learner and a set, the set played, and what follows it: the pass saved in the
 // unit's record file, the screen of a failed set. The drill screen fills the markers white, as the
 // program leaves its drawing colour when a unit is chosen.
-#include <bitset>
-#include <functional>
 #include <string>
 
-#include "tests/main/program_session.h"
+#include "tests/units/from_contents.h"
 #include "tests/units/measure/clock_test.h"
 
 namespace pk {
 namespace {
 
-class ClockProgram : public ProgramTest {
+class ClockProgram : public FromContentsTest {
  protected:
-  // Runs the program to set `selection` of the unit in `slot` of `grade` for learner 5 and on to
-  // the learner prompt after it; `pupil` answers every answer field of the run.
-  int Play(int grade, int slot, int selection, const std::function<std::string(int, int)>& pupil) {
-    mkdirs("/c/pk/box");
-    put("/c/pk/menu.ini", settings_file(grade, slot));
-    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
-      put(std::string("/c/pk/box/") + name,
-          bytes_of("/../../" + std::string(PK_WAVE_DIR) + "/" + name));
-    keys("0");
-    keys("<Enter>");
-    keys("5<Enter>");
-    keys(std::to_string(selection) + "<Enter>");
-    return run_entry(program_main, [this, pupil] {
-      if (session_->backend.has_scripted_input()) return;
-      if (++idles_ > 200000) throw IdleStop{};
-      for (int r = 0; r < 13; ++r) failed_screen_ |= row_has(r, 0, 40, "また がんばろう");
-      int column = 0, row = 0;
-      const bool field = open_field(column, row);
-      const bool prompt = field && column == 31 && (row == 10 || row == 11);
-      if (field && !prompt && batches_.empty()) {
-        for (const InputEvent& e : script_keys(cp932_to_utf8(pupil(column, row))))
-          session_->backend.queue(e);
-        return;
-      }
-      if (!batches_.empty()) {
-        type_next_batch();
-      } else if (prompt) {
-        throw IdleStop{};  // back at the learner prompt after the run
-      }
-    });
-  }
-  // Field i of learner 5's record in class 1 of `grade`.
-  int Field(const std::string& code, int grade, int i) {
-    const std::string bytes = bytes_of("/c/pk/RFn/" + code + ".RF");
-    const size_t at = static_cast<size_t>((grade - 1) * 50 + 5 - 1) * 10;
-    if (bytes.size() < at + 10) return -1;
-    return static_cast<int16_t>((static_cast<unsigned char>(bytes[at + 2 * i]) << 8) |
-                                static_cast<unsigned char>(bytes[at + 2 * i + 1]));
+  // Runs the program to the slot's set for learner 5 and on to the learner prompt after it;
+  // `pupil` answers every answer field of the run.
+  int Play(const UnitSlot& s, const Pupil& pupil) {
+    enter_set(5, std::to_string(s.set));
+    return play(
+        {.grade = s.grade, .slot = s.slot, .sounds = true, .pupil = pupil, .at_wait = [this] {
+           for (int r = 0; r < 13; ++r) failed_screen_ |= row_has(r, 0, 40, "また がんばろう");
+         }});
   }
 
   bool failed_screen_ = false;
-  int idles_ = 0;
 };
 
 TEST_F(ClockProgram, TokeiOneSetOnePassesAndIsSaved) {
+  const UnitSlot tokei1 = {1, 11, "TOKEI1", 1};
   int tries = 0;
   bool marker_looked = false;
-  EXPECT_EQ(Play(1, 11, 1,
+  EXPECT_EQ(Play(tokei1,
                  [&](int column, int row) {
                    EXPECT_EQ(column, 10);
                    EXPECT_EQ(row, 3);
@@ -78,17 +46,14 @@ TEST_F(ClockProgram, TokeiOneSetOnePassesAndIsSaved) {
                  }),
             -1);
   EXPECT_TRUE(marker_looked);
-  EXPECT_EQ(main_state.CurrentCode, "TOKEI1");
   EXPECT_EQ(tries, 7);
-  EXPECT_EQ(Field("TOKEI1", 1, 1), 1000);  // one pass, no failure
-  const int marks = (Field("TOKEI1", 1, 3) & 0xFFFF) << 16 | (Field("TOKEI1", 1, 4) & 0xFFFF);
-  EXPECT_EQ(std::bitset<32>(static_cast<unsigned>(marks)).count(), 1u);
+  expect_saved_pass(tokei1);
   EXPECT_FALSE(failed_screen_);
 }
 
 TEST_F(ClockProgram, TokeiTwoFailsOnThreeWrongHours) {
   int tries = 0;
-  EXPECT_EQ(Play(2, 29, 1,
+  EXPECT_EQ(Play({2, 29, "TOKEI2", 1},
                  [&](int, int) {
                    if (++tries == 1) {
                      EXPECT_TEXT(seen(3, 1, 6), "なん時");
@@ -107,7 +72,7 @@ TEST_F(ClockProgram, TokeiThreeShowsTheTimetableAndTheTimesLater) {
     TearDown();
     SetUp();
     bool looked = false;
-    EXPECT_EQ(Play(3, 43, selection,
+    EXPECT_EQ(Play({3, 43, "TOKEI3", selection},
                    [&](int, int) {
                      if (!looked && selection == 1) {
                        EXPECT_TEXT(seen(5, 0, 12), "時こく表では");

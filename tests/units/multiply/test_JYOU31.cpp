@@ -2,8 +2,7 @@
 // answers in the learner's diagnosis (where, how much, capped, padded, never for everyone), the
 // closing list, the time limit that fails a set without stopping it, Esc; and the diagnosis as the
 // learning loop keeps it: saved after a set, shown with code 98, not saved after Esc.
-#include "tests/main/program_session.h"
-#include "tests/units/unit_test.h"
+#include "tests/units/from_contents.h"
 
 namespace pk {
 
@@ -280,34 +279,20 @@ TEST_F(Jyou31, EscEndsTheSetWithoutTheList) {
 }
 
 // The diagnosis as the learning loop keeps it, from the contents menu of grade 3.
-class Jyou31Record : public ProgramTest {
+class Jyou31Record : public FromContentsTest {
  protected:
   // Starts at slot 41 (JYOU31) for learner 3 and plays set 1, 2 x 1 answered 5 first; `esc` ends
   // the set at its third question. Stops when the learner prompt comes back.
   void play_set_one(bool esc) {
-    mkdirs("/c/pk");
-    put("/c/pk/menu.ini", settings_file(3, 41));
-    keys("0");
-    keys("<Enter>");
-    keys("3<Enter>");
-    keys("1<Enter>");
+    enter_set(3, "1");
     bool missed = false;
-    run_entry(program_main, [&] {
-      if (session_->backend.has_scripted_input()) return;
-      int column = 0, row = 0;
-      const bool field = open_field(column, row);
-      if (field && column == 31 && (row == 10 || row == 11) && batches_.empty()) throw IdleStop{};
-      if (!batches_.empty()) {
-        type_next_batch();
-        return;
-      }
-      if (!field) return;
-      std::string answer = std::to_string(2 * (row - 1)) + "<Enter>";
-      if (row == 2 && !missed) answer = "5<Enter>";
-      missed = true;
-      if (esc && row == 4) answer = "<Esc>";
-      for (const InputEvent& e : script_keys(answer)) session_->backend.queue(e);
-    });
+    play({.grade = 3, .slot = 41, .pupil = [&](int, int row) {
+            std::string answer = std::to_string(2 * (row - 1)) + "<Enter>";
+            if (row == 2 && !missed) answer = "5<Enter>";
+            missed = true;
+            if (esc && row == 4) answer = "<Esc>";
+            return answer;
+          }});
   }
   // A new start of the program on the same drives and files.
   void restart() {

@@ -1,28 +1,15 @@
 // The grade-1 number units as a pupil meets them in the whole program: slot 1 to 5 chosen from
 // the contents, a learner number, a set, every question answered from what the screen shows,
 // and the pass saved in the unit's record file.
-#include <bitset>
 #include <cctype>
 #include <cstdlib>
-#include <functional>
+#include <string>
+#include <vector>
 
-#include "tests/main/program_session.h"
-#include "tests/units/unit_test.h"
+#include "tests/units/from_contents.h"
 
 namespace pk {
 namespace {
-
-std::string U(const std::string& cp932) { return cp932_to_utf8(cp932); }
-
-// Grade 1, class 1, the contents opening on `slot`; sounds from c:\pk\box.
-std::string Settings(int slot) {
-  std::string s = std::to_string(slot);
-  s.resize(3, ' ');
-  return "[基本設定]\r\n01記録=c:\\pk\r\n02問題=c:\\pk\r\n03年=1\r\n04組=1\r\n05組mx=20\r\n06番="
-         "\r\n"
-         "[動作設定]\r\n01個人名=るぴなさん\r\n02[学習年]=1\r\n03単元No=1  " +
-         s + "21 41 61 81 101\r\n07目次[有,無,選]=目次有\r\n08名前[有,無]=名前無\r\n";
-}
 
 // What the pupil types at the open field (unit_test.h's Pupil), read off the screen.
 // SU10 and SU7 set 1: the number of the question, with Enter or as one key.
@@ -54,86 +41,43 @@ const Pupil kOtherPart = [](int, int) {
   return std::to_string(s.at(0) - s.at(1)) + "<Enter>";
 };
 
-class NumbersProgram : public ProgramTest {
- protected:
-  // Runs the program from the contents to one set of the slot's unit and back to the learner
-  // prompt; the pupil answers every question.
-  int Play(int slot, int set, const Pupil& pupil) {
-    mkdirs("/c/pk/box");
-    put("/c/pk/menu.ini", Settings(slot));
-    for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"})
-      put(std::string("/c/pk/box/") + name,
-          bytes_of("/../../" + std::string(PK_WAVE_DIR) + "/" + name));
-    keys("0<Enter>");                       // past the grade, the slot highlighted
-    keys("3<Enter>");                       // learner 3
-    keys(std::to_string(set) + "<Enter>");  // the set
-    keys("3<Enter>");                       // after the run, learner 3 again
-    // The pupil answers what the drill asks, types the next batch at the grade entry and at each
-    // prompt, and waits out every other screen.
-    bool started = false;
-    return run_entry(program_main, [this, pupil, &started] {
-      if (session_->backend.has_scripted_input()) return;
-      const bool prompt = AtPrompt();
-      const int q = prompt ? 0 : header_question();
-      if (q > 0) {
-        questions_.push_back(q);
-        if (questions_.size() > 200) throw IdleStop{};
-        int column = -1, row = -1;
-        open_field(column, row);
-        for (const InputEvent& e : script_keys(U(pupil(column, row)))) session_->backend.queue(e);
-      } else if (prompt || !started) {
-        started = true;
-        if (batches_.empty()) throw IdleStop{};
-        type_next_batch();
-      } else if (++idles_ > 100000) {
-        throw IdleStop{};
-      }
-    });
-  }
-  static bool AtPrompt() {
-    return window_text_cell(31, 10).text == "_" || window_text_cell(31, 11).text == "_";
-  }
-  // Learner 3 of class 1, grade 1: record 3 of the unit's file, ten bytes of five fields.
-  int Field(const std::string& code, int i) {
-    const std::string bytes = bytes_of("/c/pk/RFn/" + code + ".RF");
-    if (bytes.size() < 30) return -1;
-    const std::string rec = bytes.substr(20, 10);
-    return static_cast<int16_t>((static_cast<unsigned char>(rec[2 * i]) << 8) |
-                                static_cast<unsigned char>(rec[2 * i + 1]));
-  }
-
-  std::vector<int> questions_;
-  int idles_ = 0;
-};
+using NumbersProgram = FromContentsTest;
 
 TEST_F(NumbersProgram, EachSlotRunsASetToASavedPass) {
   struct Case {
-    int slot;
-    const char* code;
-    int set;
+    UnitSlot slot;
     Pupil pupil;
     int questions;
   };
   const Case cases[] = {
-      {1, "SU7", 1, kOneKeyInOrder, 5},   {2, "SU10", 1, kCountInOrder, 5},
-      {3, "BAN1", 25, kMissingNumber, 5}, {4, "SU100", 1, kTapeNumber, 9},
-      {5, "IKUTU1", 17, kOtherPart, 5},
+      {{1, 1, "SU7", 1}, kOneKeyInOrder, 5},   {{1, 2, "SU10", 1}, kCountInOrder, 5},
+      {{1, 3, "BAN1", 25}, kMissingNumber, 5}, {{1, 4, "SU100", 1}, kTapeNumber, 9},
+      {{1, 5, "IKUTU1", 17}, kOtherPart, 5},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
+    const UnitSlot& s = c.slot;
+    SCOPED_TRACE(s.code);
     TearDown();
     SetUp();
-    questions_.clear();
-    EXPECT_EQ(Play(c.slot, c.set, c.pupil), -1);
-    EXPECT_EQ(main_state.CurrentCode, c.code);
-    EXPECT_EQ(static_cast<int>(questions_.size()), c.questions);
-    EXPECT_EQ(questions_.back(), c.questions);
-    EXPECT_EQ(Field(c.code, 1), 1000);  // one pass, no failure
-    // The set's pass mark: one bit of the two mark words.
-    const int marks = (Field(c.code, 3) & 0xFFFF) << 16 | (Field(c.code, 4) & 0xFFFF);
-    EXPECT_EQ(std::bitset<32>(static_cast<unsigned>(marks)).count(), 1u);
+    enter_set(3, std::to_string(s.set));
+    keys("3<Enter>");  // after the run, learner 3 again
+    // The pupil answers at every question the header shows, with the field's mark or without.
+    std::vector<int> questions;
+    EXPECT_EQ(play({.grade = 1,
+                    .slot = s.slot,
+                    .sounds = true,
+                    .pupil =
+                        [&](int column, int row) {
+                          questions.push_back(header_question());
+                          return c.pupil(column, row);
+                        },
+                    .asks = Asks::kQuestion}),
+              -1);
+    EXPECT_EQ(static_cast<int>(questions.size()), c.questions);
+    EXPECT_EQ(questions.back(), c.questions);
+    expect_saved_pass(s, 3);
     // Back at the learner prompt, with the start screen's title of the unit.
-    EXPECT_TRUE(AtPrompt());
+    EXPECT_TRUE(at_prompt());
   }
 }
 
