@@ -46,7 +46,7 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
-#include "units/decimals/written_decimal.h"
+#include "units/decimals/written_kit.h"
 
 namespace pk {
 
@@ -54,7 +54,7 @@ namespace {
 
 namespace written = decimals::written;
 
-using written::Decimal;
+using decimals::Decimal;
 using written::DecimalForm;
 
 // Questions per set (cell = Selection).
@@ -109,8 +109,8 @@ const Shape kShapes[7][4] = {
 // The carries of a + b (add) or the borrowings of a - b, place by place from the last at
 // `places`: element p is 1 when place p passes one on to place p + 1.
 std::vector<int> passed_on(bool add, Decimal a, Decimal b, int places) {
-  long long x = written::at_places(a, places).units;
-  long long y = written::at_places(b, places).units;
+  long long x = at_places(a, places).units;
+  long long y = at_places(b, places).units;
   std::vector<int> out;
   int carry = 0;
   while (x > 0 || y > 0) {
@@ -125,8 +125,8 @@ std::vector<int> passed_on(bool add, Decimal a, Decimal b, int places) {
 
 bool holds(const Shape& s, Decimal a, Decimal b) {
   const int places = std::max(a.places, b.places);
-  const Decimal result = s.add ? written::sum(a, b) : written::difference(a, b);
-  if (!s.add && !written::less_than(b, a)) return false;
+  const Decimal result = s.add ? a + b : a - b;
+  if (!s.add && !(b < a)) return false;
   const std::vector<int> passed = passed_on(s.add, a, b, places);
   int count = 0;
   for (const int c : passed) count += c;
@@ -138,11 +138,11 @@ bool holds(const Shape& s, Decimal a, Decimal b) {
     case Rule::Carry:
       return !passed.empty() && passed[0] == 1;
     case Rule::EndsInZero:
-      return result.units % 10 == 0 && written::shortest(result).places > 0;
+      return result.units % 10 == 0 && shortest(result).places > 0;
     case Rule::Whole:
-      return written::shortest(result).places == 0;
+      return shortest(result).places == 0;
     case Rule::BelowOne:
-      return written::less_than(result, {1, 0});
+      return result < Decimal{1, 0};
   }
   return true;
 }
@@ -159,7 +159,7 @@ Problem draw_problem(const Shape& s) {
     p.b = written::draw_decimal(s.b_low, s.b_high, s.b_places);
     if (holds(s, p.a, p.b)) break;
   }
-  p.result = s.add ? written::sum(p.a, p.b) : written::difference(p.a, p.b);
+  p.result = s.add ? p.a + p.b : p.a - p.b;
   return p;
 }
 
@@ -219,8 +219,8 @@ class Syosu51Run {
         .origin = {6, kBoardRow},
         .places = places,
     };
-    const std::string line = written::decimal_text(problem_.a) + (problem_.add ? " ＋ " : " － ") +
-                             written::decimal_text(problem_.b) + " ＝";
+    const std::string line = text_with_places(problem_.a) + (problem_.add ? " ＋ " : " － ") +
+                             text_with_places(problem_.b) + " ＝";
     set_colour(7);
     print_at(2, 2, line);
     answer_column_ = 3 + text_length(line);
@@ -248,7 +248,7 @@ class Syosu51Run {
     set_colour(7);
     print_over(3, kBoardRow + 4, 36, written::place_word(p - form_.places));
     Step s;
-    s.expected = written::digit_at(form_, problem_.result, p);
+    s.expected = digit_at(problem_.result, p - form_.places);
     s.field = {column, kBoardRow + 2};
     return s;
   }
@@ -269,7 +269,7 @@ class Syosu51Run {
     const Answer a = written::ask_decimal({Entry::Number, answer_column_, 2, 8}, problem_.result);
     if (a == Answer::Escaped) return marker_step(kEndTimeUp);
     if (a == Answer::Right) {
-      const int dropped = problem_.result.places - written::shortest(problem_.result).places;
+      const int dropped = problem_.result.places - shortest(problem_.result).places;
       for (int p = 0; p < dropped; ++p) written::strike_place(form_, p);
     }
     return marker_step(kNextQuestion);

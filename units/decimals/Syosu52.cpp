@@ -55,7 +55,7 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
-#include "units/decimals/written_decimal.h"
+#include "units/decimals/written_kit.h"
 
 namespace pk {
 
@@ -63,7 +63,7 @@ namespace {
 
 namespace written = decimals::written;
 
-using written::Decimal;
+using decimals::Decimal;
 using written::DecimalForm;
 
 // Questions per set (cell = Selection).
@@ -87,7 +87,7 @@ struct Problem {
 };
 
 // Written without a 0 at the end of its places (as a question shows it).
-bool plainly_written(Decimal d) { return written::shortest(d).places == d.places; }
+bool plainly_written(Decimal d) { return shortest(d).places == d.places; }
 
 // Draws until `fits` holds (the rows' rules make that within a few hundred draws).
 Problem draw_until(const std::function<Problem()>& make,
@@ -126,11 +126,11 @@ Problem product_problem(const ProductShape& s) {
         Problem p;
         p.a = draw(s.a);
         p.b = draw(s.b);
-        p.answer = written::product(p.a, p.b);
+        p.answer = p.a * p.b;
         return p;
       },
       [&s](const Problem& p) {
-        const Decimal plain = written::shortest(p.answer);
+        const Decimal plain = shortest(p.answer);
         switch (s.rule) {
           case ProductShape::EndsInZero:
             return plain.places < p.answer.places && plain.places > 0;
@@ -150,7 +150,7 @@ Problem by_whole(const Range& q, int d_low, int d_high) {
         p.kind = Kind::ByWhole;
         p.answer = draw(q);
         p.b = {written::draw_whole(d_high - d_low + 1, d_low), 0};
-        p.a = written::product(p.answer, p.b);
+        p.a = p.answer * p.b;
         return p;
       },
       [](const Problem& p) { return plainly_written(p.a); });
@@ -165,13 +165,11 @@ Problem by_decimal(const Range& b, const Range& q, bool whole_dividend) {
         p.kind = Kind::ByDecimal;
         p.b = draw(b);
         p.answer = draw(q);
-        p.a = written::product(p.b, p.answer);
+        p.a = p.b * p.answer;
         return p;
       },
-      [whole_dividend](const Problem& p) {
-        return !whole_dividend || written::shortest(p.a).places == 0;
-      });
-  p.a = written::shortest(p.a);
+      [whole_dividend](const Problem& p) { return !whole_dividend || shortest(p.a).places == 0; });
+  p.a = shortest(p.a);
   return p;
 }
 
@@ -184,14 +182,13 @@ Problem with_remainder(const Range& b, int q_low, int q_high, int places) {
         p.kind = Kind::Remainder;
         p.b = draw(b);
         p.answer = {written::draw_whole(q_high - q_low + 1, q_low), 0};
-        const long long below = written::at_places(p.b, places).units;  // r from 1 to b - 1
+        const long long below = at_places(p.b, places).units;  // r from 1 to b - 1
         p.remainder = {written::draw_whole(static_cast<int>(below - 1), 1), places};
-        p.a = written::sum(written::times(p.b, p.answer.units), p.remainder);
+        p.a = p.b * p.answer + p.remainder;
         return p;
       },
       [](const Problem& p) {
-        return plainly_written(p.a) && p.remainder.units > 0 &&
-               written::less_than(p.remainder, p.b);
+        return plainly_written(p.a) && p.remainder.units > 0 && p.remainder < p.b;
       });
 }
 
@@ -223,7 +220,7 @@ Problem draw_problem(const SetPlace& place) {
   }
 }
 
-std::string text_of(Decimal d) { return written::decimal_text(d); }
+std::string text_of(Decimal d) { return text_with_places(d); }
 
 // One question: its screen and its steps.
 class Question {
@@ -321,7 +318,7 @@ class Question {
     print_over(2, notes + 2, 36, "答えを 書きましょう");
     a = ask_answer();
     if (a == Answer::Right) {
-      const int dropped = p_.answer.places - written::shortest(p_.answer).places;
+      const int dropped = p_.answer.places - shortest(p_.answer).places;
       for (int k = 0; k < dropped; ++k) written::strike_place(g, k);
     }
     return a;
@@ -355,9 +352,9 @@ class Question {
     }
 
     // The divisor made a whole number, and the dividend times the same.
-    const long long scale = written::power_of_ten(p_.b.places);
-    const Decimal b_whole = written::shortest(written::times(p_.b, scale));
-    const Decimal a_scaled = written::shortest(written::times(p_.a, scale));
+    const long long scale = decimals::power_of_ten(p_.b.places);
+    const Decimal b_whole = shortest(p_.b * Decimal{scale});
+    const Decimal a_scaled = shortest(p_.a * Decimal{scale});
     print_at(3, kBoardRow, "わる数を 整数に します");
     const std::string b_line = text_of(p_.b) + " ×";
     print_at(4, kBoardRow + 1, b_line);

@@ -1,12 +1,10 @@
 #include "units/decimals/decimal.h"
 
-#include <cctype>
+#include <algorithm>
 
 #include "state/shared_state.h"
 
 namespace pk::decimals {
-
-namespace {
 
 long long power_of_ten(int k) {
   long long p = 1;
@@ -14,33 +12,26 @@ long long power_of_ten(int k) {
   return p;
 }
 
-// a and b written with the same number of places.
-void align(Decimal& a, Decimal& b) {
-  if (a.places < b.places) {
-    a.scaled *= power_of_ten(b.places - a.places);
-    a.places = b.places;
-  } else if (b.places < a.places) {
-    b.scaled *= power_of_ten(a.places - b.places);
-    b.places = a.places;
-  }
+Decimal make_decimal(long long units, int places) {
+  if (places < 0) return {units * power_of_ten(-places), 0};
+  return shortest({units, places});
 }
 
-}  // namespace
+Decimal at_places(Decimal d, int places) {
+  if (places <= d.places) return d;
+  return {d.units * power_of_ten(places - d.places), places};
+}
 
-Decimal make_decimal(long long scaled, int places) {
-  while (places < 0) {
-    scaled *= 10;
-    ++places;
+Decimal shortest(Decimal d) {
+  while (d.places > 0 && d.units % 10 == 0) {
+    d.units /= 10;
+    --d.places;
   }
-  while (places > 0 && scaled % 10 == 0) {
-    scaled /= 10;
-    --places;
-  }
-  return {scaled, places};
+  return d;
 }
 
 std::optional<Decimal> parse_decimal(const std::string& text) {
-  long long scaled = 0;
+  long long units = 0;
   int places = 0, digits = 0;
   bool point = false;
   for (const char c : text) {
@@ -49,18 +40,20 @@ std::optional<Decimal> parse_decimal(const std::string& text) {
       point = true;
       continue;
     }
-    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    if (++digits > 17) return std::nullopt;  // beyond what the field can hold
-    scaled = 10 * scaled + (c - '0');
+    if (c < '0' || c > '9') return std::nullopt;
+    if (++digits > 15) return std::nullopt;
+    units = 10 * units + (c - '0');
     if (point) ++places;
   }
   if (digits == 0) return std::nullopt;
-  return make_decimal(scaled, places);
+  return Decimal{units, places};
 }
 
-std::string decimal_text(Decimal d) {
-  const bool negative = d.scaled < 0;
-  std::string digits = std::to_string(negative ? -d.scaled : d.scaled);
+std::string decimal_text(Decimal d) { return text_with_places(shortest(d)); }
+
+std::string text_with_places(Decimal d) {
+  const bool negative = d.units < 0;
+  std::string digits = std::to_string(negative ? -d.units : d.units);
   if (d.places > 0) {
     if (static_cast<int>(digits.size()) <= d.places)
       digits.insert(0, d.places + 1 - digits.size(), '0');
@@ -70,29 +63,31 @@ std::string decimal_text(Decimal d) {
 }
 
 int compare(Decimal a, Decimal b) {
-  align(a, b);
-  return a.scaled < b.scaled ? -1 : a.scaled > b.scaled ? 1 : 0;
+  const int p = std::max(a.places, b.places);
+  const long long x = at_places(a, p).units, y = at_places(b, p).units;
+  return x < y ? -1 : x > y ? 1 : 0;
 }
 
 Decimal operator+(Decimal a, Decimal b) {
-  align(a, b);
-  return make_decimal(a.scaled + b.scaled, a.places);
+  const int p = std::max(a.places, b.places);
+  return {at_places(a, p).units + at_places(b, p).units, p};
 }
 
 Decimal operator-(Decimal a, Decimal b) {
-  align(a, b);
-  return make_decimal(a.scaled - b.scaled, a.places);
+  const int p = std::max(a.places, b.places);
+  return {at_places(a, p).units - at_places(b, p).units, p};
 }
 
-Decimal operator*(Decimal a, Decimal b) {
-  return make_decimal(a.scaled * b.scaled, a.places + b.places);
-}
+Decimal operator*(Decimal a, Decimal b) { return {a.units * b.units, a.places + b.places}; }
 
-Decimal shifted(Decimal d, int k) { return make_decimal(d.scaled, d.places - k); }
+Decimal shifted(Decimal d, int k) {
+  if (d.places >= k) return {d.units, d.places - k};
+  return {d.units * power_of_ten(k - d.places), 0};
+}
 
 int digit_at(Decimal d, int k) {
   const Decimal moved = shifted(d, -k);  // the place's digit now stands in the ones
-  long long whole = moved.scaled / power_of_ten(moved.places);
+  long long whole = moved.units / power_of_ten(moved.places);
   if (whole < 0) whole = -whole;
   return static_cast<int>(whole % 10);
 }

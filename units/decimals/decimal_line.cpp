@@ -14,7 +14,7 @@ namespace {
 constexpr int kX0 = 40, kWidth = 560, kY = 280;
 
 double approximate(Decimal d) {
-  double v = static_cast<double>(d.scaled);
+  double v = static_cast<double>(d.units);
   for (int i = 0; i < d.places; ++i) v /= 10;
   return v;
 }
@@ -28,7 +28,7 @@ double DecimalLine::x_of(Decimal v) const {
 }
 
 bool DecimalLine::holds(Decimal v) const {
-  const Decimal right = left + make_decimal(step.scaled * steps, step.places);
+  const Decimal right = left + make_decimal(step.units * steps, step.places);
   return compare(v, left) >= 0 && compare(v, right) <= 0;
 }
 
@@ -39,7 +39,7 @@ void DecimalLine::draw() const {
     const bool labelled = i % label_every == 0;
     draw_line(at(x, kY - (labelled ? 12 : 6)), at(x, kY + (labelled ? 12 : 6)), labelled ? 15 : 14);
     if (!labelled) continue;
-    const std::string value = decimal_text(left + make_decimal(step.scaled * i, step.places));
+    const std::string value = decimal_text(left + make_decimal(step.units * i, step.places));
     set_colour(7);
     const int centred = static_cast<int>(x / 16 - text_length(value) / 2.0 + 0.5);
     print_at(std::clamp(centred, 0, 39 - text_length(value)), 9, value);

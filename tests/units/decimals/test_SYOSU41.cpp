@@ -42,7 +42,7 @@ TEST_F(Syosu41, ATextThatIsNoDecimalIsNoAnswerAndTrailingZerosAreRight) {
     if (asked == 2) return std::string(".<Enter>");
     EXPECT_TEXT(seen(0, 30, 10), "");  // no miss so far
     if (asked == 3) {
-      const decimals::Decimal v = worked_answer();
+      const decimals::Decimal v = shortest(worked_answer());
       return decimal_text(v) + (v.places > 0 ? "0" : ".0") + "<Enter>";
     }
     return right_keys();
@@ -97,12 +97,12 @@ TEST_F(Syosu41, TheNumberLineMarksTheValueAskedAndAWrongAnswer) {
     }
     const decimals::Decimal v = worked_answer();
     const Extent marker = extent_of(13, 20, 230, 600, 40);
-    EXPECT_NEAR((marker.x0 + marker.x1) / 2.0, 40 + 56 * v.scaled, 1);
+    EXPECT_NEAR((marker.x0 + marker.x1) / 2.0, 40 + 56 * v.units, 1);
     EXPECT_EQ(marker.y1, 264);
     EXPECT_TEXT(half_seen(9, 2, 1), "0");
     EXPECT_TEXT(half_seen(9, 37, 1), "1");
     shot("syosu41_line");
-    wrong = v.scaled == 1 ? 9 : 1;
+    wrong = v.units == 1 ? 9 : 1;
     return "0." + std::to_string(wrong) + "<Enter>";
   });
   // The wrong value outlined under the line in the colour of the first try.

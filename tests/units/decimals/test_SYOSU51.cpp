@@ -50,7 +50,7 @@ TEST_F(Syosu51, EverySetPassesAndEachRowAsksWhatItSays) {
           EXPECT_NE(q.a.places, q.b.places) << sel;
         }
         if (place.row == 4) {
-          EXPECT_LT(written::shortest(r).places, r.places) << sel;
+          EXPECT_LT(shortest(r).places, r.places) << sel;
         }
       }
       return syosu51_keys(column, row);
@@ -113,7 +113,7 @@ TEST_F(Syosu51, ZerosAtTheEndMayBeDropped) {
       SeenQuestion q;
       if (row == 2 && question_seen(q)) {
         const Decimal r = syosu51_result(q);
-        return long_form ? typed_keys(written::decimal_text(r)) : keys_of(r);
+        return long_form ? typed_keys(text_with_places(r)) : keys_of(r);
       }
       return syosu51_keys(column, row);
     });

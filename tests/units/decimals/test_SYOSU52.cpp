@@ -61,8 +61,8 @@ TEST_F(Syosu52, EverySetPassesAndEachRowAsksWhatItSays) {
           EXPECT_TRUE(q.a.places > 0 && q.b.places > 0) << sel;
         }
         if (place.row == 4) {
-          const Decimal p = written::product(q.a, q.b);
-          EXPECT_LT(written::shortest(p).places, p.places) << sel;
+          const Decimal p = q.a * q.b;
+          EXPECT_LT(shortest(p).places, p.places) << sel;
         }
         if (place.row == 5) {
           EXPECT_TRUE(q.a.places > 0 && q.b.places == 0) << sel;
@@ -76,7 +76,7 @@ TEST_F(Syosu52, EverySetPassesAndEachRowAsksWhatItSays) {
         if (place.row == 8) {
           const Decimal r = syosu52_answer(q, q.remainder_column + 10, 2);
           EXPECT_GT(r.units, 0) << sel;
-          EXPECT_TRUE(written::less_than(r, q.b)) << sel;
+          EXPECT_TRUE(r < q.b) << sel;
         }
       }
       return syosu52_keys(column, row);
@@ -110,8 +110,8 @@ TEST_F(Syosu52, ThePointsPlaceIsJudged) {
        false},
       {29,
        [](const SeenQuestion& q) {
-         const long long scale = written::power_of_ten(q.b.places);
-         const long long a = written::times(q.a, scale).units, b = q.b.units;
+         const long long scale = decimals::power_of_ten(q.b.places);
+         const long long a = (q.a * Decimal{scale}).units, b = q.b.units;
          return Decimal{a % b, 0};
        },
        true},
@@ -126,8 +126,8 @@ TEST_F(Syosu52, ThePointsPlaceIsJudged) {
       misses.push_back(shared.MissCount);
       if (shared.MissCount == 0) {
         const Decimal w = c.wrong(q);
-        EXPECT_FALSE(written::same_value(w, syosu52_answer(q, column, row))) << c.selection;
-        return typed_keys(written::decimal_text(w));
+        EXPECT_FALSE(w == syosu52_answer(q, column, row)) << c.selection;
+        return typed_keys(text_with_places(w));
       }
       return syosu52_keys(column, row);
     });

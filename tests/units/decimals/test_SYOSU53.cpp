@@ -35,7 +35,7 @@ TEST_F(Syosu53, AnswersWithLeadingOrTrailingZerosAreRight) {
   // Set 6: 1/100 of a number; the pupil writes it with a zero after it, and one before it where
   // the field has room ("00.450" for 0.45).
   run_set(6, [&](int, int) {
-    const decimals::Decimal v = worked_answer();
+    const decimals::Decimal v = shortest(worked_answer());
     EXPECT_GT(v.places, 0);
     std::string keys = decimal_text(v) + "0";
     if (keys.size() < 6) keys = "0" + keys;  // as long as the field takes

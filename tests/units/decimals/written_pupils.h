@@ -5,12 +5,12 @@
 #include <string>
 
 #include "tests/units/unit_test.h"
-#include "units/decimals/written_decimal.h"
+#include "units/decimals/written_kit.h"
 
 namespace pk {
 
 namespace written = decimals::written;
-using written::Decimal;
+using decimals::Decimal;
 
 struct SeenQuestion {
   Decimal a, b;
@@ -27,7 +27,9 @@ inline bool question_seen(SeenQuestion& q) {
     if (start == std::string::npos) return false;
     i = line.find_first_not_of("0123456789.", start);
     if (i == std::string::npos) i = line.size();
-    return written::read_decimal(line.substr(start, i - start), d);
+    const std::optional<Decimal> read = decimals::parse_decimal(line.substr(start, i - start));
+    if (read) d = *read;
+    return read.has_value();
   };
   size_t i = 0;
   if (!number_from(i, q.a)) return false;
@@ -44,20 +46,18 @@ inline bool question_seen(SeenQuestion& q) {
 // a ÷ b when it ends within six places; the whole quotient when `whole` is asked.
 inline Decimal quotient_of(Decimal a, Decimal b, bool whole = false) {
   const int p = std::max(a.places, b.places);
-  const long long x = written::at_places(a, p).units, y = written::at_places(b, p).units;
+  const long long x = at_places(a, p).units, y = at_places(b, p).units;
   if (whole) return {x / y, 0};
   for (int k = 0; k <= 6; ++k) {
-    const long long scaled = x * written::power_of_ten(k);
-    if (scaled % y == 0) return written::shortest({scaled / y, k});
+    const long long scaled = x * decimals::power_of_ten(k);
+    if (scaled % y == 0) return shortest(Decimal{scaled / y, k});
   }
   ADD_FAILURE() << "no quotient within six places";
   return {};
 }
 
 // The text a pupil types for d: without the zeros at the end of its places.
-inline std::string keys_of(Decimal d) {
-  return typed_keys(written::decimal_text(written::shortest(d)));
-}
+inline std::string keys_of(Decimal d) { return typed_keys(decimal_text(d)); }
 
 // SYOSU51's board: the answer row, and the column of the last place (origin column 6, ten bytes a
 // number).
@@ -66,7 +66,7 @@ constexpr int kSyosu51LastColumn = 16;
 
 // The question's sum or difference, at the places of its longer number.
 inline Decimal syosu51_result(const SeenQuestion& q) {
-  return q.sign == "＋" ? written::sum(q.a, q.b) : written::difference(q.a, q.b);
+  return q.sign == "＋" ? q.a + q.b : q.a - q.b;
 }
 // The right keys at the field: a digit of the answer row, or the answer on row 2.
 inline std::string syosu51_keys(int column, int row) {
@@ -76,7 +76,7 @@ inline std::string syosu51_keys(int column, int row) {
   if (row == 2) return keys_of(r);
   if (row != kSyosu51AnswerRow) return "<Esc>";
   const int place = (kSyosu51LastColumn - column) / 2;
-  return std::to_string(r.units / written::power_of_ten(place) % 10);
+  return std::to_string(r.units / decimals::power_of_ten(place) % 10);
 }
 
 // SYOSU52's screens: the working of a quotient from row 5, the multiplication's column form from
@@ -86,7 +86,7 @@ constexpr int kSyosu52ProductRow = 4;
 
 // The right answer of the step at the field.
 inline Decimal syosu52_answer(const SeenQuestion& q, int column, int row) {
-  const long long scale = written::power_of_ten(q.b.places);
+  const long long scale = decimals::power_of_ten(q.b.places);
   if (q.sign == "×") {
     // By a two-digit multiplier the partial products on rows 6 and 7 and their sum on row 8,
     // else the product on row 6; the count of its places three rows below it.
@@ -96,15 +96,15 @@ inline Decimal syosu52_answer(const SeenQuestion& q, int column, int row) {
     if (m >= 10 && row == kSyosu52ProductRow + 3) return {q.a.units * (m / 10), 0};
     if (row == product_row) return {q.a.units * m, 0};
     if (row == product_row + 3) return {q.a.places + q.b.places, 0};
-    return written::product(q.a, q.b);
+    return q.a * q.b;
   }
   if (row == kSyosu52WorkingRow + 1)
     return q.b.places == 0 ? Decimal{q.a.units / q.b.units, 0} : Decimal{scale, 0};
-  if (row == kSyosu52WorkingRow + 3) return written::times(q.a, scale);
+  if (row == kSyosu52WorkingRow + 3) return q.a * Decimal{scale};
   if (!q.remainder) return quotient_of(q.a, q.b);
   const Decimal whole = quotient_of(q.a, q.b, true);
   if (column < q.remainder_column) return whole;
-  return written::difference(q.a, written::times(q.b, whole.units));
+  return q.a - q.b * whole;
 }
 // The keys of the right answer; the product's digits on the board are typed from the ones.
 inline std::string syosu52_keys(int column, int row) {
@@ -112,7 +112,7 @@ inline std::string syosu52_keys(int column, int row) {
   if (!question_seen(q)) return "<Esc>";
   const Decimal v = syosu52_answer(q, column, row);
   if (q.sign == "×" && row >= kSyosu52ProductRow + 2 && row <= kSyosu52ProductRow + 4) {
-    const std::string d = written::decimal_text(v);
+    const std::string d = text_with_places(v);
     return typed_keys(std::string(d.rbegin(), d.rend()));
   }
   return keys_of(v);

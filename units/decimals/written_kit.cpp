@@ -1,4 +1,4 @@
-#include "units/decimals/written_decimal.h"
+#include "units/decimals/written_kit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,84 +21,6 @@ constexpr int kRuleColour = 14;  // silver, as the column form's rule
 std::string whole_digits(long long v) { return std::to_string(v < 0 ? -v : v); }
 
 }  // namespace
-
-long long power_of_ten(int k) {
-  long long p = 1;
-  for (int i = 0; i < k; ++i) p *= 10;
-  return p;
-}
-
-Decimal at_places(Decimal d, int places) {
-  if (places <= d.places) return d;
-  return {d.units * power_of_ten(places - d.places), places};
-}
-
-Decimal shortest(Decimal d) {
-  while (d.places > 0 && d.units % 10 == 0) {
-    d.units /= 10;
-    --d.places;
-  }
-  return d;
-}
-
-bool same_value(Decimal a, Decimal b) {
-  const int p = std::max(a.places, b.places);
-  return at_places(a, p).units == at_places(b, p).units;
-}
-
-bool less_than(Decimal a, Decimal b) {
-  const int p = std::max(a.places, b.places);
-  return at_places(a, p).units < at_places(b, p).units;
-}
-
-Decimal sum(Decimal a, Decimal b) {
-  const int p = std::max(a.places, b.places);
-  return {at_places(a, p).units + at_places(b, p).units, p};
-}
-
-Decimal difference(Decimal a, Decimal b) {
-  const int p = std::max(a.places, b.places);
-  return {at_places(a, p).units - at_places(b, p).units, p};
-}
-
-Decimal product(Decimal a, Decimal b) { return {a.units * b.units, a.places + b.places}; }
-
-Decimal times(Decimal d, long long k) { return {d.units * k, d.places}; }
-
-std::string decimal_text(Decimal d) {
-  std::string digits = whole_digits(d.units);
-  if (d.places == 0) return (d.units < 0 ? "-" : "") + digits;
-  if (static_cast<int>(digits.size()) <= d.places)
-    digits = std::string(d.places + 1 - digits.size(), '0') + digits;
-  const size_t point = digits.size() - d.places;
-  return (d.units < 0 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
-}
-
-double approximate(Decimal d) {
-  return static_cast<double>(d.units) / static_cast<double>(power_of_ten(d.places));
-}
-
-bool read_decimal(const std::string& typed, Decimal& d) {
-  const std::string t = trim_text(typed);
-  long long units = 0;
-  int places = 0;
-  int digit_count = 0;
-  bool point = false;
-  for (const char ch : t) {
-    if (ch == '.') {
-      if (point) return false;
-      point = true;
-      continue;
-    }
-    if (ch < '0' || ch > '9') return false;
-    if (++digit_count > 15) return false;  // beyond any answer, and beyond the whole numbers
-    units = 10 * units + (ch - '0');
-    if (point) ++places;
-  }
-  if (digit_count == 0) return false;
-  d = {units, places};
-  return true;
-}
 
 int draw_whole(int span, int first) {
   return static_cast<int>(std::floor(random_number() * span)) + first;
@@ -174,11 +96,6 @@ void point_dot(const DecimalForm& f, int line, int places, int colour) {
   filled_box(x - 2, y - 2, 4, 4, 2 * colour + 1);
 }
 
-int digit_at(const DecimalForm& f, Decimal d, int place) {
-  const Decimal columns = at_places(d, f.places);
-  return static_cast<int>(columns.units / power_of_ten(place) % 10);
-}
-
 int written_places(const DecimalForm& f, Decimal d) {
   const int digits = static_cast<int>(whole_digits(at_places(d, f.places).units).size());
   return std::max(digits, f.places + 1);
@@ -212,21 +129,14 @@ std::string place_word(int power) {
 }
 
 Answer ask_decimal(const AnswerField& field, Decimal right) {
-  const Decimal answer = shortest(right);
   return answer_cycle(
-      2, trim_text(decimal_text(answer)),
+      2, decimal_text(right),
       [&field] {
-        Decimal typed;
         do {
           open_answer_field(field);
-        } while (shared.TypedText != kEscText && !read_decimal(shared.TypedText, typed));
+        } while (shared.TypedText != kEscText && !parse_decimal(shared.TypedText));
       },
-      [&answer] {
-        Decimal typed;
-        read_decimal(shared.TypedText, typed);
-        return Judgement{same_value(typed, answer), approximate(typed), approximate(answer)};
-      },
-      Praise::PIPO0);
+      [right] { return judge_decimal(right); }, Praise::PIPO0);
 }
 
 }  // namespace pk::decimals::written

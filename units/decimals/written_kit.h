@@ -1,41 +1,16 @@
-// What the written decimal units (SYOSU51, SYOSU52) share: decimals held exactly as a whole number
-// of units of a place (never a binary fraction compared for equality), the typed answer read
-// into one, and the column form of drill_common/column_form.h with the numbers written digit
-// under digit and the point drawn as a dot between two columns, as it is written by hand.
+// What the written decimal units (SYOSU51, SYOSU52) share on the exact decimals of decimal.h:
+// numbers drawn for a question, the typed answer judged by value, and the column form of
+// drill_common/column_form.h with the numbers written digit under digit at the places they were
+// written with and the point drawn as a dot between two columns, as it is written by hand.
 #pragma once
 #include <string>
 
 #include "drill_common/column_form.h"
 #include "drill_common/pkw.h"
 #include "drill_common/step_fields.h"
+#include "units/decimals/decimal.h"
 
 namespace pk::decimals::written {
-
-// units / 10^places: 2.35 is {235, 2}, 3.60 is {360, 2}, 4 is {4, 0}.
-struct Decimal {
-  long long units = 0;
-  int places = 0;
-};
-
-long long power_of_ten(int k);
-// The same value written to `places` places (at least its own).
-Decimal at_places(Decimal d, int places);
-// Without the zeros at the end of its places (3.60 is 3.6, 2.00 is 2).
-Decimal shortest(Decimal d);
-bool same_value(Decimal a, Decimal b);
-bool less_than(Decimal a, Decimal b);
-Decimal sum(Decimal a, Decimal b);
-Decimal difference(Decimal a, Decimal b);
-Decimal product(Decimal a, Decimal b);
-// Times a whole number.
-Decimal times(Decimal d, long long k);
-// The half-width text with all its places: "0.06", "3.60", "12".
-std::string decimal_text(Decimal d);
-// A value for NG0's "大きい" and "小さい" only; answers are never judged by it.
-double approximate(Decimal d);
-// A typed answer: digits with at most one point (".5" and "5." too), blanks around them; false
-// for anything else (an empty text, a second point, a sign).
-bool read_decimal(const std::string& typed, Decimal& d);
 
 // A whole number from `first` to `first + span - 1`, from the generator.
 int draw_whole(int span, int first);
@@ -62,8 +37,6 @@ void draw_factor_form(const DecimalForm& f, Decimal first, Decimal second);
 // The point on line `line` after the digit of place `places` (a number's ones written with that
 // many places after them), a dot in text colour `colour`'s hue.
 void point_dot(const DecimalForm& f, int line, int places, int colour);
-// The digit of place p (0 the last place of the columns) of d written at the form's places.
-int digit_at(const DecimalForm& f, Decimal d, int place);
 // The number of places the answer row writes for d: its digits at the form's places, at least
 // up to the ones.
 int written_places(const DecimalForm& f, Decimal d);
