@@ -1,77 +1,27 @@
 // The written decimal units as a pupil reaches them: the program started on its settings, the slot
 // chosen from the contents menu, learner 5 and a set entered, the set played to a pass, the record
 // saved.
-#include "tests/main/program_session.h"
 #include "tests/units/decimals/written_pupils.h"
+#include "tests/units/from_contents.h"
 
 namespace pk {
 namespace {
 
-struct Slot {
-  int slot;
-  const char* code;
-  int selection;
-};
-
-class WrittenDecimalSlots : public ProgramTest {
- protected:
-  // The grade entry, the contents, the learner and the set prompt take the four batches; every
-  // answer field after them is the unit's, answered right; the learner prompt after the run ends
-  // the play.
-  int Play(const Slot& s) {
-    mkdirs("/c/pk");
-    put("/c/pk/menu.ini", settings_file(5, s.slot));
-    keys("0");
-    keys("<Enter>");
-    keys("5<Enter>");
-    keys(std::to_string(s.selection) + "<Enter>");
-    const std::string code = s.code;
-    return run_entry(program_main, [this, code] {
-      if (session_->backend.has_scripted_input()) return;
-      if (++idles_ > 200000) throw IdleStop{};
-      int column = 0, row = 0;
-      const bool field = open_field(column, row);
-      const bool prompt = field && column == 31 && (row == 10 || row == 11);
-      if (field && !prompt && batches_.empty()) {
-        ++answers_;
-        const std::string keys =
-            code == "SYOSU51" ? syosu51_keys(column, row) : syosu52_keys(column, row);
-        for (const InputEvent& e : script_keys(cp932_to_utf8(keys))) session_->backend.queue(e);
-        return;
-      }
-      if (!batches_.empty()) {
-        type_next_batch();
-      } else if (prompt) {
-        throw IdleStop{};
-      }
-    });
-  }
-
-  int answers_ = 0;
-  int idles_ = 0;
-};
+using WrittenDecimalSlots = FromContentsTest;
 
 TEST_F(WrittenDecimalSlots, EachUnitRunsFromTheContentsAndSavesItsPass) {
-  const Slot slots[] = {{81, "SYOSU51", 11}, {82, "SYOSU52", 32}};
-  for (const Slot& s : slots) {
+  const UnitSlot slots[] = {{5, 81, "SYOSU51", 11}, {5, 82, "SYOSU52", 32}};
+  for (const UnitSlot& s : slots) {
     SCOPED_TRACE(s.code);
-    TearDown();
-    SetUp();
-    answers_ = 0;
-    EXPECT_EQ(Play(s), -1);
-    EXPECT_EQ(main_state.CurrentCode, s.code);
-    EXPECT_GT(answers_, 8);
-    EXPECT_TEXT(shared.RunResult, "合");
-    // Learner 5 of class 1: record 4 x 50 + 5 holds one pass and the set's mark.
-    const std::string file = bytes_of("/c/pk/RFn/" + std::string(s.code) + ".RF");
-    const size_t at = static_cast<size_t>(4 * 50 + 4) * 10;
-    ASSERT_GE(file.size(), at + 10) << file.size();
-    const auto field = [&](int i) {
-      return static_cast<int16_t>((static_cast<unsigned char>(file[at + 2 * i]) << 8) |
-                                  static_cast<unsigned char>(file[at + 2 * i + 1]));
-    };
-    EXPECT_EQ(field(1), 1000);  // one pass, no failure
-    EXPECT_NE((field(4) & 0xFFFF) | (field(3) & 0xFFFF) << 16, 0);
+    const std::string code = s.code;
+    EXPECT_EQ(play_slot(s,
+                        [code](int column, int row) {
+                          return code == "SYOSU51" ? syosu51_keys(column, row)
+                                                   : syosu52_keys(column, row);
+                        }),
+              -1);
+    EXPECT_GT(answers, 8);
+    expect_saved_pass(s);
   }
 }
 
