@@ -13,6 +13,10 @@ and outside platform/ (tools/, bench/ and tests/ are not program code) no system
 header: <fcntl.h>, <unistd.h>, <sys/...>, <dirent.h>, <spawn.h>, <poll.h>, SDL, FreeType, cairo,
 fontconfig, libpng, iconv.
 
+It also checks the names: every code of PK_UNITS (units/units.h) has its file under units/ named
+by the code, the first letter a capital and the rest small (M_KA1 is M_ka1.cpp), and no file
+outside tests/ is named test_*, which readers and tools take for a test.
+
 usage: check_layers.py SOURCE_DIR      exit status 1 and one line per include that breaks a rule
 """
 import os
@@ -73,11 +77,41 @@ def check(root):
     return faults
 
 
+UNIT_CODE = re.compile(r"^\s*X\((\w+)\)")
+
+
+def unit_codes(root):
+    """The codes of the X(code) lines of units/units.h."""
+    with open(os.path.join(root, "units", "units.h"), encoding="utf-8") as header:
+        return [m.group(1) for m in map(UNIT_CODE.match, header) if m]
+
+
+def check_names(root):
+    faults = []
+    unit_files = set()
+    for base, _, names in os.walk(os.path.join(root, "units")):
+        for name in names:
+            if name.endswith(".cpp"):
+                unit_files.add(name)
+    for code in unit_codes(root):
+        name = code[0] + code[1:].lower() + ".cpp"
+        if name not in unit_files:
+            faults.append("units/units.h: the unit %s has no file units/<subject>/%s" % (code, name))
+    for base, dirs, names in os.walk(root):
+        rel_base = os.path.relpath(base, root).replace(os.sep, "/")
+        dirs[:] = [d for d in dirs if not d.startswith((".", "build")) and
+                   (rel_base, d) != (".", "tests")]
+        for name in names:
+            if name.startswith("test_") and name.endswith((".h", ".cpp", ".py", ".sh")):
+                faults.append("%s/%s: only tests/ holds files named test_*" % (rel_base, name))
+    return faults
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: check_layers.py SOURCE_DIR", file=sys.stderr)
         return 2
-    faults = check(sys.argv[1])
+    faults = check(sys.argv[1]) + check_names(sys.argv[1])
     for fault in faults:
         print(fault)
     return 1 if faults else 0

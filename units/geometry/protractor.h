@@ -1,6 +1,5 @@
-// The protractor of KAKU4 (defined in kaku4.cpp): its offset tables, its drawing, the answer
-// sector and the pointer that rows 3 and 4 turn with the Up and Down keys. Declared here for the
-// unit's benchmark and tests.
+// The protractor of KAKU4: its offset tables, its drawing, the answer sector and the pointer that
+// rows 3 and 4 turn with the Up and Down keys (its benchmark and tests use it too).
 //
 // Angles count counter-clockwise on the screen from the +x direction; arcs are drawn by fractions
 // of a turn clockwise from 3 o'clock, so an angle a upright lies at 1 - a/360 and mirrored (counted

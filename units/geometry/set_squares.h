@@ -1,4 +1,4 @@
-// The set squares of KAKU4 (defined in kaku4.cpp): the nine one-set-square figures of set 29, and
+// The set squares of KAKU4 (defined in Kaku4.cpp): the nine one-set-square figures of set 29, and
 // the five drawings of two set squares with the 22 angles that sets 30 to 32 ask. Declared here
 // for the tests that check the figures' arcs and find the angle a question shows.
 #pragma once

@@ -26,7 +26,7 @@
 #include "state/shared_state.h"
 #include "units/typing/keyboard_picture.h"
 #include "units/typing/romaji.h"
-#include "units/typing/test_track.h"
+#include "units/typing/timed_typing.h"
 #include "units/typing/typing_run.h"
 
 namespace pk {

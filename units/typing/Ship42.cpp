@@ -28,7 +28,7 @@
 #include "units/typing/kana_keys.h"
 #include "units/typing/keyboard_picture.h"
 #include "units/typing/one_hand_keyboard.h"
-#include "units/typing/test_track.h"
+#include "units/typing/timed_typing.h"
 #include "units/typing/typing_run.h"
 #include "units/typing/word_lists.h"
 

@@ -1,4 +1,4 @@
-#include "units/typing/test_track.h"
+#include "units/typing/timed_typing.h"
 
 #include <algorithm>
 
