@@ -13,7 +13,7 @@
 
 #include "platform/headless.h"
 #include "state/shared_state.h"
-#include "units/addsub/grid_units.h"
+#include "units/addsub/grid/grid_units.h"
 
 namespace {
 
