@@ -1,5 +1,6 @@
 #include "platform/random.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace pk {
@@ -27,6 +28,12 @@ float random_number(float x) {
   last_value = step();
   return last_value;
 }
+
+int random_below(int n, float x) {
+  return static_cast<int>(std::floor(random_times(static_cast<float>(n), x)));
+}
+
+float random_times(float n, float x) { return random_number(x) * n; }
 
 void seed_random(int32_t v) { state ^= static_cast<uint32_t>(v); }
 

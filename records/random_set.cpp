@@ -27,8 +27,7 @@ void choose_random_set() {
   for (int s = 1; s <= 32; ++s) open += is_open_set(s);
   // Every set passed never reaches the set prompt; should it, Selection stays as typed.
   if (open == 0) return;
-  const int steps =
-      main_state.PassedSetCount == 31 ? 1 : static_cast<int>(floor(random_number(1) * 32)) + 1;
+  const int steps = main_state.PassedSetCount == 31 ? 1 : random_below(32) + 1;
   int set = 0;
   for (int taken = 0;;) {
     set = set % 32 + 1;

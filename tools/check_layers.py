@@ -17,6 +17,9 @@ It also checks the names: every code of PK_UNITS (units/units.h) has its file un
 by the code, the first letter a capital and the rest small (M_KA1 is M_ka1.cpp), and no file
 outside tests/ is named test_*, which readers and tools take for a test.
 
+And the draws: outside platform/ no random number is multiplied by hand; random_below and
+random_times (platform/random.h) take the product in the program's single precision.
+
 usage: check_layers.py SOURCE_DIR      exit status 1 and one line per include that breaks a rule
 """
 import os
@@ -28,6 +31,12 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>|(\w+))')
 SYSTEM = re.compile(
     r"^(fcntl\.h|unistd\.h|sys/.*|dirent\.h|spawn\.h|poll\.h|SDL.*|ft2build\.h|freetype.*|"
     r"cairo.*|fontconfig/.*|png\.h|iconv\.h)$"
+)
+
+# random_number(...) * or * random_number(...), or the number widened before it is multiplied.
+BY_HAND = re.compile(
+    r"random_number\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\)\s*\*|\*\s*random_number\(|"
+    r"<double>\(random_number\("
 )
 
 
@@ -62,11 +71,14 @@ def check(root):
                 subject = parts[1] if folder == "units" and len(parts) > 2 else None
                 with open(path, encoding="utf-8") as source:
                     for number, line in enumerate(source, 1):
+                        where = "%s:%d: " % (rel, number)
+                        if folder != "platform" and BY_HAND.search(line.split("//")[0]):
+                            faults.append(where + "a random number multiplied by hand: use "
+                                          "random_below or random_times")
                         m = INCLUDE.match(line)
                         if not m:
                             continue
                         quoted, angled, macro = m.groups()
-                        where = "%s:%d: " % (rel, number)
                         if quoted and not allowed(folder, subject, quoted):
                             faults.append(where + "%s/ may not include %s" % (folder, quoted))
                         if folder != "platform" and (

@@ -197,7 +197,7 @@ class Roulette : public RecordScreensTest {
   static uint32_t state_for(int steps) {
     for (uint32_t s = 1;; ++s) {
       reset_random(s);
-      if (static_cast<int>(floor(random_number(1) * 32)) + 1 == steps) return s;
+      if (random_below(32) + 1 == steps) return s;
     }
   }
   void spin(const std::string& marks, int passed_on_screen, int steps) {

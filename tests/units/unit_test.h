@@ -168,10 +168,9 @@ inline void set_orders(int q, int s1, int s2, int s3) {
   shared.Shuffle3[q] = static_cast<int16_t>(s3);
 }
 
-// Puts the generator where its next number x makes floor(x * span) + first equal k.
+// Puts the generator where random_below(span) + first next gives k.
 inline void next_draw_gives(int k, int span, int first) {
-  const bool fixed = fix_generator(
-      [&] { return static_cast<int>(std::floor(random_number() * span)) + first == k; });
+  const bool fixed = fix_generator([&] { return random_below(span) + first == k; });
   if (!fixed) ADD_FAILURE() << "no generator state draws " << k;
 }
 

@@ -12,7 +12,7 @@ std::string digits_of(long v) { return to_text(v).substr(1); }
 
 long drawn(long lo, long hi) {
   if (hi < lo) hi = lo;
-  return lo + static_cast<long>(floor(random_number() * (hi - lo + 1)));
+  return lo + random_below(static_cast<int>(hi - lo + 1));
 }
 
 int LineStep::field_column() const { return column + text_length(text) + 1; }

@@ -165,8 +165,7 @@ void add_digits(std::vector<ColumnStep>& steps, Work work, int v, int place, int
 Division draw_from(const std::vector<Division>& pool, const std::vector<Division>& asked) {
   Division d;
   for (int tries = 0; tries < 20; ++tries) {
-    const auto k =
-        static_cast<size_t>(std::floor(random_number() * static_cast<float>(pool.size())));
+    const auto k = static_cast<size_t>(random_below(static_cast<int>(pool.size())));
     d = pool[std::min(k, pool.size() - 1)];
     if (std::find(asked.begin(), asked.end(), d) == asked.end()) break;
   }

@@ -29,8 +29,6 @@ int S1(int q) { return shared.Shuffle1[q]; }
 int S2(int q) { return shared.Shuffle2[q]; }
 int S3(int q) { return shared.Shuffle3[q]; }
 
-double rnd() { return random_number(); }
-
 void equals_on_line2() { print_at(1, 6, "＝"); }
 
 void first_fraction(Terms& t, int q) {
@@ -100,7 +98,7 @@ void pair_at(int column, int row, int blanked, double a, const std::string& blan
 void row4(Terms& t, int q) {
   two_fractions(t, q);
   t[0] = mod(t[1] + t[2] + t[3], 2) + 1;
-  t[3] = floor(rnd() * (t[4] - 2)) + 1;
+  t[3] = random_below(static_cast<int>(t[4] - 2)) + 1;
   t[6] = 1;
   full_at(2, 2, t[0]);
   pair_at(5, 3, 5, t[2], "   ", t[4]);
@@ -119,9 +117,9 @@ void row4(Terms& t, int q) {
 
 void row5(Terms& t, int q) {
   two_fractions(t, q);
-  t[0] = floor(rnd() * 2) + 1;
-  t[3] = floor(rnd() * (t[4] - 2)) + 1;
-  t[5] = floor(rnd() * 2) + 1;
+  t[0] = random_below(2) + 1;
+  t[3] = random_below(static_cast<int>(t[4] - 2)) + 1;
+  t[5] = random_below(2) + 1;
   full_at(2, 2, t[0]);
   pair_at(5, 3, 7, t[2], "     ", t[4]);
   pair_at(5, 1, 7, t[1], "     ", t[3]);
@@ -166,7 +164,7 @@ void three_factor_line(double bar_y) {
 
 // [7]: one fraction and two whole numbers, the fraction at place p.
 void row7(Terms& t, int q) {
-  const int p = static_cast<int>(floor(rnd() * 3)) + 1;
+  const int p = random_below(3) + 1;
   t[2] = S2(q) % 6 + 3;
   t[6] = S1(q) % 6 + 3;
   t[4] = S3(q + 1) % 6 + 3;

@@ -28,8 +28,6 @@ int S1(int q) { return shared.Shuffle1[q]; }
 int S2(int q) { return shared.Shuffle2[q]; }
 int S3(int q) { return shared.Shuffle3[q]; }
 
-double rnd() { return random_number(); }
-
 void equals_on_line2() { print_at(1, 6, "＝"); }
 
 // [1] T1/T2 x T3 and [6] T3 x T1/T2.
@@ -100,7 +98,7 @@ void row4(Terms& t, int q) {
   seed_random(timer_seconds());
   two_fractions(t, q);
   t[0] = mod(t[1] + t[2] + t[3], 2) + 1;
-  t[3] = floor(rnd() * (t[4] - 2)) + 1;
+  t[3] = random_below(static_cast<int>(t[4] - 2)) + 1;
   t[6] = 1;
   full_at(2, 2, t[0]);
   pair_at(5, 3, 5, t[2], "   ", t[4]);
@@ -122,7 +120,7 @@ void row5(Terms& t, int q) {
   t[1] = S2(q + 1) % static_cast<int>(t[2] - 2) + 1;
   t[4] = S1(q) % 3 + 3;
   t[0] = mod(t[1] + t[2] + t[3], 2) + 1;
-  t[3] = floor(rnd() * (t[4] - 2)) + 1;
+  t[3] = random_below(static_cast<int>(t[4] - 2)) + 1;
   t[5] = mod(t[2] + t[3] + t[4], 2) + 1;
   full_at(2, 2, t[0]);
   pair_at(5, 3, 5, t[2], "    ", t[4]);
@@ -163,7 +161,7 @@ void three_factor_line() {
 void row7(Terms& t, int q) {
   t[2] = 1;
   t[6] = 1;
-  const int p = static_cast<int>(floor(rnd() * 3 + 1));
+  const int p = static_cast<int>(floor(random_times(3) + 1));
   t[4] = S3(q + 1) % 6 + 3;
   const int below = static_cast<int>(t[4] - 2);
   t[1] = S2(q + 1) % below + 1;

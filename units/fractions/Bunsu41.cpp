@@ -124,7 +124,7 @@ void rules_of_20() {
 
 void Bunsu41Run::row1() {
   fresh_question(place_, q_, count_);
-  n_ = static_cast<int>(floor(random_number() * 7)) + 2;
+  n_ = random_below(7) + 2;
   WAKU0(18);
   set_colour(6);
   print_at(7, 2, "つ分で １   ？");

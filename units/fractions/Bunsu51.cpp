@@ -200,7 +200,7 @@ void Bunsu51Run::division_question() {
   WAKU0(24);
   NO0(place_.r, place_.level, q_, n_);
   d_ = (shared.Shuffle2[q_] * shared.Shuffle3[q_]) % 7 + 2;
-  b_ = static_cast<int>(floor(random_number() * (d_ - 1))) + 1;
+  b_ = random_below(d_ - 1) + 1;
   set_colour(4);
   print_at(4, 2, b_, "÷", d_, "を分数にすると  ");
   draw_line(at(460, 83), step(48, 0), 14);
@@ -218,7 +218,7 @@ void Bunsu51Run::decimal_question() {
   blank_cells(30, 3, 3);
   WAKU0(24);
   NO0(place_.r, place_.level, q_, n_);
-  b_ = static_cast<int>(floor(random_number() * (hundredths ? 99 : 9))) + 1;
+  b_ = random_below(hundredths ? 99 : 9) + 1;
   d_ = k_;
   x_ = b_;
   const bool halved = place_.level % 2 == 0 && b_ % 2 == 0;

@@ -60,14 +60,14 @@ Operands bunsu6_operands(int row, int s1, int s2, int s3, int previous_sum) {
       o.a = s2 % (o.d - 2) + 1;
       // The generator restarted from a + d: the same first fraction always gets the same second
       // denominator.
-      o.e = static_cast<int>(floor(random_number(static_cast<float>(-(o.a + o.d))) * 6)) + 3;
+      o.e = random_below(6, static_cast<float>(-(o.a + o.d))) + 3;
       o.b = s1 % (o.e - 2) + 1;
       break;
     case 4:
       o.d = s3 % 6 + 3;
       o.a = s2;
       o.b = s1 % 6 + 3;
-      o.e = static_cast<int>(floor(random_number(static_cast<float>(-(o.a + o.b + o.d))) * 6)) + 3;
+      o.e = random_below(6, static_cast<float>(-(o.a + o.b + o.d))) + 3;
       break;
     case 5:
     case 6:
@@ -86,7 +86,7 @@ Operands bunsu6_operands(int row, int s1, int s2, int s3, int previous_sum) {
     default:
       o.d = s3 % 7 + 3;
       o.a = s2 % (o.d - 2) + 1;
-      o.e = static_cast<int>(floor(random_number() * 5)) + 4;  // 4 to 8
+      o.e = random_below(5) + 4;  // 4 to 8
       o.b = s1 % (o.e - 2) + 1;
       o.w = (o.a + o.b + o.d) % 3 + 1;
       break;

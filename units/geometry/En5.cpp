@@ -180,8 +180,8 @@ void CircleRun::question() {
     case 6:
     case 7: {
       r_ = first_levels ? 5 : s3 % 5 + 2;
-      const float r1 = row_ == 6 ? random_number() : random_number(static_cast<float>(-s1 * 1000));
-      a_ = (floor(r1 * 36.0) + 1) * 10;
+      // Row 7 restarts the generator from the shuffle entry: each entry always gives one angle.
+      a_ = (random_below(36, row_ == 6 ? 1.0f : static_cast<float>(-s1 * 1000)) + 1) * 10;
       if (row_ == 6) {
         print_using("◎半径##cm中心角###度の扇形の曲線は", r_, a_, kSemi);
         print_at(31, 3, "何cm？");

@@ -205,12 +205,12 @@ class AngleRun {
   const SetSquarePair* pair_ = nullptr;
 };
 
-// k = floor(random_number x span) + first, drawn again while it equals the previous question's,
+// k = random_below(span) + first, drawn again while it equals the previous question's,
 // with every draw mixed back into the generator.
 int AngleRun::draw_value(int span, int first) {
   int k;
   do {
-    k = static_cast<int>(floor(random_number() * static_cast<double>(span))) + first;
+    k = random_below(span) + first;
     seed_random(k);
   } while (k == previous_k_);
   previous_k_ = k;
@@ -244,7 +244,7 @@ void own_shuffle(int n) {
   seed_random(timer_seconds());
   for (int i = 1; i <= n; ++i) shared.Shuffle1[i] = static_cast<int16_t>(i);
   for (int i = 1; i <= n; ++i) {
-    const int j = static_cast<int>(floor(random_number() * static_cast<double>(n))) + 1;
+    const int j = random_below(n) + 1;
     std::swap(shared.Shuffle1[j], shared.Shuffle1[i]);
   }
 }
@@ -257,9 +257,8 @@ void AngleRun::reading() {
   if (row_ == 1) draw_line(at(237, 232), at(603, 232), 3, kStyleSolid);
   NO0(place_.r, level_, q_, n_);
   const bool narrow = level_ % 2 == 1;
-  k_ = row_ == 1
-           ? static_cast<int>(floor(random_number() * (narrow ? 17.0 : 24.0))) + (narrow ? 1 : 12)
-           : static_cast<int>(floor(random_number() * (narrow ? 30.0 : 40.0))) + (narrow ? 24 : 32);
+  k_ = row_ == 1 ? random_below(narrow ? 17 : 24) + (narrow ? 1 : 12)
+                 : random_below(narrow ? 30 : 40) + (narrow ? 24 : 32);
   right_ = static_cast<float>(5 * k_);
   ask(6, 2, 8, "角度は", 1, "=     °", {3, 4, ""});
 

@@ -238,7 +238,7 @@ Field draw_mistake_question(int q, const MistakeQuizRow& r, int& previous_first)
   print_at(9, 3, r.topic);
   // The first screen position, never that of the question before.
   int first = previous_first;
-  while (first == previous_first) first = static_cast<int>(random_number(1) * 3 + 1);
+  while (first == previous_first) first = static_cast<int>(random_times(3) + 1);
   previous_first = first;
   // first 1 shows items 1, 3, 2; 2 shows 2, 3, 1; 3 shows 3, 1, 2.
   static const int kOrders[4][3] = {{0, 0, 0}, {1, 3, 2}, {2, 3, 1}, {3, 1, 2}};

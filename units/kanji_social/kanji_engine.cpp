@@ -105,7 +105,7 @@ Question KanjiRun::choice(const std::vector<std::string>& row, int q) {
 
   int d = 0;
   do {
-    d = static_cast<int>(floor(random_number(1) * 3)) + 1;
+    d = random_below(3) + 1;
   } while (d == previous_draw_);
   previous_draw_ = d;
   const std::string& right = row[1];

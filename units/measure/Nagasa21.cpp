@@ -37,7 +37,6 @@ namespace {
 using measure::draw_ruler;
 using measure::LengthField;
 using measure::LengthPart;
-using measure::rnd;
 
 const std::string kCounts = " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 3 4 5 6";
 const std::string kParts = " 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0 2 2 2 2 0 0 0 0 3 3 3 3 3 3 3 3";
@@ -116,7 +115,7 @@ class Lengths {
   // Row 2, part 1: the whole centimetres of the tape.
   LengthPart centimetres_of_millimetres() {
     reseed();
-    L = rnd(140) + 10;
+    L = random_below(140) + 10;
     millimetre_screen();
     blank_cells(6, 2, 30);
     print_at(6, 2, "なんセンチ?");
@@ -141,7 +140,7 @@ class Lengths {
   // Row 3: the tape in millimetres, outlined in the dim hue of the field.
   LengthPart millimetres() {
     reseed();
-    L = rnd(140) + 10;
+    L = random_below(140) + 10;
     millimetre_screen();
     blank_cells(6, 2, 12);
     print_at(6, 2, "なんミリ?  ");
@@ -154,7 +153,7 @@ class Lengths {
   // Row 4: centimetres (level 1) or centimetres and millimetres into millimetres.
   LengthPart into_millimetres() {
     reseed();
-    L = rnd(240) + 10;
+    L = random_below(240) + 10;
     if (level() == 1) L = L / 10;
     blank_corners(0, 232, 639, 479);
     blank_cells(14, 2, 24);
@@ -183,7 +182,7 @@ class Lengths {
   // Row 5, part 1: millimetres into centimetres (level 1: a multiple of 10 mm).
   LengthPart centimetres_of() {
     reseed();
-    L = rnd(220) + 10;
+    L = random_below(220) + 10;
     if (L % 10 == 0) L = L + level();
     if (level() == 1) L = L / 10 * 10;
     blank_corners(0, 232, 639, 479);
@@ -217,8 +216,8 @@ class Lengths {
   // which is longer follows from A being even.
   LengthPart longer() {
     reseed();
-    const int A = rnd(220) + 10;
-    const int D = rnd(20) + 2;
+    const int A = random_below(220) + 10;
+    const int D = random_below(20) + 2;
     blank_corners(0, 220, 639, 479);
     blank_cells(28, 2, 12);
     blank_cells(4, 4, 28);
@@ -244,10 +243,10 @@ class Lengths {
   // centimetres, 1 to 11.
   void draw_lengths() {
     reseed();
-    L = rnd(120) + 10;
+    L = random_below(120) + 10;
     c = L / 10;
     m = millimetres_or_level(L);
-    a = rnd(11) + 1;
+    a = random_below(11) + 1;
   }
   // The column sum's head: the units, the sign, the rule.
   static void column_head(int sign_column, const char* sign) {

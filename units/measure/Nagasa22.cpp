@@ -43,7 +43,6 @@ using measure::kMetreStick;
 using measure::kTapeMeasure;
 using measure::LengthField;
 using measure::LengthPart;
-using measure::rnd;
 
 const std::string kCounts = " 5 6 7 8 4 5 6 7 5 6 7 8 5 6 7 8 4 5 6 7 6 7 8 9 3 4 5 6 3 4 5 6";
 const std::string kParts = " 0 0 0 0 2 2 2 2 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0 4 4 4 4 4 4 4 4";
@@ -105,7 +104,7 @@ class Metres {
   // Row 1: centimetres (level 1) or centimetres and millimetres into millimetres.
   LengthPart into_millimetres() {
     reseed();
-    L = rnd(420) + 10;
+    L = random_below(420) + 10;
     if (level() == 1) L = L / 10;
     blank_corners(0, 232, 639, 479);
     blank_cells(4, 2, 34);
@@ -129,7 +128,7 @@ class Metres {
   // Row 2, part 1: millimetres into centimetres (level 1: a multiple of 10 mm).
   LengthPart centimetres_of() {
     reseed();
-    L = rnd(120) + 10;
+    L = random_below(120) + 10;
     if (L % 10 == 0) L = L + level();
     if (level() == 1) L = L / 10 * 10;
     blank_corners(0, 0, 639, 479);
@@ -167,7 +166,7 @@ class Metres {
       right = 100 * L;
       field = {27, 2, 3, " cm "};
     } else {
-      L = rnd(420) + 110;
+      L = random_below(420) + 110;
       blank_corners(0, 0, 639, 479);
       blank_cells(0, 2, 36);
       WAKU0(34);
@@ -187,7 +186,7 @@ class Metres {
   // Row 4, part 1: centimetres into metres (level 1: 1 to 5 whole metres, from the order).
   LengthPart metres_of() {
     reseed();
-    L = rnd(320) + 110;
+    L = random_below(320) + 110;
     if (L == previous_L) L = L + level();
     if (level() == 1) L = (shared.Shuffle1[q] % 5 + 1) * 100;
     blank_corners(0, 232, 639, 479);
@@ -215,8 +214,8 @@ class Metres {
   // the stick's scale: they show which is longer, not where it lies.
   LengthPart longer() {
     reseed();
-    L = rnd(320) + 110;
-    const int D = rnd(20) + 4;
+    L = random_below(320) + 110;
+    const int D = random_below(20) + 4;
     blank_corners(0, 180, 639, 479);
     blank_cells(28, 2, 28);
     blank_cells(4, 4, 28);
@@ -288,11 +287,11 @@ class Metres {
     blank_corners(0, 35, 639, 479);
     reseed();
     do {
-      L = rnd(320) + 110;
+      L = random_below(320) + 110;
     } while (!whole_metres() && L % 100 == 99);
     M = L / 100;
     c = L % 100;
-    a = rnd(whole_metres() ? 4 - M : 99 - c) + 1;
+    a = random_below(whole_metres() ? 4 - M : 99 - c) + 1;
     blank_cells(28, 2, 12);
     WAKU0(16);
     header();
@@ -329,10 +328,10 @@ class Metres {
   LengthPart difference_ones() {
     blank_corners(0, 35, 639, 479);
     reseed();
-    L = rnd(220) + 210;
+    L = random_below(220) + 210;
     M = L / 100;
     c = L % 100;
-    a = rnd(whole_metres() ? M - 1 : 99) + 1;
+    a = random_below(whole_metres() ? M - 1 : 99) + 1;
     blank_cells(28, 2, 12);
     WAKU0(19);
     header();

@@ -211,7 +211,7 @@ class Weights {
   void header() { NO0(place.r, place.level, q, count); }
   // W from 11 to 79 (rows 1 and 2) or 99, never a multiple of 10.
   void draw_w() {
-    w_ = static_cast<int>(floor(random_number(1) * (place.row <= 2 ? 69 : 89))) + 11;
+    w_ = random_below(place.row <= 2 ? 69 : 89) + 11;
     if (w_ % 10 == 0) ++w_;
   }
   void wedge_if(bool typed_in_range, double end, double start) {

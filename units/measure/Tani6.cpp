@@ -50,8 +50,8 @@ void draw_density_area(const DensityArea& area) {
   for (int p = 1; p <= area.population; ++p) {
     blank_cells(counter, 2, 3);
     print_using("###人", p, kSemi);
-    const double x = x0 + floor(random_number(1) * 60 * area.width) - 1;
-    const double y = 160 + floor(random_number(1) * 60 * area.height) - 1;
+    const double x = x0 + random_below(60 * area.width) - 1;
+    const double y = 160 + random_below(60 * area.height) - 1;
     fill_box(at(x, y), at(x + 3, y + 3), p % 14 + 2);
   }
   locate_cursor(counter, 2);
@@ -61,8 +61,6 @@ void draw_density_area(const DensityArea& area) {
 }  // namespace measure
 
 namespace {
-
-using measure::rnd;
 
 // 63 characters: cell 32 is the single "6".
 const std::string kCounts = " 2 2 2 2 2 2 2 2 1 2 3 3 6 7 8 9 6 7 8 9 2 3 4 5 2 3 4 5 34 5 6";
@@ -205,7 +203,7 @@ class PerUnit {
     int values[9] = {};
     sum_ = 0;
     for (int i = 1; i <= bars_; ++i) {
-      values[i] = static_cast<int>(floor(random_number(1) * 10 * scale_)) + 2 * scale_;
+      values[i] = random_below(10 * scale_) + 2 * scale_;
       sum_ += values[i];
     }
     // A sum that the count divides, so the mean is whole.
@@ -265,7 +263,7 @@ class PerUnit {
   Setup eight_values() {
     clear_screen();
     const int s = level() <= 2 ? 1 : 10;
-    const int centre = static_cast<int>(floor(random_number(1) * 5 * s)) + 4 * s;
+    const int centre = random_below(5 * s) + 4 * s;
     double values[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};  // untyped: -1
     header();
     // The band of the means asked for.
@@ -360,12 +358,12 @@ class PerUnit {
       if (place.sel == 9 && q == 1) {
         w1 = 3, h1 = 4, w2 = 2, h2 = 4, base = 20, denser_ = 1;
       } else {
-        w1 = rnd(3) + 1;
-        h1 = rnd(3) + 2;
-        w2 = rnd(2) + 2;
-        h2 = rnd(4) + 1;
-        base = static_cast<int>(floor(random_number(1) * level() * 15)) + 5;
-        denser_ = rnd(2) + 1;
+        w1 = random_below(3) + 1;
+        h1 = random_below(3) + 2;
+        w2 = random_below(2) + 2;
+        h2 = random_below(4) + 1;
+        base = random_below(level() * 15) + 5;
+        denser_ = random_below(2) + 1;
       }
       area1_ = w1 * h1;
       area2_ = w2 * h2;
@@ -416,7 +414,7 @@ class PerUnit {
     const bool wire = place.row == 4;
     const bool fixed = place.sel == 13 || place.sel == 17;
     if (q == 1) {
-      rate_ = static_cast<int>(floor(random_number(1) * 15)) + 5;
+      rate_ = random_below(15) + 5;
       if (fixed) rate_ = 10;
       step_ = rate_ >= 10 ? 100.0 / rate_ : 10;
       clear_screen();

@@ -124,7 +124,7 @@ ClockPart Tokei1Run::reading(int q, int left) {
   const int level = place_.level;
   const int shuffled = shared.Shuffle1[q] + 1;  // 2 to 11 and distinct
   m_ = row >= 4 && row <= 5 ? 30 : 0;
-  if (row == 6 && floor(random_number(1) * 2) == 0) m_ = 30;
+  if (row == 6 && random_below(2) == 0) m_ = 30;
   if (row == 1 || (row == 4 && level <= 2)) {
     h_ = q + offset_;
   } else if (row == 2 || row == 4) {

@@ -216,7 +216,7 @@ ClockPart Tokei2Run::twelve_hour_setting(int q) {
     target = 30 * a;
     if (a % 2 == 1) minutes_text = "はん";
   } else if (place_.level >= 3) {
-    target = static_cast<int>(floor(random_number(1) * 709)) + 10;  // 10 to 718
+    target = random_below(709) + 10;  // 10 to 718
     h = target / 60;
     minutes_text = to_text(target % 60) + "分";
   }
@@ -227,7 +227,7 @@ ClockPart Tokei2Run::twelve_hour_setting(int q) {
 
 ClockPart Tokei2Run::day_hour(int q) {
   common_preparation(q);
-  const float t = 10 + 1439 * random_number(1);
+  const float t = 10 + random_times(1439);
   const measure::DayHour dh = measure::day_hour(t);
   blank_cells(0, 2, 14);
   set_colour(6);
@@ -242,7 +242,7 @@ ClockPart Tokei2Run::day_hour(int q) {
 
 ClockPart Tokei2Run::day_setting(int q) {
   common_preparation(q);
-  const int target = static_cast<int>(floor(random_number(1) * 1429)) + 10;  // 10 to 1438
+  const int target = random_below(1429) + 10;  // 10 to 1438
   int h = target / 60;
   const std::string minutes_text = to_text(target % 60) + "分";
   std::string prefix;
@@ -260,11 +260,11 @@ ClockPart Tokei2Run::later_or_earlier(int q) {
   const bool hours = place_.row == 8;
   int s = 0;
   if (hours) {
-    s = static_cast<int>(int_div(400 + 600 * random_number(1), 10)) * 10;  // 400 to 1000
-    d_ = shared.Shuffle3[q] % 6 + 1;                                       // 1 to 6 hours
+    s = static_cast<int>(int_div(400 + random_times(600), 10)) * 10;  // 400 to 1000
+    d_ = shared.Shuffle3[q] % 6 + 1;                                  // 1 to 6 hours
   } else {
-    s = static_cast<int>(int_div(floor(random_number(1) * 1219) + 100, 10)) * 10;  // 100 to 1310
-    d_ = shared.Shuffle3[q] * 10;                                                  // 10 to 90
+    s = static_cast<int>(int_div(random_below(1219) + 100, 10)) * 10;  // 100 to 1310
+    d_ = shared.Shuffle3[q] * 10;                                      // 10 to 90
   }
   const int minutes = hours ? 60 * d_ : d_;
   clock_.reference_hands(s);

@@ -134,7 +134,7 @@ void Tokei3Run::strip_and_header(int q) {
 
 ClockPart Tokei3Run::timetable_hour(int q) {
   strip_and_header(q);
-  const float t = 10 + 1439 * random_number(1);
+  const float t = 10 + random_times(1439);
   const measure::DayHour dh = measure::day_hour(t);
   set_colour(6);
   print_at(0, 2, dh.prefix, to_text(dh.shown), "時 を");
@@ -263,7 +263,7 @@ ClockPart Tokei3Run::set_later_or_earlier(int q) {
 ClockPart Tokei3Run::later_hour(int q) {
   clock_.face();
   strip_and_header(q);
-  const int s = static_cast<int>(int_div(500 + 500 * random_number(1), 10)) * 10;  // 500 to 1000
+  const int s = static_cast<int>(int_div(500 + random_times(500), 10)) * 10;  // 500 to 1000
   clock_.show(0, s);
   const measure::Shift shift = measure::hours_or_minutes_later(place_.level, shared.Shuffle2[q], s);
   target_ = shift.target;

@@ -287,7 +287,7 @@ CupPart CapacityRun::decilitres_as_litres(bool pour_first) {
 int CapacityRun::decilitres_apart(int range, int other) {
   int d = 0;
   do {
-    d = rnd(range) + 11;
+    d = random_below(range) + 11;
   } while (d % 10 == 0 || d == other);
   return d;
 }
@@ -358,7 +358,7 @@ CupPart CapacityRun::larger() {
   const int first = decilitres_apart(set.range, previous_);
   int second = 0;
   do {
-    second = rnd(set.range) + 11;  // may be whole litres
+    second = random_below(set.range) + 11;  // may be whole litres
   } while (second == first || second == previous_second_);
   previous_ = first;
   previous_second_ = second;
@@ -407,13 +407,13 @@ CupPart CapacityRun::column_sum(int part, bool adding) {
     const int level = this->level();
     if (adding) {
       a_ = 2 + shared.Shuffle1[q] % 2;
-      c_ = level == 1 ? 0 : rnd(3) + 1;
+      c_ = level == 1 ? 0 : random_below(3) + 1;
     } else {
       a_ = level == 2 ? 4 : 2 + shared.Shuffle1[q] % 3;
-      c_ = level == 1 ? 0 : rnd(a_ - 2) + 1;
+      c_ = level == 1 ? 0 : random_below(a_ - 2) + 1;
     }
-    b_ = level == 2 ? 0 : rnd(9) + 1;
-    d_ = level == 3 ? 0 : rnd(9) + 1;
+    b_ = level == 2 ? 0 : random_below(9) + 1;
+    d_ = level == 3 ? 0 : random_below(9) + 1;
     blank_cells(6, 4, 20);
     WAKU0(20);
     header();

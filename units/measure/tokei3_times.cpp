@@ -32,7 +32,7 @@ Shift shift_within_day(int level, int shuffle2, int shuffle3, bool later) {
   // The start and the difference come apart, so a time outside the day (which the hands cannot
   // show) is possible: such a start is drawn again.
   do {
-    s.start = static_cast<int>(int_div(100 + 1219 * random_number(1), 10)) * 10;
+    s.start = static_cast<int>(int_div(100 + random_times(1219), 10)) * 10;
     s.target = later ? s.start + s.minutes : s.start - s.minutes;
   } while (s.target < 0 || s.target > 1440);
   return s;

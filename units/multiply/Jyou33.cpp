@@ -26,6 +26,7 @@
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/painter.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -88,8 +89,8 @@ Factors factors(const SetPlace& p, int q) {
     f.a = p.row == 1 ? m : 10 * m;
     f.b = (shared.Shuffle3[q] % 8 + 1) * 10;
   } else {
-    f.a = multiply::draw_whole(88, 11);
-    f.b = multiply::draw_whole(68, 11);
+    f.a = random_below(88) + 11;
+    f.b = random_below(68) + 11;
     if (f.a % 10 == 0) f.a += p.level;  // no first factor ends in 0
   }
   f.a1 = f.a / 10;

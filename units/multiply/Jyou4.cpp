@@ -23,6 +23,7 @@
 #include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "state/shared_state.h"
 #include "units/multiply/working_boards.h"
@@ -45,8 +46,8 @@ constexpr int kRetryLimit = 2;  // given up at the third miss, over all the step
 
 // a and b from 111 to 798; a ones or tens digit of 0 in a becomes the level, b is taken as drawn.
 ThreeDigitFactors drawn_factors(int level) {
-  int a = multiply::draw_whole(688, 111);
-  const int b = multiply::draw_whole(688, 111);
+  int a = random_below(688) + 111;
+  const int b = random_below(688) + 111;
   if (a % 10 == 0) a += level;
   if (a / 10 % 10 == 0) a += 10 * level;
   return ThreeDigitFactors::of(a, b);

@@ -7,6 +7,7 @@
 #include "drill_common/shapes.h"
 #include "platform/numbers.h"
 #include "platform/painter.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -41,8 +42,8 @@ struct Operands {
 };
 Operands three_by_two(int span, int level) {
   Operands o;
-  o.A = draw_whole(span, 111);
-  o.B = draw_whole(68, 11);
+  o.A = random_below(span) + 111;
+  o.B = random_below(68) + 11;
   o.A2 = o.A / 100;
   o.A1 = o.A % 100 / 10;
   o.A0 = o.A % 10;
@@ -499,7 +500,7 @@ class MentalMethodBoard : public Jyou34Board {
   void new_question(BoardStep& s) {
     fresh_question(place_, s.question, count_);
     do {  // never the multiplicand of the question before
-      a_ = draw_whole(68, 11);
+      a_ = random_below(68) + 11;
       b_ = shared.Shuffle3[s.question + 1] % 8 + 2;
       a1_ = a_ / 10;
       a0_ = a_ % 10;
@@ -543,8 +544,8 @@ class MentalPracticeBoard : public Jyou34Board {
     NO0(place_.r, place_.level, s.question, count_);
     int a = 0, b = 0;
     do {  // never the multiplicand of the question before
-      a = draw_whole(88, 11);
-      b = draw_whole(9, 1);
+      a = random_below(88) + 11;
+      b = random_below(9) + 1;
     } while (a == previous_);
     previous_ = a;
     const int column = (s.question - 1) % 4 * 10 + 6;

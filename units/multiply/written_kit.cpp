@@ -5,7 +5,6 @@
 
 #include "drill_common/pkw.h"
 #include "platform/numbers.h"
-#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -61,10 +60,6 @@ void outline_sized_box(double x, double y, double w, double h, int colour, int s
 void polyline(const std::vector<Point>& points, int colour) {
   if (points.empty()) return;
   draw_polygon(points.front(), std::vector<Point>(points.begin() + 1, points.end()), colour);
-}
-
-int draw_whole(int span, int first) {
-  return static_cast<int>(floor(random_number() * static_cast<double>(span))) + first;
 }
 
 }  // namespace pk::multiply

@@ -45,7 +45,4 @@ void polyline(const std::vector<Point>& points, int colour);
 using pk::arrow_head;
 using pk::digit_arrow;
 
-// floor(random_number * span) + first: a whole number from first to first + span - 1.
-int draw_whole(int span, int first);
-
 }  // namespace pk::multiply

@@ -155,7 +155,7 @@ void HundredRun::shuffle_tens(int range) {
   for (int i = 1; i <= range; ++i) {
     int k = 0;
     do {
-      k = static_cast<int>(floor(random_number() * range)) + 1;
+      k = random_below(range) + 1;
     } while (tens_[k] != 0);
     tens_[k] = i;
   }
@@ -337,8 +337,7 @@ Answer HundredRun::gap_in_six(int q) {
   const int d = kSteps[level()];
   const int gap = shared.Shuffle1[q] % 5 + 1;
   // Questions with the same tens get the same start: the generator restarts from -T(q).
-  const float rho = random_number(static_cast<float>(-tens_[q]));
-  const int base = static_cast<int>(floor(80 * rho)) + 10 + q;
+  const int base = random_below(80, static_cast<float>(-tens_[q])) + 10 + q;
   const int right = base + d * gap;
   WAKU0(0);
   blank_corners(0, 140, 638, 422);

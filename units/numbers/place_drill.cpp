@@ -27,10 +27,6 @@ void blank_message_strip() { print_over(20, 0, 20, spaces(20)); }
 
 }  // namespace
 
-int random_below(int k) {
-  return static_cast<int>(floor(static_cast<double>(random_number()) * k));
-}
-
 void three_on_the_line(const NumberLine& line, int a, int b, int c) {
   std::array<int, 4> order{};  // positions 1 to 3; 0 is free
   for (int x : {a, b, c}) {

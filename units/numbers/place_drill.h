@@ -38,9 +38,6 @@ struct PlaceDrill {
   bool pause_between;         // TIMER0(3) between questions
 };
 
-// floor(random x k): 0 to k - 1.
-int random_below(int k);
-
 // Row 6's question: a < b < c printed from (10, 2) in an order drawn at random, marked on the
 // number line, and the prompt for the largest.
 void three_on_the_line(const NumberLine& line, int a, int b, int c);

@@ -145,7 +145,7 @@ int GraphRun::draw_kind() const {
   // The others stop at 4 + level vehicles, from then on only cars, buses and trucks come.
   const bool others_full = counts_[4] + counts_[5] > 3 + level();
   for (;;) {
-    const int kind = static_cast<int>(floor(random_number(1) * (others_full ? 3 : 5))) + 1;
+    const int kind = random_below(others_full ? 3 : 5) + 1;
     // A bar stops at the grid's top: rows 3 and 4 draw again rather than give a kind its
     // eleventh vehicle (the others never reach it).
     if ((row() == 3 || row() == 4) && kind <= 3 && counts_[kind] >= kGridSteps) continue;
@@ -351,7 +351,7 @@ void GraphRun::read_class_graph() {
     clear_screen();
     NO0(place_.r, place_.level, q_, n_);
     for (int p = 1; p <= kPupils; ++p) {
-      ++counts_[static_cast<int>(floor(random_number(shared.Shuffle1[q_]) * 5)) + 1];
+      ++counts_[random_below(5, shared.Shuffle1[q_]) + 1];
     }
     // The class table.
     set_colour(7);

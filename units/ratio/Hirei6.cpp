@@ -317,7 +317,7 @@ Outcome ProportionRun::direct_formula() {
   const int q = q_;
   const bool water = level() <= 2;
   if (q == 1) {
-    factor_ = static_cast<int>(floor(random_number(1) * 8)) + 2;
+    factor_ = random_below(8) + 2;
     clear_screen();
     NO0(place_.r, place_.level, q_, n_);
     set_colour(7);
@@ -365,7 +365,7 @@ Outcome ProportionRun::direct_formula() {
 Outcome ProportionRun::direct_graph() {
   const int q = q_;
   const bool time = level() <= 2;
-  factor_ = static_cast<int>(floor(random_number(1) * 8)) + 2;
+  factor_ = random_below(8) + 2;
   const int a = factor_;
   clear_screen();
   NO0(place_.r, place_.level, q_, n_);

@@ -401,14 +401,14 @@ void UsingExpressionsRun::box_question() {
   }
   int known = 0, missing = 0, total = 0;
   if (weights) {
-    a_ = static_cast<int>(floor(random_number(1) * 90)) + 10;
-    b_ = static_cast<int>(floor(random_number(1) * 90)) + 10;
+    a_ = random_below(90) + 10;
+    b_ = random_below(90) + 10;
     known = tens ? 10 * a_ : a_;
     missing = tens ? 10 * b_ : b_;
     total = known + missing;
   } else {
     a_ = shared.Shuffle1[q_] % 8 + 2;
-    b_ = static_cast<int>(floor(random_number(1) * 18)) + 2;
+    b_ = random_below(18) + 2;
     const int price = tens ? 10 * a_ : a_;
     known = kind == BoxKind::CountMissing ? price : b_;
     missing = kind == BoxKind::CountMissing ? b_ : price;

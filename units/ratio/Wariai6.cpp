@@ -48,7 +48,7 @@ constexpr double kWhole = 440;
 // A value fixed by a shuffle entry: the generator restarted from -1000 x entry, so the same entry
 // always gives the same value. The first number of that sequence, scaled to 1 to `range`.
 int fixed_value(int entry, int range) {
-  return static_cast<int>(floor(random_number(static_cast<float>(-1000 * entry)) * range)) + 1;
+  return random_below(range, static_cast<float>(-1000 * entry)) + 1;
 }
 
 // A decimal's thousandths cut off (the small allowance keeps an exact decimal exact).
@@ -597,9 +597,9 @@ void PercentRun::pie_graph() {
     fill_box(at(0, 0), at(639, 479), 0);
     NO0(place_.r, place_.level, q_, n_);
     seed_random(static_cast<int32_t>(timer_seconds()));
-    cars_ = static_cast<int>(floor(random_number(1) * 99)) + 1;
-    wheels_ = static_cast<int>(floor(random_number(2) * 99)) + 1;
-    people_ = static_cast<int>(floor(random_number(3) * 99)) + 1;
+    cars_ = random_below(99) + 1;
+    wheels_ = random_below(99, 2) + 1;
+    people_ = random_below(99, 3) + 1;
     total_ = cars_ + wheels_ + people_;
     set_colour(6);
     count_grid();

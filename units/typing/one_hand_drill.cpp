@@ -65,7 +65,7 @@ std::vector<HandItem> kana_row_challenge() {
   std::vector<int> order(kChallengeCount + 1, 0);
   for (int p = 0; p < 120; ++p) order[p] = p % 40;
   for (int i = 0; i <= 100; ++i) {
-    const int j = static_cast<int>(random_number(1) * 119) + 1;
+    const int j = random_below(119) + 1;
     std::swap(order[i], order[j]);
   }
   std::vector<HandItem> items(1);

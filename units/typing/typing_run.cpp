@@ -84,7 +84,7 @@ Taken backspace_or_esc(const std::string& key) {
 
 void shuffle_positions(std::vector<int>& list, int n) {
   for (int i = 1; i <= n; ++i) {
-    const int j = static_cast<int>(random_number(1) * n) + 1;
+    const int j = random_below(n) + 1;
     std::swap(list[i], list[j]);
   }
 }

@@ -235,7 +235,7 @@ TEST_F(Bunsu41, ConfirmingAtOnceAndMarksOfTypedNumbers) {
 // Three wrong tries in [1]: the marks stand 3 pixels apart in the colours of 0, 1 and 2 misses;
 // the explanation follows the failure and the set ends at the next head.
 TEST_F(Bunsu41, MarkColoursAndTheExplanationAfterAFailure) {
-  ASSERT_TRUE(seed_where([] { return floor(random_number() * 7) + 2 == 2; }));
+  ASSERT_TRUE(seed_where([] { return random_below(7) + 2 == 2; }));
   int tries = 0;
   play(1, [&](int column, int) -> std::string {
     if (column < 0 || header_question() != 1) return "";
@@ -261,7 +261,7 @@ TEST_F(Bunsu41, MarkColoursAndTheExplanationAfterAFailure) {
 // The animation of [1] empties the cup part by part with a click each, on the unit's own sound
 // device opened and closed around it.
 TEST_F(Bunsu41, ClicksOfTheAnimations) {
-  ASSERT_TRUE(seed_where([] { return floor(random_number() * 7) + 2 == 5; }));
+  ASSERT_TRUE(seed_where([] { return random_below(7) + 2 == 5; }));
   reset_sound_log();
   bool looked = false;
   play(1, [&](int column, int) -> std::string {

@@ -183,9 +183,7 @@ TEST_F(Bunsu51, DecimalsAsFractions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.selection << " " << c.b);
     const bool hundredths = c.selection >= 19;
-    ASSERT_TRUE(seed_where([&] {
-      return static_cast<int>(floor(random_number() * (hundredths ? 99 : 9))) + 1 == c.b;
-    }));
+    ASSERT_TRUE(seed_where([&] { return random_below(hundredths ? 99 : 9) + 1 == c.b; }));
     std::string shown;
     int denominator = 0;
     bool right = false;

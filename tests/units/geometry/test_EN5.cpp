@@ -284,7 +284,7 @@ TEST_F(En5, SectorAreasAgreeInHundredths) {
   // c㎡, 654 hundredths.
   int entry = 0;
   for (int e = 1; e <= 9 && entry == 0; ++e) {
-    if (std::floor(random_number(static_cast<float>(-e * 1000)) * 36) + 1 == 3) entry = e;
+    if (random_below(36, static_cast<float>(-e * 1000)) + 1 == 3) entry = e;
   }
   ASSERT_NE(entry, 0);
   log.clear();

@@ -20,9 +20,6 @@
 
 namespace pk {
 
-// floor(random_number(1) x n), as the units draw.
-inline int draw(int n) { return static_cast<int>(floor(random_number(1) * n)); }
-
 // Puts the generator where a run started now draws, at its first question, what `wanted` accepts:
 // the run's RND0(order_size), then the question's reseed from the clock (for the units that
 // reseed), then `wanted`'s draws. The clock stands still from here to the run's first question.

@@ -124,7 +124,7 @@ TEST_F(Kasa2, WaterIsPouredBeforeTheAnswerAtTheFirstLevels) {
 TEST_F(Kasa2, FortyEightDecilitresFillFiveRowsOfCells) {
   // Set 14: 4 L 8 dL poured out before the answer: four litre cups and the fifth (8 dL at x 500)
   // emptied, the cells filled down to y 392.
-  fix_first_draws(9, [] { return draw(38) + 11 == 48; });
+  fix_first_draws(9, [] { return random_below(38) + 11 == 48; });
   bool filled = false;
   run_set(14, [&](int, int) {
     if (header_question() != 1) return std::string("<Esc>");
@@ -137,7 +137,7 @@ TEST_F(Kasa2, FortyEightDecilitresFillFiveRowsOfCells) {
   EXPECT_TRUE(filled);
 
   // Set 16 pours after the answer: four full litre cups and one holding 8 dL at the field.
-  fix_first_draws(9, [] { return draw(38) + 11 == 48; });
+  fix_first_draws(9, [] { return random_below(38) + 11 == 48; });
   bool amount_row = false;
   run_set(16, [&](int, int) {
     if (header_question() != 1) return std::string("<Esc>");

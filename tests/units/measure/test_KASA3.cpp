@@ -284,15 +284,15 @@ TEST_F(Kasa3, CarryAndBorrowAreMarked) {
       // 3 L 5 dL + 2 L 7 dL: 2 dL, the carry, 6 L.
       {28,
        [] {
-         return shared.Shuffle1[1] % 2 == 1 && draw(3) + 1 == 2 && draw(9) + 1 == 5 &&
-                draw(9) + 1 == 7;
+         return shared.Shuffle1[1] % 2 == 1 && random_below(3) + 1 == 2 &&
+                random_below(9) + 1 == 5 && random_below(9) + 1 == 7;
        },
        {2, 6}},
       // 3 L 2 dL - 1 L 5 dL: 7 dL, the borrow, 1 L.
       {32,
        [] {
-         return shared.Shuffle1[1] % 3 == 1 && draw(1) + 1 == 1 && draw(9) + 1 == 2 &&
-                draw(9) + 1 == 5;
+         return shared.Shuffle1[1] % 3 == 1 && random_below(1) + 1 == 1 &&
+                random_below(9) + 1 == 2 && random_below(9) + 1 == 5;
        },
        {7, 1}},
   };

@@ -175,7 +175,7 @@ TEST_F(Nagasa21, TypedLengthsAreOutlinedAtTheRulersScale) {
 
 TEST_F(Nagasa21, MillimetresFollowTheCentimetresAndTheirOutlineGoesOn) {
   // 57 mm on the millimetre ruler: 5 cm, then 7 mm; a wrong 3 mm is outlined from 200 + 12.
-  fix_first_draws(9, [] { return draw(140) + 10 == 57; });
+  fix_first_draws(9, [] { return random_below(140) + 10 == 57; });
   std::vector<int> fields_at;
   int after_wrong = -1;
   bool magnified = false;
@@ -198,7 +198,7 @@ TEST_F(Nagasa21, MillimetresFollowTheCentimetresAndTheirOutlineGoesOn) {
   EXPECT_EQ(after_wrong, 11);
 
   // 120 mm asks only the centimetres; the question ends after them.
-  fix_first_draws(9, [] { return draw(140) + 10 == 120; });
+  fix_first_draws(9, [] { return random_below(140) + 10 == 120; });
   fields_at.clear();
   run_set(6, [&](int c, int r) {
     if (header_question() != 1) return std::string("<Esc>");
@@ -210,7 +210,7 @@ TEST_F(Nagasa21, MillimetresFollowTheCentimetresAndTheirOutlineGoesOn) {
 }
 
 TEST_F(Nagasa21, TheLongestMillimetreTapeStaysOnTheStrip) {
-  fix_first_draws(9, [] { return draw(140) + 10 == 149; });
+  fix_first_draws(9, [] { return random_below(140) + 10 == 149; });
   int end = 0;
   bool bar = false;
   run_set(9, [&](int c, int r) {
@@ -239,7 +239,7 @@ TEST_F(Nagasa21, ConversionsShowTheirLengths) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.selection);
-    fix_first_draws(9, [&] { return draw(k.range) + 10 == k.draw_of; });
+    fix_first_draws(9, [&] { return random_below(k.range) + 10 == k.draw_of; });
     std::vector<int> asked;
     run_set(k.selection, [&](int c, int r) {
       if (header_question() != 1) return std::string("<Esc>");
@@ -255,7 +255,7 @@ TEST_F(Nagasa21, ConversionsShowTheirLengths) {
 
 TEST_F(Nagasa21, TheLongerLengthAnsweredOnceMoreThenGivenUp) {
   // A = 57, D = 8: (1) is 57 mm shown in centimetres, (2) 65 mm in millimetres; 2 is right.
-  fix_first_draws(9, [] { return draw(220) + 10 == 57 && draw(20) + 2 == 8; });
+  fix_first_draws(9, [] { return random_below(220) + 10 == 57 && random_below(20) + 2 == 8; });
   std::vector<std::string> hints;
   run_set(21, [&](int c, int r) {
     if (shared.MissCount == 0) {
@@ -283,7 +283,7 @@ TEST_F(Nagasa21, TheLongerLengthAnsweredOnceMoreThenGivenUp) {
 TEST_F(Nagasa21, ColumnSumsTakeTwoAnswersAndShowTheResult) {
   // 120 mm with a 0 for its millimetres: at level 3 the first length is 12 cm 3 mm, and 11 cm
   // are added: the largest result, 23 cm.
-  fix_first_draws(9, [] { return draw(120) + 10 == 120 && draw(11) + 1 == 11; });
+  fix_first_draws(9, [] { return random_below(120) + 10 == 120 && random_below(11) + 1 == 11; });
   std::vector<int> asked;
   int first_tape_end = 0, second_tape_end = 0;
   run_set(27, [&](int c, int r) {
@@ -324,7 +324,7 @@ TEST_F(Nagasa21, ColumnSumsTakeTwoAnswersAndShowTheResult) {
 }
 
 TEST_F(Nagasa21, SubtractionDrawsTheWholeThePartTakenAndTheRest) {
-  fix_first_draws(9, [] { return draw(120) + 10 == 57 && draw(11) + 1 == 4; });
+  fix_first_draws(9, [] { return random_below(120) + 10 == 57 && random_below(11) + 1 == 4; });
   std::vector<int> asked;
   bool drawn = false;
   run_set(29, [&](int c, int r) {
@@ -346,7 +346,7 @@ TEST_F(Nagasa21, SubtractionDrawsTheWholeThePartTakenAndTheRest) {
 
 TEST_F(Nagasa21, MissesOfAllPartsAddUp) {
   // 57 mm: two misses on the centimetres, one on the millimetres, and the question is given up.
-  fix_first_draws(9, [] { return draw(140) + 10 == 57; });
+  fix_first_draws(9, [] { return random_below(140) + 10 == 57; });
   run_set(6, [&](int c, int) {
     if (c == 20) return keys_for(shared.MissCount < 2 ? 9 : 5);
     return keys_for(9);

@@ -166,7 +166,7 @@ TEST_F(Nagasa22, TypedValuesAreOutlinedAtTheScaleOfTheirRuler) {
 
 TEST_F(Nagasa22, TheSecondPartsOutlineIsSolidAndStartsAtTheFirst) {
   // 57 mm as 5 cm 7 mm: a wrong 3 mm is outlined solid from 10 to 10 + 24 + 1.44.
-  fix_first_draws(9, [] { return draw(120) + 10 == 57; });
+  fix_first_draws(9, [] { return random_below(120) + 10 == 57; });
   std::vector<int> top;
   run_set(6, [&](int c, int r) {
     if (header_question() != 1) return std::string("<Esc>");
@@ -198,7 +198,7 @@ TEST_F(Nagasa22, CasesOfTheConversions) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.selection);
-    fix_first_draws(9, [&] { return draw(k.range) + k.first == k.draw_of; });
+    fix_first_draws(9, [&] { return random_below(k.range) + k.first == k.draw_of; });
     std::vector<int> asked;
     int end = 0;
     run_set(k.selection, [&](int c, int r) {
@@ -266,25 +266,25 @@ TEST_F(Nagasa22, ColumnSumsPartByPart) {
   const Case cases[] = {
       // Level 1 with M = 4: the addend's range is empty, so 1 m: 5 m in all.
       {25,
-       [] { return draw(320) + 110 == 415 && draw(0) + 1 == 1; },
+       [] { return random_below(320) + 110 == 415 && random_below(0) + 1 == 1; },
        "  4m 15cm + 1m =",
        {15, 5},
        {23, 19}},
       // Level 3: 1 m 57 cm + 25 cm, the ones, the tens, the metres.
       {27,
-       [] { return draw(320) + 110 == 157 && draw(42) + 1 == 25; },
+       [] { return random_below(320) + 110 == 157 && random_below(42) + 1 == 25; },
        "  1m 57cm + 25cm =",
        {2, 8, 1},
        {23, 22, 19}},
       // Level 3 with c = 5 and a = 47: 3 m 5 cm - 47 cm borrows a metre: 2 m 58 cm.
       {31,
-       [] { return draw(220) + 210 == 305 && draw(99) + 1 == 47; },
+       [] { return random_below(220) + 210 == 305 && random_below(99) + 1 == 47; },
        " 3 m 5 cm - 47 cm =",
        {8, 5, 2},
        {23, 22, 18}},
       // Level 2: 4 m 20 cm - 3 m.
       {30,
-       [] { return draw(220) + 210 == 420 && draw(3) + 1 == 3; },
+       [] { return random_below(220) + 210 == 420 && random_below(3) + 1 == 3; },
        " 4 m 20 cm - 3 m =",
        {20, 1},
        {23, 18}},
@@ -339,7 +339,7 @@ TEST_F(Nagasa22, NinetyNineCentimetresAreDrawnAgainWhenTheCentimetresAreAdded) {
     reset_random(seed);
     RND0(9);
     seed_random(timer_seconds());
-    if ((draw(320) + 110) % 100 != 99) continue;
+    if ((random_below(320) + 110) % 100 != 99) continue;
     ++states;
     const int selection = states % 3 == 0 ? 25 : (states % 2 == 0 ? 27 : 28);
     SCOPED_TRACE(selection);

@@ -209,8 +209,8 @@ TEST_F(Tani3, TheSecondPartsWedgeStartsWhereTheFirstEnded) {
   fix_first_draws(
       9,
       [] {
-        for (int q = 1; q < 4; ++q) draw(89);
-        return draw(89) + 11 == 25;
+        for (int q = 1; q < 4; ++q) random_below(89);
+        return random_below(89) + 11 == 25;
       },
       false);
   bool no_wedge = false;
@@ -240,7 +240,7 @@ TEST_F(Tani3, DecimalsAgreeToTheTenths) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed);
     fix_first_draws(
-        9, [] { return draw(89) + 11 == 47; }, false);
+        9, [] { return random_below(89) + 11 == 47; }, false);
     std::string hint;
     run_set(21, [&](int, int) {
       if (header_question() != 1) return std::string("<Esc>");
@@ -256,7 +256,7 @@ TEST_F(Tani3, DecimalsAgreeToTheTenths) {
 
   // Three misses: "答は 4.7" (the answer as the integers give it) stands after the run.
   fix_first_draws(
-      9, [] { return draw(89) + 11 == 47; }, false);
+      9, [] { return random_below(89) + 11 == 47; }, false);
   run_set(21, [](int, int) { return std::string("1<Enter>"); });
   EXPECT_TEXT(seen(0, 30), "答は 4.7");
   EXPECT_TEXT(shared.RunResult, "不");

@@ -175,7 +175,7 @@ TEST_F(Tokei3, TheTimeToSetLiesWithinTheDay) {
   int drawn_again = 0;
   for (uint32_t seed = 1; seed <= 300; ++seed) {
     reset_random(seed);
-    const int first = static_cast<int>(int_div(100 + 1219 * random_number(1), 10)) * 10;
+    const int first = static_cast<int>(int_div(100 + random_times(1219), 10)) * 10;
     for (int level = 1; level <= 4; ++level) {
       for (int s2 = 1; s2 <= 9; ++s2) {
         for (int s3 = 1; s3 <= 9; ++s3) {

@@ -222,7 +222,7 @@ TEST_F(Graph3, NoKindGetsAnEleventhVehicleInTheBarRows) {
     int n[6] = {};
     for (int v = 1; v <= 18; ++v) {
       const bool others_full = n[4] + n[5] > 3 + 1;
-      ++n[static_cast<int>(floor(random_number(1) * (others_full ? 3 : 5))) + 1];
+      ++n[random_below(others_full ? 3 : 5) + 1];
     }
     return *std::max_element(n + 1, n + 4);
   };

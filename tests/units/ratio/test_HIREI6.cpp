@@ -130,9 +130,7 @@ TEST_F(Hirei6, DividedRectanglesCountTheirMissesOverBothSteps) {
 
 TEST_F(Hirei6, DirectProportionGrowsItsGraphAPointAQuestion) {
   // a = 2: eight questions ask 4, 6, ..., 18 and the set passes.
-  const auto factor = [](int a) {
-    return [a] { return static_cast<int>(floor(random_number(1) * 8)) + 2 == a; };
-  };
+  const auto factor = [](int a) { return [a] { return random_below(8) + 2 == a; }; };
   fix_orders(factor(2));
   std::vector<int> asked;
   run_set(13, [&](int, int) {
@@ -166,7 +164,7 @@ TEST_F(Hirei6, DirectProportionGrowsItsGraphAPointAQuestion) {
 
 TEST_F(Hirei6, TheDrawnGraphClicksAtEveryPoint) {
   // a = 9: the points stop at x = 4, the table shows x = 2 and 3.
-  fix_orders([] { return static_cast<int>(floor(random_number(1) * 8)) + 2 == 9; });
+  fix_orders([] { return random_below(8) + 2 == 9; });
   std::vector<std::vector<int>> tables;
   run_set(17, [&](int, int) {
     if (header_question() == 1) {

@@ -476,7 +476,7 @@ void Gen21Run::start_list_question(int q) {
   const ListChallenge& list = kGen21Board.list;
   const int k = q % 9 + 1;
   if (q % 9 == 0) RND0(9);
-  const int row = static_cast<int>(floor(random_number() * 8)) + 1;
+  const int row = random_below(8) + 1;
   g_ = gen21_digits(row, shared.Shuffle1[k], shared.Shuffle2[k], shared.Shuffle3[k]);
   draw_challenge_frame(list);
   entry_ = next_list_place(list, ++entries_);

@@ -390,7 +390,7 @@ void Gen22Run::start_list_question(int q) {
     seed_random(timer_seconds());
     shuffle_digit_orders();
   }
-  const int kind = static_cast<int>(floor(random_number() * 4));
+  const int kind = random_below(4);
   g_ = digits(static_cast<Gen22Kind>(kind), k);
   draw_challenge_frame(list);
   entry_ = next_list_place(list, ++entries_);

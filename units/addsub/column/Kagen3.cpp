@@ -94,8 +94,8 @@ void Kagen3Run::run() {
 Answer Kagen3Run::column_question(int q) {
   blank_corners(0, 0, 639, 479);
   NO0(place_.r, place_.level, q, n_);
-  a_ = static_cast<int>(floor(random_number() * 9000)) + 1000;
-  b_ = static_cast<int>(floor(random_number() * 9000)) + 1000;
+  a_ = random_below(9000) + 1000;
+  b_ = random_below(9000) + 1000;
   if (!adding() && a_ < b_) std::swap(a_, b_);
   const int r = adding() ? a_ + b_ : a_ - b_;
   set_colour(6);
@@ -187,8 +187,8 @@ Answer Kagen3Run::mental_question(int q) {
   WAKU0(20);
   set_colour(7);
   print_at(5, 2, "あん算で計算すると");
-  a_ = static_cast<int>(floor(random_number() * 90)) + 10;
-  b_ = static_cast<int>(floor(random_number() * 88)) + 10;
+  a_ = random_below(90) + 10;
+  b_ = random_below(88) + 10;
   if (!adding() && a_ < b_) std::swap(a_, b_);
   const int right = adding() ? a_ + b_ : a_ - b_;
   locate_cursor(3, 5);

@@ -26,7 +26,7 @@ constexpr ColumnNumbers kColumnNumbers{
 void show_row(GridCell& c) {
   if (c.row_number > c.value) {
     seed_random(timer_seconds());
-    c.row_number = static_cast<int>(round_whole(random_number(1) * c.value));
+    c.row_number = static_cast<int>(round_whole(random_times(c.value)));
   }
   show_cell_row_number(c);
 }

@@ -20,7 +20,7 @@ constexpr ColumnNumbers kColumnNumbers{
 void show_row(GridCell& c) {
   if (c.row_number + c.value > 9) {
     seed_random(timer_seconds());
-    c.row_number = static_cast<int>(round_whole(random_number(1) * (9 - c.value)));
+    c.row_number = static_cast<int>(round_whole(random_times(9 - c.value)));
   }
   show_cell_row_number(c);
 }

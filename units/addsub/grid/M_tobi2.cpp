@@ -17,9 +17,9 @@ namespace {
 
 void make_cells(GridValues& v) {
   seed_random(timer_seconds());
-  const int s = 2 * round_whole(random_number(1) * 29 + 10);
+  const int s = 2 * round_whole(random_times(29) + 10);
   seed_random(round_whole(timer_seconds() / 2.0));
-  const int t = 1 + 2 * round_whole(random_number(1) * 28 + 10);
+  const int t = 1 + 2 * round_whole(random_times(28) + 10);
   for (int i = 1; i <= 10; ++i) {
     v.cells[i] = 2 * i;
     v.cells[10 + i] = 2 * i + s;

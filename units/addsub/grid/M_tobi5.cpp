@@ -21,9 +21,9 @@ namespace {
 
 void make_cells(GridValues& v) {
   seed_random(timer_seconds());
-  const int u = 5 * round_whole(random_number(1) * 8 + 1);
+  const int u = 5 * round_whole(random_times(8) + 1);
   seed_random(round_whole(timer_seconds() / 2.0));
-  const int w = 5 * round_whole(random_number(1) * 9 + 11);
+  const int w = 5 * round_whole(random_times(9) + 11);
   for (int i = 1; i <= 10; ++i) {
     v.cells[i] = 5 * i;
     v.cells[10 + i] = u + 5 * i;

@@ -24,7 +24,7 @@ void make_column_numbers(const ColumnNumbers& how, GridValues& v) {
       // cell: its number is drawn from the unit's range by itself, apart from its left neighbour.
       // The next cell keeps apart from it by the usual rule.
       do {
-        value = how.offset + 1 + static_cast<int>(random_number(1) * s);
+        value = how.offset + 1 + random_below(s);
       } while (value == left);
     } else {
       value = shared.Shuffle3[element] + how.offset;

@@ -200,7 +200,7 @@ void Gen12Run::method_operands(int q, int modulus, int least_d, int spread_s, in
     k = 1;
   }
   d_ = shared.Shuffle1[k] % modulus + least_d;
-  s_ = static_cast<int>(pk::floor(random_number() * spread_s)) + least_s;
+  s_ = random_below(spread_s) + least_s;
   m_ = d_ + s_;
 }
 
@@ -268,7 +268,7 @@ void Gen12Run::ten_minus(int q) {
 // Row 4: the subtrahend split into the minuend's ones and the rest.
 void Gen12Run::split(int q) {
   d_ = shared.Shuffle1[q] % 3 + 7;
-  s_ = static_cast<int>(pk::floor(random_number() * 3)) + 4;
+  s_ = random_below(3) + 4;
   m_ = d_ + s_;
   stars_of_the_question(q, 1);
   split_mark(at(290, 90), at(306, 74), at(322, 90), 14);

@@ -226,7 +226,7 @@ void Ka12Run::make_ten(int q) {
 void Ka12Run::small_sum(int q) {
   const int base = table_cell(kBases, place_.level), range = table_cell(kRanges, place_.level);
   a_ = shared.Shuffle1[q] % range + base;
-  b_ = static_cast<int>(pk::floor(random_number(-(a_ + q) * 10000.0f) * (10 - a_))) + 1;
+  b_ = random_below(10 - a_, -(a_ + q) * 10000.0f) + 1;
   set_colour(6);
   print_at(10, 2, a_);
   for (int j = 1; j <= a_; ++j) {

@@ -36,9 +36,6 @@ namespace addsub {
 
 namespace {
 
-// A whole number from 0 to `values` - 1.
-int random_below(int values) { return static_cast<int>(pk::floor(random_number() * values)); }
-
 Kagen1Question type_a(const Orders& s) {
   const int sum = s.s1 % 7 + 2;
   const int f = s.s2 % (sum - 1) + 1;

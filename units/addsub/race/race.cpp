@@ -146,7 +146,7 @@ std::vector<Pair> pairs_to_ten() {
     for (int b = 0; b <= 10 - a; ++b) order.push_back({a, b});
   seed_random(timer_seconds());
   for (size_t i = 0; i < order.size(); ++i) {
-    const auto j = static_cast<size_t>(pk::floor(random_number() * 65)) + 1;
+    const auto j = static_cast<size_t>(random_below(65)) + 1;
     std::swap(order[i], order[j]);
   }
   return order;
@@ -157,7 +157,7 @@ std::vector<Pair> pairs_of_ten() {
   for (int e = 0; e <= 120; ++e) order.push_back({e / 11, e % 11});
   seed_random(timer_seconds());
   for (size_t i = 0; i < order.size(); ++i) {
-    const auto j = static_cast<size_t>(pk::floor(random_number() * 121));
+    const auto j = static_cast<size_t>(random_below(121));
     std::swap(order[i], order[j]);
   }
   return order;

@@ -43,6 +43,7 @@
 #include "drill_common/shapes.h"
 #include "drill_common/step_run.h"
 #include "platform/events.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
@@ -164,7 +165,7 @@ Problem draw_problem(const Shape& s) {
 }
 
 const Shape& shape_of(const SetPlace& place) {
-  const int row = place.row == 8 ? written::draw_whole(7, 1) : place.row;
+  const int row = place.row == 8 ? random_below(7) + 1 : place.row;
   return kShapes[row - 1][place.level - 1];
 }
 

@@ -52,6 +52,7 @@
 #include "drill_common/shapes.h"
 #include "drill_common/step_fields.h"
 #include "platform/events.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
@@ -149,7 +150,7 @@ Problem by_whole(const Range& q, int d_low, int d_high) {
         Problem p;
         p.kind = Kind::ByWhole;
         p.answer = draw(q);
-        p.b = {written::draw_whole(d_high - d_low + 1, d_low), 0};
+        p.b = {random_below(d_high - d_low + 1) + d_low, 0};
         p.a = p.answer * p.b;
         return p;
       },
@@ -181,9 +182,9 @@ Problem with_remainder(const Range& b, int q_low, int q_high, int places) {
         Problem p;
         p.kind = Kind::Remainder;
         p.b = draw(b);
-        p.answer = {written::draw_whole(q_high - q_low + 1, q_low), 0};
+        p.answer = {random_below(q_high - q_low + 1) + q_low, 0};
         const long long below = at_places(p.b, places).units;  // r from 1 to b - 1
-        p.remainder = {written::draw_whole(static_cast<int>(below - 1), 1), places};
+        p.remainder = {random_below(static_cast<int>(below - 1)) + 1, places};
         p.a = p.b * p.answer + p.remainder;
         return p;
       },

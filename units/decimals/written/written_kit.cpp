@@ -1,7 +1,6 @@
 #include "units/decimals/written/written_kit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "drill_common/cells.h"
 #include "drill_common/shapes.h"
@@ -22,16 +21,13 @@ std::string whole_digits(long long v) { return std::to_string(v < 0 ? -v : v); }
 
 }  // namespace
 
-int draw_whole(int span, int first) {
-  return static_cast<int>(std::floor(random_number() * span)) + first;
-}
-
 Decimal draw_decimal(int low, int high, int places) {
-  const long long whole = draw_whole(high - low + 1, low);
+  const long long whole = random_below(high - low + 1) + low;
   if (places == 0) return {whole, 0};
   const long long p = power_of_ten(places);
-  // The places' digits, the last from 1 to 9.
-  const long long fraction = 10 * draw_whole(static_cast<int>(p / 10), 0) + draw_whole(9, 1);
+  // The places' digits, the last from 1 to 9 (drawn after the others).
+  const long long first_places = random_below(static_cast<int>(p / 10));
+  const long long fraction = 10 * first_places + random_below(9) + 1;
   return {whole * p + fraction, places};
 }
 

@@ -12,8 +12,6 @@
 
 namespace pk::decimals::written {
 
-// A whole number from `first` to `first + span - 1`, from the generator.
-int draw_whole(int span, int first);
 // A decimal with its whole part from `low` to `high` and `places` places, the last of them not 0.
 Decimal draw_decimal(int low, int high, int places);
 
