@@ -152,8 +152,13 @@ std::string Dictionaries::load(const std::set<char32_t>& wanted) {
     const size_t sp = u.find(U" [");
     const U32 writing = u.substr(0, sp);
     const U32 reading = u.substr(sp + 2, u.size() - sp - 3);
-    bool keep = is_kanji(writing[0]);
-    for (char32_t c : writing) keep = keep && (wanted.count(c) || !is_kanji(c));
+    bool keep = is_kanji(writing[0]), some = false;
+    for (char32_t c : writing) {
+      keep = keep && (wanted.count(c) || !is_kanji(c));
+      some = some || (is_kanji(c) && wanted.count(c));
+    }
+    // Short words with other kanji too, for the words a row writes partly in kana.
+    if (some && writing.size() <= 6) spelt_out_.push_back({writing, reading});
     if (!keep) continue;
     words_[writing].push_back(reading);
     longest_word_ = std::max(longest_word_, writing.size());
@@ -216,6 +221,26 @@ bool Dictionaries::reads_inside(const U32& word, size_t from, size_t to, const U
   for (const U32& rd : it->second)
     if (joins(word, rd, true, &pinned)) return true;
   return false;
+}
+
+std::set<U32> Dictionaries::readings_beside(const U32& before, const U32& piece,
+                                            const U32& after) const {
+  std::set<U32> out;
+  for (const auto& [word, reading] : spelt_out_) {
+    const size_t at = word.find(piece);
+    if (at == U32::npos) continue;
+    const size_t rest = word.size() - at - piece.size();
+    // The kana stand for what the word writes around the piece, a kana or more a character.
+    if ((at == 0) != before.empty() || at > before.size()) continue;
+    if ((rest == 0) != after.empty() || rest > after.size()) continue;
+    if (reading.size() <= before.size() + after.size()) continue;
+    if (reading.compare(0, before.size(), before) != 0) continue;
+    if (reading.compare(reading.size() - after.size(), after.size(), after) != 0) continue;
+    const U32 middle = reading.substr(before.size(), reading.size() - before.size() - after.size());
+    const Pinned pinned{at, at + piece.size(), middle};
+    if (joins(word, reading, true, &pinned)) out.insert(middle);
+  }
+  return out;
 }
 
 Judge Dictionaries::judge(const U32& writing, const U32& reading, bool whole) const {

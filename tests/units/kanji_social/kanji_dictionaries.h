@@ -68,6 +68,10 @@ class Dictionaries {
   // read `piece` exactly, the rest of the word joining around it: what a part of a word reads
   // inside the word, voicing and small っ as the word has them.
   bool reads_inside(const U32& word, size_t from, size_t to, const U32& piece) const;
+  // What `piece` reads in the words EDICT writes in kanji where a row writes kana `before` and
+  // `after` it: こん虫 is EDICT's 昆虫 こんちゅう, so 虫 reads ちゅう there. Empty when EDICT has
+  // no such word.
+  std::set<U32> readings_beside(const U32& before, const U32& piece, const U32& after) const;
 
  private:
   // Characters from `from` to `to` that read exactly `reading`, whatever else they could read.
@@ -79,6 +83,7 @@ class Dictionaries {
              const Pinned* pinned = nullptr) const;
   std::unordered_map<char32_t, KanjiEntry> kanji_;
   std::unordered_map<U32, std::vector<U32>> words_;
+  std::vector<std::pair<U32, U32>> spelt_out_;  // writing and reading
   size_t longest_word_ = 1;
 };
 

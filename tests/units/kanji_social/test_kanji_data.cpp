@@ -6,7 +6,8 @@
 //
 // A word with context in parentheses is first judged as the whole word a pupil knows, context and
 // all: when EDICT has it, the answer is what its reading leaves for the part outside ("(巻き)尺"
-// is まきじゃく, so じゃく). Otherwise a reading is judged by the strictest judge that knows the
+// is まきじゃく, so じゃく); context in kana may stand for kanji EDICT writes ("(こん)虫" is
+// 昆虫). Otherwise a reading is judged by the strictest judge that knows the
 // word: EDICT when it has the word as written, else a joining of EDICT words, the word's own kana
 // and the KANJIDIC readings of the kanji EDICT has no word for (with the voicing and small っ of
 // joined words), else the same joining with any reading of every kanji. A right answer must pass
@@ -552,6 +553,25 @@ void DictionaryCheck::check_reading(const Row& r, const std::vector<std::string>
   const Word w = word_of(r.items[0]);
   check_grades(r, w.outside, "the word's kanji");
   if (check_in_context(r, w, w.outside, r.items[1], wrongs, Asks::Reading)) return;
+  // Context in kana may write out the rest of a word EDICT writes in kanji: "(こん)虫" is 昆虫.
+  if (w.has_context() && w.whole) {
+    const std::set<U32> inside = d_.readings_beside(w.before, w.outside, w.after);
+    if (!inside.empty()) {
+      std::string them;
+      for (const U32& rd : inside) them += (them.empty() ? "" : ", ") + to_utf8(rd);
+      const auto reads = [&](const std::string& a) {
+        return inside.count(to_u32(cp932_to_utf8(a))) > 0;
+      };
+      if (!reads(r.items[1]) && !reviewed(r, r.items[1]))
+        fault(r, "the right answer " + cp932_to_utf8(r.items[1]) +
+                     " is not what EDICT's words written so read there (" + them + ")");
+      for (const std::string& wrong : wrongs)
+        if (reads(wrong) && !reviewed(r, wrong))
+          fault(r, "the wrong answer " + cp932_to_utf8(wrong) +
+                       " is what EDICT's words written so read there");
+      return;
+    }
+  }
   // Context in kana goes with the word: "日(がのぼる)" is judged as 日がのぼる read ひがのぼる.
   const bool bare = w.before.empty() && w.after.empty();
   const U32 writing = w.before + w.outside + w.after;
@@ -579,6 +599,24 @@ void DictionaryCheck::check_writing(const Row& r, const std::vector<std::string>
   const U32 right = word_of(r.items[1]).outside;
   check_grades(r, right, "the writing's kanji");
   if (check_in_context(r, w, right, r.items[1], wrongs, Asks::Writing)) return;
+  // Context in kana may write out the rest of a word EDICT writes in kanji: "(じどう)しゃ" is
+  // 自動車, in which 車 reads しゃ.
+  if (w.has_context() && w.whole) {
+    const std::set<U32> inside = d_.readings_beside(w.before, right, w.after);
+    if (!inside.empty()) {
+      std::string them;
+      for (const U32& rd : inside) them += (them.empty() ? "" : ", ") + to_utf8(rd);
+      if (!inside.count(w.outside) && !reviewed(r, r.items[1]))
+        fault(r, "the right writing " + cp932_to_utf8(r.items[1]) + " reads " + them +
+                     " there in EDICT's words, not " + to_utf8(w.outside));
+      for (const std::string& wrong : wrongs)
+        if (d_.readings_beside(w.before, word_of(wrong).outside, w.after).count(w.outside) &&
+            !reviewed(r, wrong))
+          fault(r, "the wrong writing " + cp932_to_utf8(wrong) + " reads " + to_utf8(w.outside) +
+                       " in a word EDICT has too");
+      return;
+    }
+  }
   struct Frame {
     U32 before, reading, after;
   };
