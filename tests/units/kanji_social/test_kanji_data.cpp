@@ -437,6 +437,13 @@ Word word_of(const std::string& cp932) {
   return w;
 }
 
+// Readings as a pupil would read them out: "まきじゃく, まきしゃく".
+std::string listed(const std::vector<U32>& readings) {
+  std::string out;
+  for (const U32& rd : readings) out += (out.empty() ? "" : ", ") + to_utf8(rd);
+  return out;
+}
+
 // What a choice row asks for: the reading of a word in kanji, or the writing of one in hiragana.
 enum class Asks { Reading, Writing };
 
@@ -460,7 +467,7 @@ class DictionaryCheck {
   void fault(const Row& r, const std::string& what) { faults_.push_back(where(r) + ": " + what); }
   int grade_of(char32_t c) const;
   void check_grades(const Row& r, const U32& text, const char* what);
-  bool check_in_context(const Row& r, const Word& w, const U32& part, const std::string& answer,
+  bool check_in_context(const Row& r, const Word& w, const U32& part,
                         const std::vector<std::string>& wrongs, Asks asks);
   void check_reading(const Row& r, const std::vector<std::string>& wrongs);
   void check_writing(const Row& r, const std::vector<std::string>& wrongs);
@@ -515,35 +522,32 @@ void DictionaryCheck::check_grades(const Row& r, const U32& text, const char* wh
 // a reading, a writing for a writing, whose reading is then `answer`. False when EDICT has no such
 // word and the other judges must do.
 bool DictionaryCheck::check_in_context(const Row& r, const Word& w, const U32& part,
-                                       const std::string& answer,
                                        const std::vector<std::string>& wrongs, Asks asks) {
   if (!w.has_context()) return false;
-  const bool writing = asks == Asks::Writing;
   const U32 word = w.context_before + part + w.context_after;
   if (!d_.has_word(word)) return false;
   const size_t from = w.context_before.size();
-  const U32 a = to_u32(cp932_to_utf8(answer));
-  std::string readings;
-  for (const U32& rd : d_.readings_of(word))
-    readings += (readings.empty() ? "" : ", ") + to_utf8(rd);
-  const std::string in = " in " + to_utf8(word) + " (EDICT: " + readings + ")";
-  if (!d_.reads_inside(word, from, from + part.size(), writing ? w.outside : a) &&
-      !reviewed(r, writing ? answer : r.items[1]))
-    fault(r, std::string(writing ? "the right writing " : "the right answer ") +
-                 cp932_to_utf8(writing ? answer : r.items[1]) + " is not what stands outside" + in);
-  for (const std::string& wrong : wrongs) {
-    if (writing) {
+  const std::string right = cp932_to_utf8(r.items[1]);
+  const std::string in = " in " + to_utf8(word) + " (EDICT: " + listed(d_.readings_of(word)) + ")";
+  if (asks == Asks::Writing) {
+    if (!d_.reads_inside(word, from, from + part.size(), w.outside) && !reviewed(r, r.items[1]))
+      fault(r, "the right writing " + right + " does not read " + to_utf8(w.outside) + in);
+    for (const std::string& wrong : wrongs) {
       const U32 other = word_of(wrong).outside;
       const U32 word2 = w.context_before + other + w.context_after;
       if (d_.has_word(word2) && d_.reads_inside(word2, from, from + other.size(), w.outside) &&
           !reviewed(r, wrong))
         fault(r, "the wrong writing " + cp932_to_utf8(wrong) + " is a word too: " + to_utf8(word2) +
                      " reads " + to_utf8(w.before + w.outside + w.after));
-    } else if (d_.reads_inside(word, from, from + part.size(), to_u32(cp932_to_utf8(wrong))) &&
-               !reviewed(r, wrong)) {
-      fault(r, "the wrong answer " + cp932_to_utf8(wrong) + " is what stands outside" + in);
     }
+    return true;
   }
+  if (!d_.reads_inside(word, from, from + part.size(), to_u32(right)) && !reviewed(r, r.items[1]))
+    fault(r, "the right answer " + right + " is not what stands outside" + in);
+  for (const std::string& wrong : wrongs)
+    if (d_.reads_inside(word, from, from + part.size(), to_u32(cp932_to_utf8(wrong))) &&
+        !reviewed(r, wrong))
+      fault(r, "the wrong answer " + cp932_to_utf8(wrong) + " is what stands outside" + in);
   return true;
 }
 
@@ -552,13 +556,12 @@ bool DictionaryCheck::check_in_context(const Row& r, const Word& w, const U32& p
 void DictionaryCheck::check_reading(const Row& r, const std::vector<std::string>& wrongs) {
   const Word w = word_of(r.items[0]);
   check_grades(r, w.outside, "the word's kanji");
-  if (check_in_context(r, w, w.outside, r.items[1], wrongs, Asks::Reading)) return;
+  if (check_in_context(r, w, w.outside, wrongs, Asks::Reading)) return;
   // Context in kana may write out the rest of a word EDICT writes in kanji: "(こん)虫" is 昆虫.
   if (w.has_context() && w.whole) {
     const std::set<U32> inside = d_.readings_beside(w.before, w.outside, w.after);
     if (!inside.empty()) {
-      std::string them;
-      for (const U32& rd : inside) them += (them.empty() ? "" : ", ") + to_utf8(rd);
+      const std::string them = listed({inside.begin(), inside.end()});
       const auto reads = [&](const std::string& a) {
         return inside.count(to_u32(cp932_to_utf8(a))) > 0;
       };
@@ -598,14 +601,13 @@ void DictionaryCheck::check_writing(const Row& r, const std::vector<std::string>
   const Word w = word_of(r.items[0]);
   const U32 right = word_of(r.items[1]).outside;
   check_grades(r, right, "the writing's kanji");
-  if (check_in_context(r, w, right, r.items[1], wrongs, Asks::Writing)) return;
+  if (check_in_context(r, w, right, wrongs, Asks::Writing)) return;
   // Context in kana may write out the rest of a word EDICT writes in kanji: "(じどう)しゃ" is
   // 自動車, in which 車 reads しゃ.
   if (w.has_context() && w.whole) {
     const std::set<U32> inside = d_.readings_beside(w.before, right, w.after);
     if (!inside.empty()) {
-      std::string them;
-      for (const U32& rd : inside) them += (them.empty() ? "" : ", ") + to_utf8(rd);
+      const std::string them = listed({inside.begin(), inside.end()});
       if (!inside.count(w.outside) && !reviewed(r, r.items[1]))
         fault(r, "the right writing " + cp932_to_utf8(r.items[1]) + " reads " + them +
                      " there in EDICT's words, not " + to_utf8(w.outside));
