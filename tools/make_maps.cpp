@@ -12,11 +12,11 @@
 //
 // Each picture has one projection, and each inset one of its own: longitude scaled by the cosine
 // of a middle latitude, then turned and placed. They are fitted to the rows of the quiz that the
-// unit takes as given: those capital marks lie within a few pixels of their capitals, and those
-// labels and marks on their prefectures' land (the quiz copies pieces of the pictures to fixed
-// places of the window, so the rows fix the pictures, not an atlas). On the whole-country map
-// the Okinawa inset is turned 28 degrees clockwise: only so do the given label and mark both fall
-// on the island's land at a size the corner holds.
+// unit takes as given: those capital marks lie within a few pixels of their capitals, and most of
+// the land under those labels and marks is their own prefecture's (the quiz copies pieces of the
+// pictures to fixed places of the window, so the rows fix the pictures, not an atlas). On the
+// whole-country map the Okinawa inset is turned 28 degrees clockwise: only so do the given label
+// and mark both fall on the island's land at a size the corner holds.
 //
 // Given a third folder it also writes, for the tests, what each pixel shows (NAME.ids: a header
 // line "NAME width height", then one byte a pixel: 0 sea, 1 to 47 the land of that prefecture by
@@ -24,7 +24,8 @@
 // (capitals.txt: "NAME number x y" in picture pixels).
 //
 // Usage: make_maps SOURCE_FOLDER PICTURE_FOLDER [ID_FOLDER]
-//        make_maps --propose SOURCE_FOLDER     label cells and marks that fit, for the rows
+//        make_maps --propose SOURCE_FOLDER     label cells and stars most on their prefectures,
+//                                              and capital marks, for the rows
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -63,7 +64,8 @@ struct Capital {
 
 // A local push of the picture: pixels near the point move by (dx, dy), less and less further
 // away (a bell curve of the given radius), so that a small prefecture that would fall between the
-// rows of label cells gets one of their centres.
+// rows of label cells gets a cell of its own, or a narrow one widens under its star (two pushes
+// apart about it).
 struct Nudge {
   Lonlat at;
   double dx = 0, dy = 0;
@@ -156,6 +158,7 @@ const MapSpec kMaps[] = {
       4,
       {
           {{139.527, 35.673}, 1, -3, 8},    // Tokyo
+          {{139.55, 35.85}, 0, -4, 6},      // Tokyo's border with Saitama, northward
           {{137.209, 36.627}, 2, 0, 25},    // Toyama
           {{136.630, 36.590}, -2, 1, 18},   // Ishikawa
           {{136.018, 35.724}, -5, -5, 12},  // Fukui
@@ -178,10 +181,15 @@ const MapSpec kMaps[] = {
       -0.5,
       {
           {{135.394, 35.320}, -1, 0, 18},  // Kyoto
+          {{135.30, 34.65}, -3, 0, 8},     // Osaka, widened westward ...
+          {{135.75, 34.60}, 3, 0, 8},      // ... and eastward about its capital
+          {{136.02, 34.45}, 3, 0, 6},      // Nara's border with Mie, eastward
           {{132.521, 35.006}, 1, 2, 25},   // Shimane
+          {{133.75, 35.40}, 0, -12, 20},   // Tottori, up into a row of label cells
           {{134.323, 33.921}, -3, 0, 18},  // Tokushima
           {{134.040, 34.340}, 2, -8, 8},   // Kagawa
           {{130.084, 33.312}, 7, 7, 18},   // Saga
+          {{129.80, 32.95}, -12, 4, 12},   // Nagasaki's mainland, out of Saga's cell
           {{130.614, 31.571}, 0, 4, 25},   // Kagoshima
       }},
      // Naha on its mark.
@@ -521,34 +529,70 @@ void propose(const std::vector<Prefecture>& outlines, const std::vector<Capital>
                y < pl.piece_y + pl.height && x < m->width && y < m->height && x + pl.dx < 640 &&
                y + pl.dy < 480;
       };
-      // The best star: the shown pixel of the area furthest from anything else.
-      int best = -1, bx = 0, by = 0;
-      for (int y = 0; y < d.height; ++y) {
-        for (int x = 0; x < d.width; ++x) {
-          if (!belongs(x, y) || !shown(x, y)) continue;
-          const int mg = margin[static_cast<size_t>(y) * d.width + x];
-          if (mg > best) best = mg, bx = x, by = y;
+      // Shares of a picture box: its pixels on the area, and on the neighbour most of the rest of
+      // it lies on (a whole region in the regions block); boxes the piece does not show wholly
+      // have none.
+      struct Share {
+        int own = -1, neighbour = 0;
+      };
+      auto group_of = [&](int id) {
+        if (!regions) return id;
+        for (int k = 0; k < 9; ++k) {
+          if (id >= kRegions[k].first && id <= kRegions[k].last) return k + 1;
+        }
+        return 0;
+      };
+      auto share_of = [&](int x0, int y0, int w, int h) {
+        Share s;
+        if (!shown(x0, y0) || !shown(x0 + w - 1, y0 + h - 1)) return s;
+        int counts[48] = {};
+        for (int y = y0; y < y0 + h; ++y) {
+          for (int x = x0; x < x0 + w; ++x) {
+            if (is_land(d.at(x, y))) ++counts[group_of(d.at(x, y))];
+          }
+        }
+        s.own = 0;
+        for (int k = 1; k <= 47; ++k) {
+          if (regions ? k == g + 1 : k == first) {
+            s.own = counts[k];
+          } else {
+            s.neighbour = std::max(s.neighbour, counts[k]);
+          }
+        }
+        return s;
+      };
+      auto better = [](const Share& a, const Share& b) {
+        return a.own - a.neighbour > b.own - b.neighbour;
+      };
+      // The best star: the body (24 x 24 pixels from 4, 4) most on the area.
+      Share best;
+      int bx = 0, by = 0;
+      for (int y = 0; y + 24 <= d.height; ++y) {
+        for (int x = 0; x + 24 <= d.width; ++x) {
+          if (!belongs(x + 12, y + 12)) continue;
+          const Share s = share_of(x, y, 24, 24);
+          if (s.own >= 0 && (best.own < 0 || better(s, best))) best = s, bx = x, by = y;
         }
       }
-      if (best < 0) continue;
+      if (best.own < 0) continue;
       std::string name = regions ? kRegions[g].name : "prefecture " + std::to_string(first);
-      std::printf("%-16s star (%d, %d) margin %d;", name.c_str(), bx + pl.dx - 16, by + pl.dy - 16,
-                  best);
-      // The labels: cells whose centre lies on the area, best margins first.
-      std::vector<std::pair<int, std::string>> cells;
+      std::printf("%-16s star (%d, %d) %d%% own, %d%% neighbour;", name.c_str(), bx + pl.dx - 4,
+                  by + pl.dy - 4, best.own * 100 / 576, best.neighbour * 100 / 576);
+      // The labels: whole cells most on the area.
+      std::vector<std::pair<Share, std::string>> cells;
       for (int r = 1; r <= 12; ++r) {
         for (int c = 0; c <= 38; ++c) {
-          const int x = 16 * c + 16 - pl.dx, y = 33 * r + 16 - pl.dy;
-          if (x < 0 || y < 0 || x >= d.width || y >= d.height) continue;
-          if (!belongs(x, y) || !shown(x, y)) continue;
-          cells.push_back({margin[static_cast<size_t>(y) * d.width + x],
-                           std::to_string(c) + "," + std::to_string(r)});
+          const Share s = share_of(16 * c - pl.dx, 33 * r - pl.dy, 32, 33);
+          if (s.own <= 0) continue;
+          cells.push_back({s, std::to_string(c) + "," + std::to_string(r)});
         }
       }
-      std::sort(cells.rbegin(), cells.rend());
+      std::sort(cells.begin(), cells.end(),
+                [&](const auto& a, const auto& b) { return better(a.first, b.first); });
       std::printf(" labels");
       for (size_t k = 0; k < cells.size() && k < 4; ++k) {
-        std::printf(" (%s m%d)", cells[k].second.c_str(), cells[k].first);
+        std::printf(" (%s %d%%/%d%%)", cells[k].second.c_str(), cells[k].first.own * 100 / 1056,
+                    cells[k].first.neighbour * 100 / 1056);
       }
       // The capital mark: its centre on the capital's land, within two pixels of its point.
       const int number = regions ? 0 : first;

@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 
@@ -101,6 +102,10 @@ std::string Dictionaries::load(const std::set<char32_t>& wanted) {
         cur = lit.size() == 1 ? &kanji_[lit[0]] : nullptr;
       } else if (!cur) {
         continue;
+      } else if (line.find("qc_type=\"skip\"") != std::string::npos &&
+                 line.find("skip_misclass") == std::string::npos) {
+        Skip& k = cur->skip;
+        std::sscanf(element_text(line).c_str(), "%d-%d-%d", &k.pattern, &k.first, &k.second);
       } else if (line.find("rad_type=\"classical\"") != std::string::npos) {
         cur->radical = std::stoi(element_text(line));
       } else if (line.find("<grade>") != std::string::npos) {
@@ -147,8 +152,13 @@ std::string Dictionaries::load(const std::set<char32_t>& wanted) {
     const size_t sp = u.find(U" [");
     const U32 writing = u.substr(0, sp);
     const U32 reading = u.substr(sp + 2, u.size() - sp - 3);
-    bool keep = is_kanji(writing[0]);
-    for (char32_t c : writing) keep = keep && (wanted.count(c) || !is_kanji(c));
+    bool keep = is_kanji(writing[0]), some = false;
+    for (char32_t c : writing) {
+      keep = keep && (wanted.count(c) || !is_kanji(c));
+      some = some || (is_kanji(c) && wanted.count(c));
+    }
+    // Short words with other kanji too, for the words a row writes partly in kana.
+    if (some && writing.size() <= 6) spelt_out_.push_back({writing, reading});
     if (!keep) continue;
     words_[writing].push_back(reading);
     longest_word_ = std::max(longest_word_, writing.size());
@@ -165,8 +175,10 @@ const KanjiEntry* Dictionaries::kanji(char32_t c) const {
 // Whether `reading` is `writing` read piece by piece: kana as they stand, a word EDICT has by one
 // of its readings, or a kanji by one of its KANJIDIC readings, with the sound changes of a joined
 // word. The strict joining takes at each kanji the longest EDICT word that starts there, and the
-// kanji's own readings only where no EDICT word starts.
-bool Dictionaries::joins(const U32& writing, const U32& reading, bool loose) const {
+// kanji's own readings only where no EDICT word starts. A pinned piece reads as it is told, and no
+// word reaches into it.
+bool Dictionaries::joins(const U32& writing, const U32& reading, bool loose,
+                         const Pinned* pinned) const {
   const size_t w = writing.size(), r = reading.size();
   std::vector<signed char> memo((w + 1) * (r + 1), -1);
   std::function<bool(size_t, size_t)> go = [&](size_t i, size_t j) -> bool {
@@ -178,10 +190,12 @@ bool Dictionaries::joins(const U32& writing, const U32& reading, bool loose) con
     const auto fits = [&](const U32& v, size_t next) {
       return reading.compare(j, v.size(), v) == 0 && go(next, j + v.size());
     };
+    if (pinned && i == pinned->from) return (m = fits(pinned->reading, pinned->to)) != 0;
     if (!is_kanji(c)) return (m = j < r && reading[j] == c && go(i + 1, j + 1)) != 0;
+    const size_t end = pinned && i < pinned->from ? pinned->from : w;
     // The strict joining takes only the longest word that starts here.
     bool word_here = false;
-    for (size_t len = std::min(longest_word_, w - i); len >= 1; --len) {
+    for (size_t len = std::min(longest_word_, end - i); len >= 1; --len) {
       const auto it = words_.find(writing.substr(i, len));
       if (it == words_.end() || (word_here && !loose)) continue;
       word_here = true;
@@ -198,6 +212,35 @@ bool Dictionaries::joins(const U32& writing, const U32& reading, bool loose) con
     return false;
   };
   return go(0, 0);
+}
+
+bool Dictionaries::reads_inside(const U32& word, size_t from, size_t to, const U32& piece) const {
+  const auto it = words_.find(word);
+  if (it == words_.end()) return false;
+  const Pinned pinned{from, to, piece};
+  for (const U32& rd : it->second)
+    if (joins(word, rd, true, &pinned)) return true;
+  return false;
+}
+
+std::set<U32> Dictionaries::readings_beside(const U32& before, const U32& piece,
+                                            const U32& after) const {
+  std::set<U32> out;
+  for (const auto& [word, reading] : spelt_out_) {
+    const size_t at = word.find(piece);
+    if (at == U32::npos) continue;
+    const size_t rest = word.size() - at - piece.size();
+    // The kana stand for what the word writes around the piece, a kana or more a character.
+    if ((at == 0) != before.empty() || at > before.size()) continue;
+    if ((rest == 0) != after.empty() || rest > after.size()) continue;
+    if (reading.size() <= before.size() + after.size()) continue;
+    if (reading.compare(0, before.size(), before) != 0) continue;
+    if (reading.compare(reading.size() - after.size(), after.size(), after) != 0) continue;
+    const U32 middle = reading.substr(before.size(), reading.size() - before.size() - after.size());
+    const Pinned pinned{at, at + piece.size(), middle};
+    if (joins(word, reading, true, &pinned)) out.insert(middle);
+  }
+  return out;
 }
 
 Judge Dictionaries::judge(const U32& writing, const U32& reading, bool whole) const {

@@ -1,18 +1,24 @@
 // The kanji units' own question rows, checked in the build so that no pupil meets a faulty row:
 // their form (items per row, end rows, field widths), and their facts against the school kanji
-// lists and a dictionary (KANJIDIC2 for grades, stroke counts, radicals and kanji readings, EDICT
-// for word readings; both Debian packages, installed by tools/setup.sh --tests). The rows are
-// read from the very tables the units run from (units/kanji_social/kanji_rows.h).
+// lists and a dictionary (KANJIDIC2 for grades, stroke counts, radicals, SKIP codes and kanji
+// readings, EDICT for word readings; both Debian packages, installed by tools/setup.sh --tests).
+// The rows are read from the very tables the units run from (units/kanji_social/kanji_rows.h).
 //
-// A reading is judged by the strictest judge that knows the word: EDICT when it has the word as
-// written, else a joining of EDICT words, the word's own kana and the KANJIDIC readings of the
-// kanji EDICT has no word for (with the voicing and small っ of joined words), else the same
-// joining with any reading of every kanji. A right answer must pass its judge and a wrong one must
-// not. What no dictionary can judge is in kReviewed, each entry with its reason.
+// A word with context in parentheses is first judged as the whole word a pupil knows, context and
+// all: when EDICT has it, the answer is what its reading leaves for the part outside ("(巻き)尺"
+// is まきじゃく, so じゃく); context in kana may stand for kanji EDICT writes ("(こん)虫" is
+// 昆虫). Otherwise a reading is judged by the strictest judge that knows the
+// word: EDICT when it has the word as written, else a joining of EDICT words, the word's own kana
+// and the KANJIDIC readings of the kanji EDICT has no word for (with the voicing and small っ of
+// joined words), else the same joining with any reading of every kanji. A right answer must pass
+// its judge and a wrong one must not. A radical's name must fit where the radical stands, by the
+// kanji's SKIP code (a へん on the left, a かんむり on top ...). What no dictionary can judge is in
+// kReviewed, each entry with its reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,76 +66,190 @@ const std::map<char32_t, int> kUnitGrades = {
 };
 // clang-format on
 
-// The names of radicals the units use, by classical radical number; the forms of one radical in
-// different places of a kanji share its number (かたな and りっとう for 刀).
-const std::map<int, std::vector<std::string>> kRadicalNames = {
-    {8, {"なべぶた"}},
-    {9, {"にんべん", "ひと", "ひとやね"}},
-    {10, {"ひとあし", "にんにょう"}},
-    {14, {"わかんむり"}},
-    {15, {"にすい"}},
-    {18, {"かたな", "りっとう"}},
-    {19, {"ちから"}},
-    {24, {"じゅう"}},
-    {27, {"がんだれ"}},
-    {30, {"くち", "くちへん"}},
-    {31, {"くにがまえ"}},
-    {32, {"つち", "つちへん"}},
-    {34, {"ふゆがしら"}},
-    {40, {"うかんむり"}},
-    {41, {"すん"}},
-    {42, {"しょう"}},
-    {44, {"しかばね"}},
-    {50, {"はば", "はばへん", "きんべん", "きん"}},
-    {53, {"まだれ"}},
-    {54, {"えんにょう"}},
-    {60, {"ぎょうにんべん"}},
-    {61, {"こころ", "りっしんべん", "したごころ"}},
-    {62, {"ほこづくり"}},
-    {64, {"て", "てへん"}},
-    {66, {"のぶん", "ぼくにょう", "ぼくづくり"}},
-    {69, {"おのづくり"}},
-    {72, {"ひ", "ひへん", "にちへん"}},
-    {74, {"つき", "つきへん"}},
-    {75, {"き", "きへん"}},
-    {81, {"くらべる", "ならびひ"}},
-    {85, {"みず", "さんずい", "したみず"}},
-    {86, {"ひ", "ひへん", "れんが", "れっか"}},
-    {91, {"かたへん"}},
-    {93, {"うし", "うしへん"}},
-    {94, {"いぬ", "けもの", "けものへん"}},
-    {104, {"やまいだれ"}},
-    {105, {"はつがしら"}},
-    {108, {"さら"}},
-    {109, {"め", "めへん"}},
-    {112, {"いし", "いしへん"}},
-    {113, {"しめす", "しめすへん", "ねへん"}},
-    {115, {"のぎ", "のぎへん"}},
-    {116, {"あなかんむり"}},
-    {118, {"たけ", "たけかんむり"}},
-    {120, {"いと", "いとへん"}},
-    {122, {"あみがしら", "よこめ"}},
-    {123, {"ひつじ"}},
-    {125, {"おいかんむり", "おいがしら"}},
-    {130, {"にく", "にくづき"}},
-    {134, {"うす"}},
-    {140, {"くさかんむり"}},
-    {144, {"ぎょうがまえ", "ゆきがまえ"}},
-    {145, {"ころも", "ころもへん"}},
-    {147, {"みる"}},
-    {148, {"つの", "つのへん"}},
-    {149, {"ごんべん", "ことば"}},
-    {151, {"まめ"}},
-    {154, {"かい", "かいへん", "こがい"}},
-    {156, {"そうにょう"}},
-    {162, {"しんにょう", "しんにゅう"}},
-    {163, {"おおざと"}},
-    {167, {"かね", "かねへん"}},
-    {169, {"もんがまえ", "かどがまえ"}},
-    {170, {"こざとへん"}},
-    {175, {"あらず"}},
-    {181, {"おおがい"}},
+// Where a radical stands in a kanji, as its name tells it.
+enum class Place {
+  Left,       // へん
+  Right,      // つくり
+  Top,        // かんむり, かしら
+  Bottom,     // あし
+  Around,     // たれ, にょう, かまえ
+  BothSides,  // the かまえ 行, a half on each side
+  Own,        // the radical's own name: wherever it stands but on the left, where it is a へん
+  Anywhere,
 };
+
+// The names of radicals the units use, by classical radical number, with the strokes of the form
+// each names. A name's ending tells its place (place_by_ending); `told` gives it where the name
+// has no such ending or its ending misleads (にんにょう stands below, ぼくにょう on the right).
+struct RadicalName {
+  int radical;
+  const char* name;
+  int strokes;
+  std::optional<Place> told = std::nullopt;
+};
+// clang-format off
+const std::vector<RadicalName> kRadicalNames = {
+    {8, "なべぶた", 2, Place::Top},
+    {9, "にんべん", 2}, {9, "ひと", 2}, {9, "ひとやね", 2, Place::Top},
+    {10, "ひとあし", 2}, {10, "にんにょう", 2, Place::Bottom},
+    {14, "わかんむり", 2},
+    {15, "にすい", 2, Place::Left},
+    {18, "かたな", 2}, {18, "りっとう", 2, Place::Right},
+    {19, "ちから", 2},
+    {24, "じゅう", 2},
+    {27, "がんだれ", 2},
+    {30, "くち", 3}, {30, "くちへん", 3},
+    {31, "くにがまえ", 3},
+    {32, "つち", 3}, {32, "つちへん", 3},
+    {34, "ふゆがしら", 3},
+    {40, "うかんむり", 3},
+    {41, "すん", 3},
+    {42, "しょう", 3},
+    {44, "しかばね", 3, Place::Around},
+    {50, "はば", 3}, {50, "はばへん", 3}, {50, "きんべん", 3}, {50, "きん", 3},
+    {53, "まだれ", 3},
+    {54, "えんにょう", 3},
+    {60, "ぎょうにんべん", 3},
+    {61, "こころ", 4}, {61, "りっしんべん", 3}, {61, "したごころ", 4, Place::Bottom},
+    {62, "ほこづくり", 4},
+    {64, "て", 4}, {64, "てへん", 3},
+    {66, "のぶん", 4, Place::Right}, {66, "ぼくにょう", 4, Place::Right}, {66, "ぼくづくり", 4},
+    {69, "おのづくり", 4},
+    {72, "ひ", 4}, {72, "ひへん", 4}, {72, "にちへん", 4},
+    {74, "つき", 4}, {74, "つきへん", 4},
+    {75, "き", 4}, {75, "きへん", 4},
+    {81, "くらべる", 4}, {81, "ならびひ", 4},
+    {85, "みず", 4}, {85, "さんずい", 3, Place::Left}, {85, "したみず", 5, Place::Bottom},
+    {86, "ひ", 4}, {86, "ひへん", 4}, {86, "れんが", 4, Place::Bottom},
+    {86, "れっか", 4, Place::Bottom},
+    {91, "かたへん", 4},
+    {93, "うし", 4}, {93, "うしへん", 4},
+    {94, "いぬ", 4}, {94, "けものへん", 3},
+    {104, "やまいだれ", 5},
+    {105, "はつがしら", 5},
+    {108, "さら", 5},
+    {109, "め", 5}, {109, "めへん", 5},
+    {112, "いし", 5}, {112, "いしへん", 5},
+    {113, "しめす", 5}, {113, "しめすへん", 4}, {113, "ねへん", 4},
+    {115, "のぎ", 5}, {115, "のぎへん", 5},
+    {116, "あなかんむり", 5},
+    {118, "たけ", 6}, {118, "たけかんむり", 6},
+    {120, "いと", 6}, {120, "いとへん", 6},
+    {122, "あみがしら", 5}, {122, "よこめ", 5, Place::Top},
+    {123, "ひつじ", 6},
+    {125, "おいかんむり", 4}, {125, "おいがしら", 4},
+    {130, "にく", 6}, {130, "にくづき", 4, Place::Anywhere},
+    {134, "うす", 6},
+    {140, "くさかんむり", 3},
+    // SKIP cuts 行 into the left half 彳 and the right half with what it holds.
+    {144, "ぎょうがまえ", 3, Place::BothSides}, {144, "ゆきがまえ", 3, Place::BothSides},
+    {145, "ころも", 6}, {145, "ころもへん", 5},
+    {147, "みる", 7},
+    {148, "つの", 7}, {148, "つのへん", 7},
+    {149, "ごんべん", 7}, {149, "ことば", 7},
+    {151, "まめ", 7},
+    {154, "かい", 7}, {154, "かいへん", 7}, {154, "こがい", 7},
+    {156, "そうにょう", 7},
+    {162, "しんにょう", 3}, {162, "しんにゅう", 3},
+    {163, "おおざと", 3, Place::Right},
+    {167, "かね", 8}, {167, "かねへん", 8},
+    {169, "もんがまえ", 8}, {169, "かどがまえ", 8},
+    {170, "こざとへん", 3},
+    {175, "あらず", 8},
+    {181, "おおがい", 9, Place::Right},
+};
+// clang-format on
+
+// Names and endings compared as UTF-8, where no character's bytes end another's.
+Place place_by_ending(const char* cp932) {
+  const std::string name = cp932_to_utf8(cp932);
+  const auto any = [&](std::initializer_list<const char*> ends) {
+    for (const char* end : ends) {
+      const std::string e = cp932_to_utf8(end);
+      if (name.size() >= e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0)
+        return true;
+    }
+    return false;
+  };
+  if (any({"へん", "べん"})) return Place::Left;
+  if (any({"つくり", "づくり"})) return Place::Right;
+  if (any({"かんむり", "かしら", "がしら"})) return Place::Top;
+  if (any({"あし"})) return Place::Bottom;
+  if (any({"たれ", "だれ", "にょう", "にゅう", "かまえ", "がまえ"})) return Place::Around;
+  return Place::Own;
+}
+
+Place place_of(const RadicalName& n) { return n.told ? *n.told : place_by_ending(n.name); }
+
+const char* place_text(Place p) {
+  switch (p) {
+    case Place::Left:
+      return "on the left";
+    case Place::Right:
+      return "on the right";
+    case Place::Top:
+      return "on top";
+    case Place::Bottom:
+      return "at the bottom";
+    case Place::Around:
+      return "around the rest";
+    case Place::BothSides:
+      return "on both sides";
+    case Place::Own:
+      return "anywhere but on the left";
+    case Place::Anywhere:
+      return "anywhere";
+  }
+  return "";
+}
+
+// The radical stands on the left: its left form is the kanji's left part, and its other forms
+// are not the right part (as in 状, where 丬 has the strokes of 犭 and 犬 stands on the right).
+bool stands_left(int radical, const Skip& k) {
+  if (k.pattern != 1) return false;
+  bool left = false, right = false;
+  for (const RadicalName& n : kRadicalNames) {
+    if (n.radical != radical) continue;
+    if (place_of(n) == Place::Left) left = left || n.strokes == k.first;
+    if (place_of(n) == Place::Own || place_of(n) == Place::Right)
+      right = right || n.strokes == k.second;
+  }
+  return left && !right;
+}
+
+// Whether the name fits where the kanji's SKIP code puts its radical. A form may be the whole of
+// its part (a へん, a かまえ) or a piece of it (the つくり 阝 of 郷, the かんむり ⺍ of 営).
+bool fits(const RadicalName& n, const Skip& k) {
+  switch (place_of(n)) {
+    case Place::Left:
+    case Place::BothSides:
+      return k.pattern == 1 && k.first == n.strokes;
+    case Place::Right:
+      return k.pattern == 1 && k.second >= n.strokes;
+    case Place::Top:
+      // 耂 hangs down the left of what it covers: SKIP counts 老 as enclosed.
+      return (k.pattern == 2 && k.first >= n.strokes) || (k.pattern == 3 && k.first == n.strokes);
+    case Place::Bottom:
+      return k.pattern == 2 && k.second >= n.strokes;
+    case Place::Around:
+      return k.pattern == 3 && k.first == n.strokes;
+    case Place::Own:
+      return !stands_left(n.radical, k);
+    case Place::Anywhere:
+      return true;
+  }
+  return false;
+}
+
+const RadicalName* radical_name(int radical, const std::string& cp932) {
+  for (const RadicalName& n : kRadicalNames)
+    if (n.radical == radical && cp932 == n.name) return &n;
+  return nullptr;
+}
+
+std::string skip_text(const Skip& k) {
+  return std::to_string(k.pattern) + "-" + std::to_string(k.first) + "-" + std::to_string(k.second);
+}
 
 // Rows the dictionaries cannot judge: the grade, the word shown, the answer excused and why.
 struct Reviewed {
@@ -147,8 +267,6 @@ const std::vector<Reviewed> kReviewed = {
     {3, "(おも)な人物", "面", "主 and 面 are both おも; the context decides"},
     {4, "(二十一)せいき", "生気", "世紀 and 生気 are both せいき; the context decides"},
     {4, "(二十一)せいき", "正規", "世紀 and 正規 are both せいき; the context decides"},
-    {5, "券", "りっとう",
-     "かたな and りっとう name one radical, 刀; its place in the kanji tells them apart"},
     {5, "布", "きん", "巾 is called きん as well as はば; in 布 it is はば"},
     {5, "営", "つかんむり", "school dictionaries give 営 the radical つかんむり, KANJIDIC 口"},
     {6, "(勇気を)ふるう", "振るう", "奮う and 振るう are both ふるう; the context decides"},
@@ -278,8 +396,10 @@ TEST(KanjiData, RowsAreWellFormed) {
 // context; context in kana alone goes with the word into the dictionaries, other context is left.
 struct Word {
   U32 outside, before, after;
-  bool whole = true;          // no context in kanji was left out
-  std::vector<U32> segments;  // every piece, outside or in parentheses
+  bool whole = true;                  // no context in kanji was left out
+  std::vector<U32> segments;          // every piece, outside or in parentheses
+  U32 context_before, context_after;  // all the context, kana or kanji, on either side
+  bool has_context() const { return !context_before.empty() || !context_after.empty(); }
 };
 
 bool kana_only(const U32& s) {
@@ -295,6 +415,7 @@ Word word_of(const std::string& cp932) {
   const auto close = [&] {
     if (piece.empty()) return;
     w.segments.push_back(piece);
+    if (inside) (w.outside.empty() ? w.context_before : w.context_after) += piece;
     if (!inside) {
       w.outside += piece;
     } else if (kana_only(piece)) {
@@ -316,6 +437,16 @@ Word word_of(const std::string& cp932) {
   return w;
 }
 
+// Readings as a pupil would read them out: "まきじゃく, まきしゃく".
+std::string listed(const std::vector<U32>& readings) {
+  std::string out;
+  for (const U32& rd : readings) out += (out.empty() ? "" : ", ") + to_utf8(rd);
+  return out;
+}
+
+// What a choice row asks for: the reading of a word in kanji, or the writing of one in hiragana.
+enum class Asks { Reading, Writing };
+
 const char* judge_name(Judge j) {
   return j == Judge::Word     ? "EDICT's word"
          : j == Judge::Joined ? "the joining"
@@ -336,6 +467,8 @@ class DictionaryCheck {
   void fault(const Row& r, const std::string& what) { faults_.push_back(where(r) + ": " + what); }
   int grade_of(char32_t c) const;
   void check_grades(const Row& r, const U32& text, const char* what);
+  bool check_in_context(const Row& r, const Word& w, const U32& part,
+                        const std::vector<std::string>& wrongs, Asks asks);
   void check_reading(const Row& r, const std::vector<std::string>& wrongs);
   void check_writing(const Row& r, const std::vector<std::string>& wrongs);
   void check_radical(const Row& r);
@@ -383,11 +516,65 @@ void DictionaryCheck::check_grades(const Row& r, const U32& text, const char* wh
   }
 }
 
-// A word in kanji: the right reading passes the strictest judge that knows the word; no wrong one
-// passes that judge.
+// The word as a pupil knows it, context and all, when EDICT has it: `answer` must be what its
+// reading leaves for the part outside the parentheses ("(巻き)尺" is まきじゃく, so 尺 reads
+// じゃく), and no wrong answer may be. `part` is what stands outside there: the word's own part for
+// a reading, a writing for a writing, whose reading is then `answer`. False when EDICT has no such
+// word and the other judges must do.
+bool DictionaryCheck::check_in_context(const Row& r, const Word& w, const U32& part,
+                                       const std::vector<std::string>& wrongs, Asks asks) {
+  if (!w.has_context()) return false;
+  const U32 word = w.context_before + part + w.context_after;
+  if (!d_.has_word(word)) return false;
+  const size_t from = w.context_before.size();
+  const std::string right = cp932_to_utf8(r.items[1]);
+  const std::string in = " in " + to_utf8(word) + " (EDICT: " + listed(d_.readings_of(word)) + ")";
+  if (asks == Asks::Writing) {
+    if (!d_.reads_inside(word, from, from + part.size(), w.outside) && !reviewed(r, r.items[1]))
+      fault(r, "the right writing " + right + " does not read " + to_utf8(w.outside) + in);
+    for (const std::string& wrong : wrongs) {
+      const U32 other = word_of(wrong).outside;
+      const U32 word2 = w.context_before + other + w.context_after;
+      if (d_.has_word(word2) && d_.reads_inside(word2, from, from + other.size(), w.outside) &&
+          !reviewed(r, wrong))
+        fault(r, "the wrong writing " + cp932_to_utf8(wrong) + " is a word too: " + to_utf8(word2) +
+                     " reads " + to_utf8(w.before + w.outside + w.after));
+    }
+    return true;
+  }
+  if (!d_.reads_inside(word, from, from + part.size(), to_u32(right)) && !reviewed(r, r.items[1]))
+    fault(r, "the right answer " + right + " is not what stands outside" + in);
+  for (const std::string& wrong : wrongs)
+    if (d_.reads_inside(word, from, from + part.size(), to_u32(cp932_to_utf8(wrong))) &&
+        !reviewed(r, wrong))
+      fault(r, "the wrong answer " + cp932_to_utf8(wrong) + " is what stands outside" + in);
+  return true;
+}
+
+// A word in kanji: the right reading is what the whole word leaves for it (check_in_context), or
+// else passes the strictest judge that knows the word; no wrong one passes that judge.
 void DictionaryCheck::check_reading(const Row& r, const std::vector<std::string>& wrongs) {
   const Word w = word_of(r.items[0]);
   check_grades(r, w.outside, "the word's kanji");
+  if (check_in_context(r, w, w.outside, wrongs, Asks::Reading)) return;
+  // Context in kana may write out the rest of a word EDICT writes in kanji: "(こん)虫" is 昆虫.
+  if (w.has_context() && w.whole) {
+    const std::set<U32> inside = d_.readings_beside(w.before, w.outside, w.after);
+    if (!inside.empty()) {
+      const std::string them = listed({inside.begin(), inside.end()});
+      const auto reads = [&](const std::string& a) {
+        return inside.count(to_u32(cp932_to_utf8(a))) > 0;
+      };
+      if (!reads(r.items[1]) && !reviewed(r, r.items[1]))
+        fault(r, "the right answer " + cp932_to_utf8(r.items[1]) +
+                     " is not what EDICT's words written so read there (" + them + ")");
+      for (const std::string& wrong : wrongs)
+        if (reads(wrong) && !reviewed(r, wrong))
+          fault(r, "the wrong answer " + cp932_to_utf8(wrong) +
+                       " is what EDICT's words written so read there");
+      return;
+    }
+  }
   // Context in kana goes with the word: "日(がのぼる)" is judged as 日がのぼる read ひがのぼる.
   const bool bare = w.before.empty() && w.after.empty();
   const U32 writing = w.before + w.outside + w.after;
@@ -414,6 +601,24 @@ void DictionaryCheck::check_writing(const Row& r, const std::vector<std::string>
   const Word w = word_of(r.items[0]);
   const U32 right = word_of(r.items[1]).outside;
   check_grades(r, right, "the writing's kanji");
+  if (check_in_context(r, w, right, wrongs, Asks::Writing)) return;
+  // Context in kana may write out the rest of a word EDICT writes in kanji: "(じどう)しゃ" is
+  // 自動車, in which 車 reads しゃ.
+  if (w.has_context() && w.whole) {
+    const std::set<U32> inside = d_.readings_beside(w.before, right, w.after);
+    if (!inside.empty()) {
+      const std::string them = listed({inside.begin(), inside.end()});
+      if (!inside.count(w.outside) && !reviewed(r, r.items[1]))
+        fault(r, "the right writing " + cp932_to_utf8(r.items[1]) + " reads " + them +
+                     " there in EDICT's words, not " + to_utf8(w.outside));
+      for (const std::string& wrong : wrongs)
+        if (d_.readings_beside(w.before, word_of(wrong).outside, w.after).count(w.outside) &&
+            !reviewed(r, wrong))
+          fault(r, "the wrong writing " + cp932_to_utf8(wrong) + " reads " + to_utf8(w.outside) +
+                       " in a word EDICT has too");
+      return;
+    }
+  }
   struct Frame {
     U32 before, reading, after;
   };
@@ -441,21 +646,31 @@ void DictionaryCheck::check_writing(const Row& r, const std::vector<std::string>
     fault(r, "the right writing " + cp932_to_utf8(r.items[1]) + " reads as no part of the word");
 }
 
+// The right answer names the kanji's radical in the form its place takes, by the kanji's SKIP
+// code; no wrong answer does.
 void DictionaryCheck::check_radical(const Row& r) {
   const U32 k = to_u32(cp932_to_utf8(r.items[0]));
   const KanjiEntry* e = k.size() == 1 ? d_.kanji(k[0]) : nullptr;
   if (!e) return fault(r, "not a kanji KANJIDIC knows");
-  const auto it = kRadicalNames.find(e->radical);
-  const auto names = [&](const std::string& n) {
-    return it != kRadicalNames.end() &&
-           std::find(it->second.begin(), it->second.end(), n) != it->second.end();
-  };
-  if (!names(r.items[1]) && !reviewed(r, r.items[1]))
-    fault(r,
-          cp932_to_utf8(r.items[1]) + " is no name of its radical " + std::to_string(e->radical));
-  for (size_t i = 2; i < 4; ++i)
-    if (names(r.items[i]) && !reviewed(r, r.items[i]))
-      fault(r, "the wrong answer " + cp932_to_utf8(r.items[i]) + " names its radical too");
+  if (e->skip.pattern == 0) return fault(r, "KANJIDIC gives it no SKIP code");
+  const std::string radical = "its radical " + std::to_string(e->radical);
+  const std::string right = cp932_to_utf8(r.items[1]);
+  const RadicalName* n = radical_name(e->radical, r.items[1]);
+  if (!reviewed(r, r.items[1])) {
+    if (!n) {
+      fault(r, right + " is no name of " + radical);
+    } else if (!fits(*n, e->skip)) {
+      const Place p = place_of(*n);
+      fault(r, right + " names " + radical + " " + place_text(p) + ", and here it stands " +
+                   (p == Place::Own ? "on the left" : "elsewhere") + " (SKIP " +
+                   skip_text(e->skip) + ")");
+    }
+  }
+  for (size_t i = 2; i < 4; ++i) {
+    const RadicalName* w = radical_name(e->radical, r.items[i]);
+    if (w && fits(*w, e->skip) && !reviewed(r, r.items[i]))
+      fault(r, "the wrong answer " + cp932_to_utf8(r.items[i]) + " names " + radical + " too");
+  }
 }
 
 void DictionaryCheck::check(const Row& r) {

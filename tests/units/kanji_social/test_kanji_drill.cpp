@@ -2,6 +2,7 @@
 // choices, tries and the failure display, the ends of a run, typed answers through the input box,
 // and grade 6's drawn blocks.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/headless.h"
@@ -367,6 +368,31 @@ TEST_F(Kanji6, RadicalSetsAskAllTenRows) {
     EXPECT_EQ(sorted(asked_words()), sorted(words_of(rows_of_set(set))));
     EXPECT_TEXT(seen(0, 1, 11), "[" + std::to_string(set) + "]10/10");
   }
+}
+
+TEST_F(Kanji6, APupilWhoKnowsTheWordsOfSet15PassesIt) {
+  // What a pupil who knows the words chooses, from the words alone: 巻き尺 is まきじゃく, so the
+  // part outside the parentheses reads じゃく.
+  const std::map<std::string, std::string> knows = {
+      {"班", "はん"},           {"署長", "しょちょう"}, {"いちらんひょう", "一覧表"},
+      {"陛下", "へいか"},       {"著書", "ちょしょ"},   {"じょうかまち", "城下町"},
+      {"系列", "けいれつ"},     {"きぬいと", "絹糸"},   {"(巻き)尺", "じゃく"},
+      {"宗教", "しゅうきょう"},
+  };
+  std::string chosen;
+  play(15, [&](const Question& qn) {
+    const std::string& answer = knows.at(qn.word);
+    if (qn.word == "(巻き)尺") chosen = answer;
+    for (int c = 0; c < 3; ++c)
+      if (qn.choices[c] == answer) return Answer{std::to_string(c + 1) + "<Enter>", ""};
+    ADD_FAILURE() << cp932_to_utf8(answer) << " is not among the choices of "
+                  << cp932_to_utf8(qn.word);
+    return Answer{"<Esc>", ""};
+  });
+  EXPECT_EQ(asked.size(), 10u);
+  EXPECT_EQ(chosen, "じゃく");
+  EXPECT_TEXT(shared.RunResult, "合");
+  EXPECT_EQ(shared.EndStatus, "");
 }
 
 TEST_F(Kanji6, PartOfTheWordOutsideTheParenthesesIsTyped) {

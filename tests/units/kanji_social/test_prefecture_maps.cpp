@@ -1,13 +1,18 @@
 // The three maps of the prefecture quiz KEN5 and the 112 rows that point into them: the pictures
 // the build compiles in are what tools/make_maps draws, the capitals lie in their prefectures, and
 // every label cell, star and double circle lies where the quiz's rules put it once the pictures
-// are copied to the places the quiz copies them to.
+// are copied to the places the quiz copies them to. A label's whole cell and a star's body are
+// measured against what each pixel shows: most of the land under them must be the main land of
+// their own prefecture (or region), not a neighbour's and not an outlying island.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/resources.h"
@@ -287,12 +292,100 @@ const Stroke* stroke_of(int area, int row) {
 
 constexpr double kCapitalReach = 4.0;  // pixels from a capital's point to its mark's centre
 
+// The main land of what a row means on a map: the largest piece its pixels make (8-neighbour
+// steps), so that a label or star on an outlying island does not count as on it.
+const std::vector<bool>& main_land(int map, const Meaning& m) {
+  static std::map<std::tuple<int, int, int>, std::vector<bool>> cache;
+  std::vector<bool>& mask = cache[{map, m.first, m.last}];
+  if (!mask.empty()) return mask;
+  const Ids& d = ids(map);
+  const auto ours = [&](int x, int y) { return d.at(x, y) >= m.first && d.at(x, y) <= m.last; };
+  std::vector<int> piece(static_cast<size_t>(d.width) * d.height, -1);
+  std::vector<int> sizes;
+  for (int y0 = 0; y0 < d.height; ++y0) {
+    for (int x0 = 0; x0 < d.width; ++x0) {
+      if (!ours(x0, y0) || piece[static_cast<size_t>(y0) * d.width + x0] >= 0) continue;
+      const int n = static_cast<int>(sizes.size());
+      sizes.push_back(0);
+      std::vector<std::pair<int, int>> todo{{x0, y0}};
+      piece[static_cast<size_t>(y0) * d.width + x0] = n;
+      while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        ++sizes[n];
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (!ours(nx, ny) || piece[static_cast<size_t>(ny) * d.width + nx] >= 0) continue;
+            piece[static_cast<size_t>(ny) * d.width + nx] = n;
+            todo.push_back({nx, ny});
+          }
+        }
+      }
+    }
+  }
+  const int largest =
+      static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+  mask.resize(piece.size());
+  for (size_t i = 0; i < piece.size(); ++i) mask[i] = piece[i] == largest;
+  return mask;
+}
+
+// How a window box falls on the map: on the main land the row means, on any land, and on the
+// neighbour most of the rest lies on (regions count as one land each in the regions block).
+struct Share {
+  int own = 0, land = 0, total = 0;
+  int neighbour = 0, neighbour_id = 0;
+};
+Share share_in(const Placement& p, int x0, int y0, int width, int height, const Meaning& m,
+               int area) {
+  static const int kRegionOf[48] = {0, 1, 2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4, 4, 3,
+                                    3, 3, 3, 3, 3, 3, 3, 3, 5, 5, 5, 5, 5, 5, 5, 6,
+                                    6, 6, 6, 6, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 9};
+  const std::vector<bool>& main = main_land(p.map, m);
+  const int w = ids(p.map).width;
+  Share s;
+  std::map<int, int> others;
+  for (int y = y0; y < y0 + height; ++y) {
+    for (int x = x0; x < x0 + width; ++x) {
+      ++s.total;
+      const int id = p.id_at(x, y);
+      if (id < 1 || id > 47) continue;
+      ++s.land;
+      const Point at = p.picture_point(x, y);
+      if (id >= m.first && id <= m.last) {
+        if (main[static_cast<size_t>(at.y) * w + static_cast<size_t>(at.x)]) ++s.own;
+      } else {
+        ++others[area == 1 ? kRegionOf[id] : id];
+      }
+    }
+  }
+  for (const auto& [id, n] : others) {
+    if (n > s.neighbour) s.neighbour = n, s.neighbour_id = id;
+  }
+  return s;
+}
+// A label's whole cell and a star's body, the 24 x 24 pixels its points and centre fill.
+constexpr int kStarInset = 4, kStarBody = 24;
+
 TEST(PrefectureMaps, EveryRowOfTheQuizLiesWhereTheRulesPutIt) {
   const std::vector<Outline> prefs = outlines();
   const std::string names[] = {"北 海 道", "東北地方", "中部地方", "関東地方", "近畿地方",
                                "中国地方", "四国地方", "九州地方", "沖    縄"};
   const int kRows[] = {0, 9, 7, 7, 9, 7, 5, 4, 8};
   int checked = 0;
+  // Every label and star measured, for the smallest shares.
+  std::vector<std::pair<double, std::string>> measured;
+  const auto expect_share = [&](const Share& s, const std::string& what) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "%s: %d%% of the land under it, %d%% of it (neighbour %d: %d%%)", what.c_str(),
+                  100 * s.own / std::max(1, s.land), 100 * s.own / s.total, s.neighbour_id,
+                  100 * s.neighbour / s.total);
+    measured.push_back({static_cast<double>(s.own) / std::max(1, s.land), line});
+    // Most of the land under it is the main land it means, so more than any neighbour's.
+    EXPECT_GT(2 * s.own, s.land) << line;
+  };
   for (int area = 1; area <= kPrefectureAreas; ++area) {
     const auto area_form = prefecture_block(area, false);
     const auto capital_form = prefecture_block(area, true);
@@ -336,15 +429,17 @@ TEST(PrefectureMaps, EveryRowOfTheQuizLiesWhereTheRulesPutIt) {
                     s->label_y < ly + 33)
             << "the stroke starts at the label";
       } else {
-        EXPECT_TRUE(belongs(labels.id_at(lx + 16, ly + 16)))
-            << "label cell " << a.label_column << ", " << a.label_row << " on "
-            << labels.id_at(lx + 16, ly + 16) << " in the " << labels.what << " placement";
+        expect_share(share_in(labels, lx, ly, 32, 33, m, area),
+                     "area " + std::to_string(area) + " row " + std::to_string(row) +
+                         " label cell " + std::to_string(a.label_column) + ", " +
+                         std::to_string(a.label_row));
       }
 
-      // The star's centre on the land.
-      EXPECT_TRUE(belongs(stars.id_at(a.mark_x + 16, a.mark_y + 16)))
-          << "star at " << a.mark_x << ", " << a.mark_y << " on "
-          << stars.id_at(a.mark_x + 16, a.mark_y + 16) << " in the " << stars.what << " placement";
+      // The star's body on the land.
+      expect_share(share_in(stars, a.mark_x + kStarInset, a.mark_y + kStarInset, kStarBody,
+                            kStarBody, m, area),
+                   "area " + std::to_string(area) + " row " + std::to_string(row) + " star " +
+                       std::to_string(a.mark_x) + ", " + std::to_string(a.mark_y));
 
       // The double circle's centre on the capital's land, within reach of the capital; Hokkaido
       // on the east map shows only its southern tip, far from Sapporo: there on its land.
@@ -372,6 +467,10 @@ TEST(PrefectureMaps, EveryRowOfTheQuizLiesWhereTheRulesPutIt) {
     }
   }
   EXPECT_EQ(checked, 56);  // 56 rows in two forms: the 112 rows of the quiz
+  std::sort(measured.begin(), measured.end());
+  std::printf("The five smallest shares of their own land:\n");
+  for (size_t i = 0; i < measured.size() && i < 5; ++i)
+    std::printf("  %s\n", measured[i].second.c_str());
 }
 
 // The text cells a set writes into while its map is on the screen: [column, column + width) of
