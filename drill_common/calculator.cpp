@@ -87,9 +87,11 @@ class Calculator {
     print_using("#########.##", display_, kSemi);
   }
 
+  // The history line is drawn after every key, a number alone too, so that the display's reversed
+  // blue is never left in force for what the unit prints next; an empty history leaves the navy
+  // box of the start as it stands.
   void redraw() {
     show_display();
-    if (history_.empty() && pending_.empty()) return;  // the navy box of the start stays
     const std::string shown = left_text(history_, 10);
     const std::string mark = pending_.empty() ? "" : operator_mark(pending_);
     locate_cursor(c_, r_ + 1);

@@ -362,6 +362,36 @@ TEST_F(Calculator, TitleBeforeAnyOperator) {
   EXPECT_TRUE(all_colour(16 * 10 - 1, 33 * 7, 16 * 12, 33, 2));  // the navy history box
 }
 
+// Whatever was typed, the calculator leaves no reversed colour in force: OK0's blanks after it
+// leave the message area black, and a number alone leaves the navy history box whole.
+TEST_F(Calculator, LeavesNoReversedColourInForce) {
+  struct Case {
+    const char* keys;
+    bool in_double;
+    bool history_empty;
+  };
+  const Case cases[] = {
+      {"7<Enter>", false, true},         // a number alone
+      {"7<Enter>", true, true},          // the same in double precision
+      {"12<BS>34<Enter>", false, true},  // a number after a reset
+      {"3+4<Enter>", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.keys << (c.in_double ? " double" : ""));
+    window().reset();
+    type(c.keys);
+    if (c.in_double) {
+      IN0C_double(10, 6);
+    } else {
+      IN0C(10, 6);
+    }
+    EXPECT_LT(window().text_colour, 8);
+    OK0();
+    EXPECT_TRUE(all_colour(480, 0, 160, 33, 0));
+    if (c.history_empty) EXPECT_TRUE(all_colour(16 * 10 - 1, 33 * 7, 16 * 12, 33, 2));
+  }
+}
+
 TEST_F(Calculator, DivisionByZeroIsRefusedAndTheNewOperatorTaken) {
   type("5/0+2<Enter>");
   IN0C(10, 6);

@@ -34,6 +34,7 @@ class ProductRun {
   std::string product_fraction();
   std::string whole_number();
   std::string mixed_number();
+  Loop ask_grid();
 
   void message_reset() const;
   void missing() const;
@@ -85,6 +86,12 @@ bool ProductRun::given_up() const {
   return true;
 }
 
+// The grid's digits are typed in white, whatever colour the last message left in force.
+Loop ProductRun::ask_grid() {
+  set_colour(7);
+  return grid_.run();
+}
+
 void ProductRun::draw_problem() {
   blank_corners(0, q_ == 1 ? 0 : row_->later_top, 639, 479);
   NO0(place_.r, place_.level, q_, count_);
@@ -115,7 +122,7 @@ std::string ProductRun::numerator_grid() {
     grid_.place(4, 3, 6);
     grid_.start(1, 1, 4);
     for (;;) {
-      if (grid_.run() == Loop::kEscaped) return kEnd;
+      if (ask_grid() == Loop::kEscaped) return kEnd;
       if (grid_.E[1] * grid_.E[3] != 0) break;
       missing();
     }
@@ -143,7 +150,7 @@ std::string ProductRun::product_grid() {
     grid_.place(at.x, at.y, at.layout);
     grid_.start(1, 2, 4);
     for (;;) {
-      if (grid_.run() == Loop::kEscaped) return kEnd;
+      if (ask_grid() == Loop::kEscaped) return kEnd;
       if (numerators(grid_.E) * denominators(grid_.E) != 0) break;
       missing();
       if (row_->missing_from_start) grid_.start(1, 2, 4);
@@ -175,7 +182,7 @@ std::string ProductRun::product_fraction() {
     if (given_up()) return kNext;
     grid_.place(4, 7, 1);
     grid_.start_on(2, 1, 1, 6);
-    if (grid_.run() == Loop::kEscaped) return kEnd;
+    if (ask_grid() == Loop::kEscaped) return kEnd;
     const double n = grid_.E[1], d = grid_.E[2];
     if (n * d == 0) {
       missing();
@@ -244,7 +251,7 @@ std::string ProductRun::mixed_number() {
     if (given_up()) return kNext;
     grid_.place(4, 7, 2);
     grid_.start(0, 1, 4);
-    if (grid_.run() == Loop::kEscaped) return kEnd;
+    if (ask_grid() == Loop::kEscaped) return kEnd;
     const Entries& e = grid_.E;
     if (e[0] * e[1] * e[2] == 0) {
       missing();

@@ -11,7 +11,8 @@
 //   again ("もう こたえました"), a miss plays the buzzer and says "もう一度"; its third miss ends
 //   the run at once;
 // - every typed answer is drawn (a triangle on the number line, ticks across the bars, the strip)
-//   before the verdict, with a 0.3 s pause; only whole numbers can be right;
+//   before the verdict, with a 0.3 s pause; only whole numbers can be right, and in [8] only
+//   those of at least 2, so that the chain never goes below 0;
 // - RetryPrompt 1 for every type but [1] and [6], which keeps the wording the unit before left
 //   (its size hint is against the greatest common divisor of the question's own numbers);
 // - the message cells from (18, 0) blanked after every answer; no pause between questions.
@@ -357,7 +358,9 @@ void MultiplesRun::chain() {
 }
 
 bool MultiplesRun::chain_link(double v) {
-  if (!whole(v) || v == 0 || v == 1 || v == chain_) return false;
+  // Every number of the chain is a whole number of at least 2, as a divisor is: a negative
+  // divisor or multiple would lead it below 0, off the number line.
+  if (!whole(v) || v < 2 || v == chain_) return false;
   const bool divisor_asked = q_ % 2 == 1;
   if (divisor_asked ? int_mod(chain_, v) != 0 : int_mod(v, chain_) != 0) return false;
   const int next = divisor_asked ? static_cast<int>(int_div(chain_, v)) : static_cast<int>(v);

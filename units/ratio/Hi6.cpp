@@ -287,13 +287,13 @@ Outcome RatioRun::fraction_value() {
     whole_step_ = true;
     numerator_ = num;
     denominator_ = den;
-    print_at(27, 3, " = ");
     return Outcome::FurtherStep;
   }
 }
 
 // Row 3, step 2: the fraction with the denominator 1 as a whole number.
 Outcome RatioRun::whole_value() {
+  print_at(27, 3, " = ");  // in the answer colour the frame has set for the step
   const float right = numerator_ / denominator_;
   for (;;) {
     if (misses_over()) return Outcome::GivenUp;

@@ -18,7 +18,7 @@
 // - answers are typed into IN0, the calculator (worked in double precision), or two or three
 //   fields in a row, where Esc in a later field goes back to the one before;
 // - decimals are judged to the thousandth cut off, percentages rounded, 割, 分 and 厘 as whole
-//   numbers; a decimal from the calculator is judged at the precision the calculator shows;
+//   numbers; [5]'s record only as the exact quotient the calculator gives;
 // - a record of every game won (10 割) gets a two-digit 割 field;
 // - RetryPrompt is left as the unit before set it; a 0.3 s pause after each question.
 #include "drill_common/cells.h"
@@ -387,11 +387,10 @@ void PercentRun::record_in_bu() {
     set_colour(6, 0);
     blank_cells(17, 3, 8);
     print_using("#.###", a, kSemi);
-    // The exact quotient at single precision, or that quotient to the six digits to_text writes
-    // (.714286): 5 ÷ 7 worked out is right, .714 is not.
-    const float record = static_cast<float>(won_) / static_cast<float>(games_);
-    const float shown = static_cast<float>(to_number(to_text(record)));
-    judged(static_cast<float>(a) == record || static_cast<float>(a) == shown, a, record);
+    // Only the exact quotient, as the calculator hands w ÷ g back (6 ÷ 7 is .857142857142857): a
+    // rounding such as .857143 or .714 is a miss, a quotient that ends early (3 ÷ 8) may be typed.
+    const double record = to_number(to_text(static_cast<double>(won_) / games_));
+    judged(a == record, a, record);
     answer_line(28, 274 + 6 * shared.MissCount, kWhole * a);
     if (right_) {
       decimal_ = a;

@@ -1,7 +1,8 @@
 // BUNJYOU6 and its division twin BUNJYO6: every row played to a pass by a pupil who reads the
 // problem and cancels; the product fraction's cancel test and exits (a whole number, a mixed
 // number with the product fraction's own denominator), the mended ones (11/11, 22/11, negative
-// entries), the division's whole number after the product fraction, and the run's ends.
+// entries), the division's whole number after the product fraction, the grid's digits in white
+// after every message, and the run's ends.
 #include <algorithm>
 #include <numeric>
 #include <set>
@@ -244,6 +245,76 @@ TEST_F(Bunjou6, EscAndTimeLimit) {
                      },
                      {.time_limit = 15, .every_wait = true});
   expect_time_up();
+}
+
+// Each grid line typed in two goes: its digits, looked at while the grid still waits, then Enter.
+// Fields with a cursor mark (the whole number) are answered at once.
+Pupil looking_at_each_line(ProductPupil& pupil, const std::function<void()>& look) {
+  return [&pupil, look, enter = false](int column, int row) mutable -> std::string {
+    if (enter) {
+      enter = false;
+      look();
+      return "<Enter>";
+    }
+    std::string keys = pupil(column, row);
+    const std::string end = "<Enter>";
+    if (column >= 0 || keys.size() <= end.size() || !keys.ends_with(end)) return keys;
+    enter = true;
+    return keys.substr(0, keys.size() - end.size());
+  };
+}
+
+// The grid's digits are white whatever the message before them left in force: question 1's first
+// grid line is tried incomplete ("入力不足"), wrong (the yellow "もういちど") and uncancelled (the
+// red "約分を") before the right one, the lines after it follow a right step, and every line's
+// pixels are looked at while its grid waits for Enter.
+TEST_F(FractionTest, GridDigitsAreWhiteAfterEveryMessage) {
+  struct Case {
+    const char* code;
+    int selection;
+    ProductPupil (*pupil)();
+  };
+  const Case cases[] = {{"BUNJYOU6", 4, multiplying_pupil},
+                        {"BUNJYOU6", 32, multiplying_pupil},
+                        {"BUNJYO6", 4, dividing_pupil},
+                        {"BUNJYO6", 32, dividing_pupil}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " set " << c.selection);
+    prepare(c.code);
+    ProductPupil pupil = c.pupil();
+    int tries = 0;
+    pupil.before = [&](int step, std::string& keys) {
+      if (step != 0 || header_question() != 1 || tries == 3) return false;
+      // The first denominator, then the first numerator after <Up>.
+      const size_t up = keys.find("<Up>"), next = keys.find('<', up + 4);
+      const long d = std::stol(keys.substr(0, up)),
+                 n = std::stol(keys.substr(up + 4, next - up - 4));
+      const std::string rest = keys.substr(next);
+      if (tries == 0) keys = keys.substr(0, up) + "<Enter>";
+      if (tries == 1) keys = ProductPupil::d(d) + "<Up>" + ProductPupil::d(n + 1) + rest;
+      if (tries == 2) keys = ProductPupil::d(2 * d) + "<Up>" + ProductPupil::d(2 * n) + rest;
+      ++tries;
+      return true;
+    };
+    int looked = 0;
+    // The colours other than black, grey, silver and white right of the lines' "＝" (which is
+    // printed in the colour in force), left of the key help.
+    std::set<int> inks;
+    const auto look = [&] {
+      ++looked;
+      for (int y = 132; y < 430; ++y) {
+        for (int x = 48; x < 480; ++x) {
+          const int p = pixel(x, y);
+          if (p != 0 && p != 1 && p != 14 && p != 15) inks.insert(p);
+        }
+      }
+    };
+    play(c.selection, looking_at_each_line(pupil, look), {.every_wait = true});
+    EXPECT_TEXT(shared.RunResult, kPassed);
+    EXPECT_EQ(tries, 3);
+    EXPECT_GE(looked, 3 + 2 * 4);  // the three tries, and at least two lines a question
+    EXPECT_TRUE(inks.empty()) << *inks.begin();
+  }
 }
 
 class Bunjo6 : public FractionTest {

@@ -232,6 +232,37 @@ TEST_F(By6, TheChainOfDivisorsAndMultiples) {
   EXPECT_EQ(shared.RetryPrompt, 1);
 }
 
+// Every chain number is a whole number of at least 2: from 140 a divisor below 2 (a negative one
+// included) is a miss that draws nothing and leaves the chain at 140; after the divisor 7, the
+// multiple question on 20 refuses negative multiples the same way.
+TEST_F(By6, TheChainRefusesNumbersBelowTwo) {
+  struct Case {
+    std::vector<std::string> keys;  // the last one is the refused value
+    std::vector<int> questions;
+    std::vector<int> chain;  // the numbers row 7 shows
+  };
+  const Case cases[] = {
+      {{"-7"}, {1}, {}},
+      {{"-1"}, {1}, {}},
+      {{"-70"}, {1}, {}},
+      {{"0"}, {1}, {}},
+      {{"1"}, {1}, {}},
+      {{"140"}, {1}, {}},
+      {{"7", "-20"}, {1, 2}, {20}},
+      {{"7", "-60"}, {1, 2}, {20}},
+      {{"7", "20"}, {1, 2}, {20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.back());
+    fix_orders([] { return shared.Shuffle2[5] == 4; });  // 140
+    run_set(29, typing(c.keys, esc));
+    EXPECT_EQ(shared.MissCount, 1);
+    EXPECT_EQ(questions, c.questions);
+    EXPECT_EQ(numbers_in(7, 0, 40), c.chain);
+    EXPECT_EQ(number_at(2, 4, 4), c.chain.empty() ? 140 : 20);  // the number asked about
+  }
+}
+
 TEST_F(By6, TimeAndEsc) {
   run_set(29, esc);
   EXPECT_EQ(shared.EndStatus, kEscText);

@@ -151,6 +151,43 @@ TEST_F(Hi6, TheRatioValueAsAReducedFractionThenAWholeNumber) {
   EXPECT_TEXT(shared.RunResult, "不");
 }
 
+// The whole number is asked in the answer colour the frame sets for the step: " = " and the typed
+// digit cyan, or yellow after a miss at the fraction, never white.
+TEST_F(Hi6, TheWholeNumberInTheAnswerColour) {
+  struct Case {
+    int misses;  // at the fraction first
+    int ink;     // the graphics colour of " = " and the digit
+  };
+  const Case cases[] = {{0, 11}, {1, 13}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.misses);
+    fix_orders([] { return shared.Shuffle1[2] == 6 && shared.Shuffle3[2] == 3; });  // 6 : 3
+    bool typed = false;
+    std::vector<bool> inked;  // " = " and the digit in the ink, with no white
+    const auto look = [&](int column) {
+      const int x = 16 * column;
+      inked.push_back(has_colour(x, 99, 16, 33, k.ink) && !has_colour(x, 99, 16, 33, 15));
+    };
+    run_set(9, settled([&](int c, int) {
+              if (header_question() > 1) return std::string("<Esc>");
+              if (typed) {  // the digit stands in the field, not yet taken
+                look(31);
+                typed = false;
+                return std::string("<Enter>");
+              }
+              if (c >= 0) {
+                look(28);
+                typed = true;
+                return std::string("2");
+              }
+              return shared.MissCount < k.misses ? fraction_keys(5, 1) : fraction_keys(2, 1);
+            }),
+            kEveryWait);
+    EXPECT_EQ(inked, (std::vector<bool>{true, true}));
+    EXPECT_EQ(questions, (std::vector<int>{1, 2}));
+  }
+}
+
 TEST_F(Hi6, EqualAndSimplerRatiosShareTheDiagonal) {
   // Row 4 with 4 : 6: 6 : 4 is a miss, 4 : 6 is refused with "別の答を", 6 : 9 is right.
   fix_orders([] { return shared.Shuffle1[2] == 4 && shared.Shuffle3[2] == 6; });

@@ -281,14 +281,34 @@ TEST_F(Wariai6, TheRecordInWariBuRin) {
     EXPECT_EQ(misses, 0);
     EXPECT_EQ(questions, (std::vector<int>{1, 2}));  // the record in 割, 分, 厘 was right
   }
-  // A typed .714 for 5 of 7 is a miss: the exact quotient is asked.
-  fix_record(7, 5);
-  run_set(19, settled([&](int c, int) {
-            if (c >= 0 || shared.MissCount > 0) return std::string("<Esc>");
-            return typed_keys(".714");
-          }),
-          kEveryWait);
-  EXPECT_EQ(shared.MissCount, 1);
+}
+
+// The record as a decimal: only the exact quotient, as the calculator works it out, leads on to
+// 割, 分 and 厘; a rounding of it is a miss (6 of 7 is .857142857142857 on the calculator).
+TEST_F(Wariai6, TheRecordAsTheExactQuotient) {
+  struct Case {
+    int games, won;
+    const char* typed;  // into the calculator
+    bool right;
+  };
+  const Case cases[] = {
+      {7, 6, "6/7", true},       {7, 6, "12/14", true},      {7, 6, ".857143", false},
+      {7, 6, ".8571429", false}, {7, 5, ".714", false},      {7, 5, "5/7", true},
+      {8, 3, ".375", true},      {11, 1, ".0909091", false}, {11, 1, "1/11", true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.typed);
+    fix_record(k.games, k.won);
+    bool on = false;  // the 割, 分 or 厘 field was reached
+    run_set(19, settled([&](int c, int) {
+              on = on || c >= 0;
+              if (c >= 0 || shared.MissCount > 0) return std::string("<Esc>");
+              return typed_keys(k.typed);
+            }),
+            kEveryWait);
+    EXPECT_EQ(on, k.right);
+    EXPECT_EQ(shared.MissCount, k.right ? 0 : 1);
+  }
 }
 
 TEST_F(Wariai6, EscInTheBuAndRinFieldsGoesBackAField) {

@@ -17,7 +17,8 @@
 //   before each of those three steps (IN0SZ shows no countdown). At the minute the step that was
 //   due is still drawn and the run ends, unless it was the recording step, which finishes its
 //   question first; the next head's T0LMT then shows "時間です" before the minute is told again.
-//   The score shows magenta once half of it beats BestScore.
+//   The score shows magenta once half of it beats BestScore; at the minute only the score is
+//   shown again, so the record line keeps the best it showed.
 #include "drill_common/cells.h"
 #include "drill_common/pkw.h"
 #include "drill_common/shapes.h"
@@ -336,13 +337,23 @@ Step Ka21Run::check_result() {
   return marker_step(kNextQuestion);
 }
 
+// The score alone at (28, 1), rated against BestScore as the record line rates it.
+void show_score(int score) {
+  const ListChallenge& list = kKa21Board.board.list;
+  blank_cells(28, 1, list.score_cells);
+  set_colour(beats_best(list, score) ? 3 : 7);
+  print_text(score, kSemi);
+}
+
 // The minute's test before each challenge step. Earlier messages at the top go first, as the
-// head's T0LMT may have shown "時間です" there.
+// head's T0LMT may have shown "時間です" there. Only the score is shown again, rated before and
+// after BestScore is raised; the record line stands as the question drew it.
 bool Ka21Run::minute_over() {
   if (timer_seconds() - shared.RunStart < shared.RunTimeLimit) return false;
   blank_cells(26, 0, 14);
+  if (shared.UserNumber != 77) show_score(score_);
   challenge_over(score_);
-  if (shared.UserNumber != 77) show_record_line(kKa21Board.board.list, score_);
+  if (shared.UserNumber != 77) show_score(score_);
   return true;
 }
 

@@ -304,6 +304,33 @@ TEST_F(Ka21Challenge, ScoreTurnsMagentaAtTwiceTheBest) {
   for (int score = 0; score < 14; ++score) EXPECT_EQ(colours[score], score >= 12 ? 3 : 7) << score;
 }
 
+// At the minute only the score is shown again, rated against the raised BestScore (so white): the
+// record line keeps the best it showed ("5 → 12"), and BestScore is raised to the score.
+TEST_F(Ka21Challenge, TheMinuteShowsTheScoreAgainNotTheBest) {
+  struct Case {
+    int best;
+    int score;  // questions right before the ones of the next are typed after the minute
+    int raised;
+  };
+  const Case cases[] = {{5, 12, 12}, {20, 12, 20}, {0, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.best);
+    shared.BestScore = static_cast<int16_t>(c.best);
+    run_set(33, [&](int column, int row) {
+      if (header_question() == c.score + 1 && column == 36)
+        return after(61, key_of(right(column, row)));
+      return key_of(right(column, row));
+    });
+    EXPECT_TEXT(seen(0, 26), "［時間です］");
+    EXPECT_EQ(number_at(1, 22, 3), c.best);
+    EXPECT_EQ(number_at(1, 28, 3), c.score);
+    EXPECT_TRUE(has_colour(16 * 28, 33, 48, 33, 15) && !has_colour(16 * 28, 33, 48, 33, 7));
+    EXPECT_EQ(shared.BestScore, c.raised);
+    EXPECT_EQ(shared.EndStatus, kEndChallengeOver);
+    if (c.best == 5) shot("ka21_minute_over");
+  }
+}
+
 // The first challenge question takes its digits from entry 2 of the orders, by the formulas of
 // row 5 or row 6; the ninth makes new orders and takes entry 1.
 TEST_F(Ka21Challenge, QuestionsTakeTheirOrdersEntry) {
