@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "platform/errors.h"
+#include "platform/start_phases.h"
 
 namespace pk {
 
@@ -61,10 +62,12 @@ struct FontState {
 
   FontState() {
     file = find_font_file();
+    mark_phase("fontconfig");
     if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, file.c_str(), 0, &face) != 0) {
       raise_error(kErrDeviceIO, "cannot open font " + file);
     }
     cd = iconv_open("UTF-32LE", "CP932");
+    mark_phase("font face");
   }
   ~FontState() {
     if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);

@@ -14,6 +14,7 @@
 #include "platform/input_box.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/start_phases.h"
 #include "platform/text.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
@@ -200,7 +201,9 @@ SdlBackend::SdlBackend(Presenter presenter) {
     throw std::runtime_error(std::string("no window system: ") + SDL_GetError());
   const char* driver = SDL_GetCurrentVideoDriver();
   device_wait_ = driver && std::strcmp(driver, "wayland") == 0;
+  mark_phase("SDL video: X connection, input method");
   audio_ok_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  mark_phase("SDL audio");
 
   view_width_ = 640;
   view_height_ = 480;
@@ -217,10 +220,12 @@ SdlBackend::SdlBackend(Presenter presenter) {
     x11_display_ = wm.info.x11.display;
   // Text input is on from SDL's start: the input method starts closed.
   SDL_StopTextInput();
+  mark_phase("window");
   if (SDL_Surface* icon = make_icon()) {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
   }
+  mark_phase("icon: the picture sheets");
   if (presenter == Presenter::Renderer) {
     open_renderer();
   } else if (!SDL_GetWindowSurface(window_)) {
@@ -232,6 +237,7 @@ SdlBackend::SdlBackend(Presenter presenter) {
   layout_ = current_key_layout();
   fit_window(view_width_, view_height_);
   set_print_notice(show_print_notice_box);
+  mark_phase("window surface, key layout");
 }
 
 void SdlBackend::open_renderer() {
@@ -332,12 +338,14 @@ void SdlBackend::present(const Canvas& canvas, const std::array<Rgb, 16>& palett
   if (bands.empty()) return;  // the same picture again
   idle_stretch_ms_ = 0;
   if (!shown_) {
+    mark_phase("drawing the first screen");
     // Shown first, so that what is drawn next lands in a window that is there.
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     shown_ = true;
     draw_frame({});
     first_frame_ms_ = std::max<int64_t>(1, clock().local_ms() - started_ms_);
+    mark_phase("first present");
     return;
   }
   draw_frame(bands);
