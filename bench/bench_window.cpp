@@ -1,12 +1,16 @@
 // What the desktop window costs, under Xvfb on the x11 video driver: the time from a process's
-// start to its first frame (the median of several starts), the processor time while an answer
-// field waits with the countdown of a timed challenge, while a clock's hands wait for an arrow key
-// and while a measuring cup or the fraction grid waits for one, and the resident memory when the
-// program waits at its grade entry. It starts its own Xvfb on a free display (and a session bus,
-// where there is none) and itself as the window program for each figure. Run by hand: bench_window
-// [starts [idle seconds]].
+// start to the program's first frame and to its grade entry waiting for a key, phase by phase (the
+// medians of several starts), and to a bare window's first text; the processor time while an
+// answer field waits with the countdown of a timed challenge, while a clock's hands wait for an
+// arrow key and while a measuring cup or the fraction grid waits for one; and the resident memory
+// when the program waits at its grade entry. It starts its own Xvfb on a free display (and a
+// session bus, where there is none) and itself as the window program for each figure. Run by
+// hand: bench_window [starts [idle seconds]].
 #include <SDL.h>
 #include <fcntl.h>
+#include <ftw.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -19,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +35,7 @@
 #include "platform/program_end.h"
 #include "platform/screen.h"
 #include "platform/sdl_backend.h"
+#include "platform/start_phases.h"
 #include "state/shared_state.h"
 #include "units/fractions/cup_tape_kit.h"
 #include "units/fractions/fraction_grid.h"
@@ -60,7 +66,7 @@ bool send(int fd, const T& value) {
 
 // --- the window programs -------------------------------------------------------------------
 
-// What the program does before its first frame: the window, its size, font and a first text.
+// A bare window: its size, the font and a first text, the floor under the program's own start.
 int startup_child(int fd) {
   pk::SdlBackend backend;
   pk::set_backend(&backend);
@@ -225,6 +231,37 @@ int grade_entry_child(int fd) {
   return pk::run_program(pk::program_main);
 }
 
+// The desktop backend that sends the start's phase marks, one "ms<TAB>name" line each, at the
+// first wait for a key (the grade entry) and ends the process there.
+class StartProbe : public pk::SdlBackend {
+ public:
+  explicit StartProbe(int fd) : fd_(fd) {}
+  void wait_events(int ms, bool for_input) override {
+    if (for_input) {
+      pk::mark_phase("grade entry, up to its first wait for a key");
+      std::string lines;
+      for (const pk::PhaseMark& m : pk::phase_marks()) {
+        char ms_text[32];
+        std::snprintf(ms_text, sizeof ms_text, "%.3f\t", m.ms);
+        lines += ms_text + std::string(m.name) + "\n";
+      }
+      _exit(write(fd_, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size()) ? 0 : 1);
+    }
+    SdlBackend::wait_events(ms, for_input);
+  }
+
+ private:
+  int fd_;
+};
+
+// The program's own start, on the drive the bench made, up to the grade entry.
+int program_start_child(int fd) {
+  pk::mark_phase("process start, dynamic loading");
+  StartProbe backend(fd);
+  pk::set_backend(&backend);
+  return pk::run_program(pk::program_main);
+}
+
 // --- the bench -------------------------------------------------------------------------------
 
 // Runs this program as the window program `mode` with the pipe's write end as its last argument;
@@ -293,12 +330,103 @@ std::string make_drive(const char* self) {
   return dir;
 }
 
-void remove_drive(const std::string& dir) {
-  for (const char* name :
-       {"/pk/box/bu.wav", "/pk/box/pi.wav", "/pk/box/pinpon.wav", "/pk/menu.ini", "/pk/name.RF"})
-    std::remove((dir + name).c_str());
-  for (const char* name : {"/pk/box", "/pk/RFn", "/pk"}) rmdir((dir + name).c_str());
-  rmdir(dir.c_str());
+struct Mark {
+  double ms;
+  std::string name;
+};
+
+std::vector<Mark> parse_marks(const std::string& text) {
+  std::vector<Mark> marks;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    const size_t tab = line.find('\t');
+    if (tab != std::string::npos) marks.push_back({std::atof(line.c_str()), line.substr(tab + 1)});
+  }
+  return marks;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Starts the program once to fill the caches a first start leaves (as a pupil's first lesson
+// does), then `starts` times, and prints the median of each phase (from the mark before it, the
+// first from the process start), then the medians to the first frame and to the grade entry;
+// false when no start reached the grade entry.
+bool report_program_start(const char* self, int starts) {
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<double>> phases;
+  std::vector<double> first_frame, grade_entry;
+  {
+    const double start = now_ms();
+    const std::vector<Mark> marks = parse_marks(run_child(self, {"--program-start"}));
+    for (const Mark& m : marks)
+      if (m.name == "first present")
+        std::printf("the first start, with no caches yet: first frame after %.1f ms\n",
+                    m.ms - start);
+  }
+  for (int i = 0; i < starts; ++i) {
+    const double start = now_ms();
+    const std::vector<Mark> marks = parse_marks(run_child(self, {"--program-start"}));
+    if (marks.empty()) continue;
+    double before = start;
+    for (const Mark& m : marks) {
+      if (!phases.count(m.name)) order.push_back(m.name);
+      phases[m.name].push_back(m.ms - before);
+      before = m.ms;
+      if (m.name == "first present") first_frame.push_back(m.ms - start);
+    }
+    grade_entry.push_back(marks.back().ms - start);
+  }
+  if (grade_entry.empty()) {
+    std::printf("the program's start: no start reached the grade entry\n");
+    return false;
+  }
+  std::printf(
+      "the program's start, phase by phase (median ms over %zu starts, each from the mark "
+      "before it):\n",
+      grade_entry.size());
+  for (const std::string& name : order)
+    std::printf("  %-48s %7.2f%s\n", name.c_str(), median(phases[name]),
+                phases[name].size() == grade_entry.size() ? "" : "  (not in every start)");
+  std::sort(first_frame.begin(), first_frame.end());
+  if (!first_frame.empty())
+    std::printf("start to first frame: median %.1f ms (best %.1f, worst %.1f, %zu starts)\n",
+                first_frame[first_frame.size() / 2], first_frame.front(), first_frame.back(),
+                first_frame.size());
+  std::printf("start to the grade entry waiting for a key: median %.1f ms\n", median(grade_entry));
+  return !first_frame.empty();
+}
+
+// Removes a folder the bench made, with everything in it.
+void remove_tree(const std::string& dir) {
+  nftw(
+      dir.c_str(),
+      [](const char* path, const struct stat*, int, FTW*) {
+        std::remove(path);
+        return 0;
+      },
+      16, FTW_DEPTH | FTW_PHYS);
+}
+
+// A pupil's workstation runs the program as an ordinary user, and libX11 keeps no compiled
+// compose table for root: run as root, the bench goes on as nobody, with a fresh home of its own.
+// Returns that home ("" when nothing changed).
+std::string run_as_an_ordinary_user() {
+  if (geteuid() != 0) return "";
+  const passwd* nobody = getpwnam("nobody");
+  char home[] = "/tmp/pk-bench-home-XXXXXX";
+  if (!nobody || !mkdtemp(home) || chown(home, nobody->pw_uid, nobody->pw_gid) != 0 ||
+      setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) {
+    std::fprintf(stderr, "bench_window: goes on as root\n");
+    return "";
+  }
+  setenv("HOME", home, 1);
+  for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XAUTHORITY"})
+    unsetenv(name);
+  std::printf("as nobody, in a fresh home (%s)\n", home);
+  return home;
 }
 
 // Runs the window program `mode` for `seconds` of waiting and prints the share of a core it took;
@@ -329,11 +457,14 @@ int main(int argc, char** argv) {
     return idle_grid_child(atoi(argv[2]), atoi(argv[3]));
   if (argc == 3 && std::strcmp(argv[1], "--grade-entry") == 0)
     return grade_entry_child(atoi(argv[2]));
+  if (argc == 3 && std::strcmp(argv[1], "--program-start") == 0)
+    return program_start_child(atoi(argv[2]));
 
   const int starts = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
   const int idle_seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
   char self[4096] = {};
   if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return 1;
+  const std::string home = run_as_an_ordinary_user();
   pk::Reaper reaper;
   const std::string display = pk::start_xvfb(reaper, "1024x768");
   if (display.empty()) {
@@ -344,7 +475,15 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   join_a_session_bus(reaper);
+  // A desktop always has clients of its X server (the window manager, the panel). Without one,
+  // the server resets itself whenever its last client leaves, and the next start would wait for
+  // that: the bench stays connected, as a desktop does.
+  Display* desktop = XOpenDisplay(display.c_str());
   int status = 0;
+
+  const std::string drive = make_drive(self);
+  setenv("PK_DRIVE_C", drive.c_str(), 1);
+  if (!report_program_start(self, starts)) status = 1;
 
   std::vector<double> ms;
   for (int i = 0; i < starts; ++i) {
@@ -354,10 +493,10 @@ int main(int argc, char** argv) {
   }
   std::sort(ms.begin(), ms.end());
   if (ms.empty()) {
-    std::printf("start to first frame: no start presented a frame\n");
+    std::printf("a bare window's first text: no start presented a frame\n");
     status = 1;
   } else {
-    std::printf("start to first frame: median %.1f ms (best %.1f, worst %.1f, %zu starts)\n",
+    std::printf("a bare window's first text: median %.1f ms (best %.1f, worst %.1f, %zu starts)\n",
                 ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
   }
 
@@ -370,8 +509,6 @@ int main(int argc, char** argv) {
   if (!report_idle(self, "--idle-grid", idle_seconds, "while the fraction grid waits for a key"))
     status = 1;
 
-  const std::string drive = make_drive(self);
-  setenv("PK_DRIVE_C", drive.c_str(), 1);
   const std::string memory = run_child(self, {"--grade-entry"});
   if (memory.size() == 2 * sizeof(long)) {
     std::printf(
@@ -382,7 +519,8 @@ int main(int argc, char** argv) {
     std::printf("resident memory at the grade entry: not measured\n");
     status = 1;
   }
-  remove_drive(drive);
-
+  remove_tree(drive);
+  if (desktop) XCloseDisplay(desktop);
+  if (!home.empty()) remove_tree(home);
   return status;
 }

@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/start_phases.h"
 #include "platform/text.h"
 #include "records/record_screens.h"
 #include "records/teacher/teacher_screens.h"
@@ -30,10 +31,13 @@ void StartUp() {
   shared.HelpKey.clear();
   set_colour(1);
   LoadCatalogue();
+  mark_phase("catalogue");
   ReadSettings();
   set_print_folder(shared.RecordFolder);  // a sheet no printer takes is kept with the records
   set_auxiliary_menu(RunAuxiliaryMenu);
+  mark_phase("settings search");
   CheckSound();
+  mark_phase("test sound");
   clear_screen();
   EnterGradeAndClass();
 }

@@ -5,12 +5,17 @@
 #include <iconv.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <unordered_map>
 
 #include "platform/errors.h"
+#include "platform/start_phases.h"
+#include "platform/user_cache.h"
 
 namespace pk {
 
@@ -49,6 +54,51 @@ std::string find_font_file() {
   raise_error(kErrDeviceIO, std::string("font not found: ") + kFontFamily + " (" + kFontPath + ")");
 }
 
+// What the cache holds of a font file: its path, size and modification time, one a line. A file
+// that changed in any of them is no longer the one that was found.
+std::string file_stamp(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+  std::ostringstream out;
+  out << path << '\n'
+      << st.st_size << '\n'
+      << st.st_mtim.tv_sec << '.' << st.st_mtim.tv_nsec << '\n';
+  return out.str();
+}
+
+// The path the cache names while its file is unchanged; "" otherwise.
+std::string cached_font_file(const std::string& cache_file) {
+  if (cache_file.empty()) return "";
+  std::ifstream in(cache_file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string stamp = text.str();
+  const std::string path = stamp.substr(0, stamp.find('\n'));
+  return !path.empty() && path[0] == '/' && file_stamp(path) == stamp ? path : "";
+}
+
+// The gothic's face, opened from the file the cache names when that is still the gothic, else
+// from the file fontconfig finds (and then remembered in the cache). Reading the configuration of
+// fontconfig takes longer than all the rest of the font, so a start with a good cache skips it.
+FT_Face open_the_gothic(FT_Library lib, const std::string& cache_file, std::string& file) {
+  FT_Face face = nullptr;
+  file = cached_font_file(cache_file);
+  if (!file.empty()) {
+    if (FT_New_Face(lib, file.c_str(), 0, &face) != 0) {
+      face = nullptr;
+    } else if (!face->family_name || std::string(face->family_name) != kFontFamily) {
+      FT_Done_Face(face);  // another face (a proportional look-alike) counts as no cache
+      face = nullptr;
+    }
+  }
+  if (face) return face;
+  file = find_font_file();
+  if (FT_New_Face(lib, file.c_str(), 0, &face) != 0)
+    raise_error(kErrDeviceIO, "cannot open font " + file);
+  if (!cache_file.empty()) write_cache_file(cache_file, file_stamp(file));
+  return face;
+}
+
 struct FontState {
   FT_Library lib = nullptr;
   FT_Face face = nullptr;
@@ -60,11 +110,11 @@ struct FontState {
   std::unordered_map<uint16_t, char32_t> decoded;
 
   FontState() {
-    file = find_font_file();
-    if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, file.c_str(), 0, &face) != 0) {
-      raise_error(kErrDeviceIO, "cannot open font " + file);
-    }
+    if (FT_Init_FreeType(&lib) != 0) raise_error(kErrDeviceIO, "cannot open fonts");
+    const std::string cache_folder = user_cache_folder();
+    face = open_the_gothic(lib, cache_folder.empty() ? "" : cache_folder + "/font", file);
     cd = iconv_open("UTF-32LE", "CP932");
+    mark_phase("font: its file and face");
   }
   ~FontState() {
     if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
@@ -127,6 +177,19 @@ int font_cell_width(int font_size) { return font_size == 32 ? 16 : 8; }
 int font_cell_height(int font_size) { return font_size == 32 ? 33 : 16; }
 
 const std::string& font_file() { return font().file; }
+
+std::string locate_font_file(const std::string& cache_file) {
+  FT_Library lib = nullptr;
+  if (FT_Init_FreeType(&lib) != 0) return "";
+  std::string file;
+  try {
+    FT_Done_Face(open_the_gothic(lib, cache_file, file));
+  } catch (const PkError&) {
+    file.clear();
+  }
+  FT_Done_FreeType(lib);
+  return file;
+}
 
 const GlyphImage& glyph_image(char32_t code, int font_size, int wf, int hf, int cells) {
   FontState& f = font();

@@ -46,4 +46,10 @@ void draw_glyph(Canvas& canvas, const Cp932Char& ch, int x, int y, int font_size
 // The font file in use (for diagnostics and tests).
 const std::string& font_file();
 
+// Where the gothic's file is, as the start finds it: the file that cache_file names while it is
+// the one found there (the same size and modification time, the face named IPAGothic), else the
+// one fontconfig finds, which is then written to cache_file ("" keeps no cache); "" when there is
+// none. The program's cache file is "font" in the user's cache folder (user_cache.h).
+std::string locate_font_file(const std::string& cache_file);
+
 }  // namespace pk

@@ -1,6 +1,7 @@
 #include "platform/resources.h"
 
 #include <cstddef>
+#include <memory>
 #include <sstream>
 
 #include "platform/errors.h"
@@ -31,17 +32,36 @@ bool fail(std::string* error, const std::string& why) {
   return false;
 }
 
-const std::vector<Picture>& pictures() {
-  static const std::vector<Picture> all = [] {
-    std::vector<Picture> v;
-    for (size_t i = 0; i < kPictureCount; ++i) {
-      Picture p;
-      std::string why;
-      // A malformed built-in picture is a build fault, reported at the first lookup.
-      if (!parse_picture(kPictureTexts[i], p, &why))
-        raise_error(kErrIllegalCall, "picture: " + why);
-      v.push_back(std::move(p));
+// The name on a picture text's header line (its first word), "" when it has none.
+std::string header_name(const char* text) {
+  for (const char* line = text; *line;) {
+    const char* end = line;
+    while (*end && *end != '\n') ++end;
+    if (end > line && *line != '#' && *line != '\r') {
+      const char* first = line;
+      while (first < end && (*first == ' ' || *first == '\t')) ++first;
+      const char* last = first;
+      while (last < end && *last != ' ' && *last != '\t' && *last != '\r') ++last;
+      return std::string(first, last);
     }
+    line = *end ? end + 1 : end;
+  }
+  return "";
+}
+
+// The built-in pictures by name, each read from its text at its first lookup: the start needs
+// only the icon, and the largest sheets (the maps) are read only by the units that show them.
+struct BuiltIn {
+  std::string name;
+  const char* text;
+  std::unique_ptr<Picture> picture;
+};
+
+std::vector<BuiltIn>& built_ins() {
+  static std::vector<BuiltIn> all = [] {
+    std::vector<BuiltIn> v;
+    for (size_t i = 0; i < kPictureCount; ++i)
+      if (kPictureTexts[i]) v.push_back({header_name(kPictureTexts[i]), kPictureTexts[i], nullptr});
     return v;
   }();
   return all;
@@ -83,14 +103,23 @@ bool parse_picture(const std::string& text, Picture& out, std::string* error) {
 
 const Picture* find_picture(const std::string& name) {
   const std::string key = upper_ascii(name);
-  for (const Picture& p : pictures())
-    if (upper_ascii(p.name) == key) return &p;
+  for (BuiltIn& b : built_ins()) {
+    if (upper_ascii(b.name) != key) continue;
+    if (!b.picture) {
+      auto p = std::make_unique<Picture>();
+      std::string why;
+      // A malformed built-in picture is a build fault, reported at its first lookup.
+      if (!parse_picture(b.text, *p, &why)) raise_error(kErrIllegalCall, "picture: " + why);
+      b.picture = std::move(p);
+    }
+    return b.picture.get();
+  }
   return nullptr;
 }
 
 std::vector<std::string> picture_names() {
   std::vector<std::string> names;
-  for (const Picture& p : pictures()) names.push_back(p.name);
+  for (const BuiltIn& b : built_ins()) names.push_back(b.name);
   return names;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/sdl_backend.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +17,9 @@
 #include "platform/input_box.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/start_phases.h"
 #include "platform/text.h"
+#include "platform/user_cache.h"
 
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <SDL_syswm.h>
@@ -187,6 +192,28 @@ Placement place_picture(int width, int height, int window_width, int window_heig
   return p;
 }
 
+// libX11 compiles the compose table of the locale (half a megabyte of text, most of what the
+// video's start costs) whenever the input method opens, unless it has a folder to keep the
+// compiled table in. A user with no such folder of their own (neither XCOMPOSECACHE nor
+// ~/.compose-cache) is lent one in ours while the video starts, so that later starts map the
+// table instead. The setting is taken back at once: the programs the desktop starts for us (help,
+// printing) keep the user's own. libX11 keeps no such table for root.
+bool SdlBackend::start_video() {
+  const char* home = getenv("HOME");
+  struct stat st;
+  std::string lent;
+  if (!getenv("XCOMPOSECACHE") && home && home[0] == '/' &&
+      stat((std::string(home) + "/.compose-cache").c_str(), &st) != 0) {
+    const std::string folder = user_cache_folder();
+    if (!folder.empty() && (mkdir((folder + "/compose").c_str(), 0700) == 0 || errno == EEXIST))
+      lent = folder + "/compose";
+  }
+  if (!lent.empty()) setenv("XCOMPOSECACHE", lent.c_str(), 1);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!lent.empty()) unsetenv("XCOMPOSECACHE");
+  return started;
+}
+
 SdlBackend::SdlBackend(Presenter presenter) {
   started_ms_ = clock().local_ms();
   // The input method stays closed until a field asks for it; long compositions arrive whole.
@@ -196,11 +223,10 @@ SdlBackend::SdlBackend(Presenter presenter) {
   // The window surface is the window system's own image (shared memory on X11), never a texture
   // of SDL's renderer, which would load OpenGL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    throw std::runtime_error(std::string("no window system: ") + SDL_GetError());
+  if (!start_video()) throw std::runtime_error(std::string("no window system: ") + SDL_GetError());
   const char* driver = SDL_GetCurrentVideoDriver();
   device_wait_ = driver && std::strcmp(driver, "wayland") == 0;
-  audio_ok_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  mark_phase("SDL video: X connection, input method");
 
   view_width_ = 640;
   view_height_ = 480;
@@ -208,7 +234,7 @@ SdlBackend::SdlBackend(Presenter presenter) {
                              view_height_, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window_) {
     const std::string err = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | (audio_ok_ ? SDL_INIT_AUDIO : 0));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot open the window: " + err);
   }
   SDL_SysWMinfo wm;
@@ -217,10 +243,12 @@ SdlBackend::SdlBackend(Presenter presenter) {
     x11_display_ = wm.info.x11.display;
   // Text input is on from SDL's start: the input method starts closed.
   SDL_StopTextInput();
+  mark_phase("window");
   if (SDL_Surface* icon = make_icon()) {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
   }
+  mark_phase("icon: the picture sheets");
   if (presenter == Presenter::Renderer) {
     open_renderer();
   } else if (!SDL_GetWindowSurface(window_)) {
@@ -232,6 +260,7 @@ SdlBackend::SdlBackend(Presenter presenter) {
   layout_ = current_key_layout();
   fit_window(view_width_, view_height_);
   set_print_notice(show_print_notice_box);
+  mark_phase("window surface, key layout");
 }
 
 void SdlBackend::open_renderer() {
@@ -244,7 +273,7 @@ void SdlBackend::open_renderer() {
   if (!renderer_) {
     const std::string err = SDL_GetError();
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | (audio_ok_ ? SDL_INIT_AUDIO : 0));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot draw in the window: " + err);
   }
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -259,6 +288,17 @@ SdlBackend::~SdlBackend() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | (audio_ok_ ? SDL_INIT_AUDIO : 0));
+}
+
+bool SdlBackend::has_audio() {
+  // The audio starts at the first sound, which comes after the first frame: reaching the sound
+  // server is no part of showing the window.
+  if (!audio_tried_) {
+    audio_tried_ = true;
+    audio_ok_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    mark_phase("SDL audio");
+  }
+  return audio_ok_;
 }
 
 // The window at the largest whole multiple of the visible size that the screen holds, leaving
@@ -332,12 +372,14 @@ void SdlBackend::present(const Canvas& canvas, const std::array<Rgb, 16>& palett
   if (bands.empty()) return;  // the same picture again
   idle_stretch_ms_ = 0;
   if (!shown_) {
+    mark_phase("drawing the first screen");
     // Shown first, so that what is drawn next lands in a window that is there.
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     shown_ = true;
     draw_frame({});
     first_frame_ms_ = std::max<int64_t>(1, clock().local_ms() - started_ms_);
+    mark_phase("first present");
     return;
   }
   draw_frame(bands);
@@ -575,7 +617,7 @@ bool SdlBackend::submit_print_job(const std::string& pdf_path, const std::string
 }
 
 bool SdlBackend::open_audio(int rate, int channels, int bits) {
-  if (!audio_ok_) return false;
+  if (!has_audio()) return false;
   if (audio_ && rate == audio_rate_ && channels == audio_channels_ && bits == audio_bits_)
     return true;
   if (audio_) SDL_CloseAudioDevice(audio_);

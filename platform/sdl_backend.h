@@ -58,8 +58,8 @@ Placement place_picture(int width, int height, int window_width, int window_heig
 
 class SdlBackend : public Backend {
  public:
-  // Opens the window (hidden until the first frame) and, when there is one, the audio. Throws
-  // std::runtime_error when no video driver works.
+  // Opens the window (hidden until the first frame); the audio starts at the first sound.
+  // Throws std::runtime_error when no video driver works.
   explicit SdlBackend(Presenter presenter = Presenter::WindowSurface);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
@@ -80,7 +80,8 @@ class SdlBackend : public Backend {
   // none.
   void translate_event(const SDL_Event& e, std::vector<InputEvent>& out);
 
-  bool has_audio() const { return audio_ok_; }
+  // Whether sounds reach an audio device (asked first, it starts SDL's audio).
+  bool has_audio();
   // Milliseconds from construction to the first presented frame (0 before it).
   int64_t first_frame_ms() const { return first_frame_ms_; }
   SDL_Window* sdl_window() const { return window_; }
@@ -88,6 +89,7 @@ class SdlBackend : public Backend {
   const std::string& composition() const { return composition_; }
 
  private:
+  bool start_video();
   void open_renderer();
   void fit_window(int width, int height);
   // Where the visible canvas stands in the window now, and its pixels' places both ways.
@@ -127,6 +129,7 @@ class SdlBackend : public Backend {
   int64_t started_ms_ = 0;
   int64_t first_frame_ms_ = 0;
   SDL_AudioDeviceID audio_ = 0;
+  bool audio_tried_ = false;
   bool audio_ok_ = false;
   SDL_AudioSpec audio_spec_{};
   int audio_rate_ = 0, audio_channels_ = 0, audio_bits_ = 0;

@@ -11,6 +11,7 @@
 
 #include "platform/dos_path.h"
 #include "platform/errors.h"
+#include "platform/events.h"
 #include "platform/text.h"
 
 namespace pk {
@@ -131,6 +132,10 @@ int play_alias(SoundDevice& d, const std::vector<std::string>& w) {
     }
   }
   if (from > to || to > length) return kMciOutOfRange;
+  // What was drawn before a sound is on the screen while it sounds: the start's line of the sound
+  // check, each step of an animation its clicks keep in time. So the start's first frame also
+  // comes before the audio is started for its test sound.
+  present_frame();
   backend().play_wave(wave, from, to);
   return 0;
 }

@@ -1,7 +1,8 @@
 // Sound: a small interpreter of the media-command strings the program sends, over wave files
 // played through the backend, and the system beep.
 //   open <DOS path> alias <name>              the path is everything before the last " alias "
-//   play <name> [from <ms>] [to <ms>] [notify] [wait]   returns when the segment has played
+//   play <name> [from <ms>] [to <ms>] [notify] [wait]   shows the window as drawn, then returns
+//                                                       when the segment has played
 //   close <name>
 // Keywords and aliases are matched without regard to case. A failed command changes nothing and
 // raises nothing; mci_error gives its code. Only a regular file of at most 8 MB is opened (a FIFO

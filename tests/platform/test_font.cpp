@@ -1,8 +1,12 @@
 // cp932 characters to cells and glyphs, and glyphs kept inside their cells.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "platform/bitmap.h"
 #include "platform/font.h"
+#include "tests/host_files.h"
 
 namespace pk {
 namespace {
@@ -35,6 +39,66 @@ TEST(Font, Cp932CharactersAndTheirCells) {
 
 TEST(Font, TheGothicIsFound) {
   EXPECT_NE(font_file().find("ipag.ttf"), std::string::npos) << font_file();
+}
+
+// What a start remembers of the file it found the gothic in: its path, size and modification time.
+std::string remembered(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return "";
+  return path + "\n" + std::to_string(st.st_size) + "\n" + std::to_string(st.st_mtim.tv_sec) + "." +
+         std::to_string(st.st_mtim.tv_nsec) + "\n";
+}
+
+// A start takes the file its cache names only while that is still the gothic it found; a stale or
+// wrong cache falls back to fontconfig's search, and the search mends the cache.
+TEST(Font, TheFontFileCacheIsTrustedOnlyWhileItNamesTheGothicAsFound) {
+  const std::string dir = make_temp_folder("pk-font-cache");
+  ASSERT_FALSE(dir.empty());
+  const std::string cache = dir + "/font";
+  const std::string found = locate_font_file("");  // the search alone
+  ASSERT_NE(found.find("ipag.ttf"), std::string::npos) << found;
+  // A copy of the gothic elsewhere: taken from the cache, it shows that the search was skipped.
+  const std::string copy = dir + "/gothic.ttf";
+  ASSERT_TRUE(write_host_file(copy, read_host_file(found)));
+  const std::string proportional = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
+  const std::string no_font = dir + "/no-font.ttf";
+  ASSERT_TRUE(write_host_file(no_font, "not a font"));
+
+  EXPECT_EQ(locate_font_file(cache), found) << "no cache yet";
+  EXPECT_EQ(read_host_file(cache), remembered(found)) << "the search is remembered";
+
+  struct Case {
+    const char* what;
+    std::function<std::string()> cache_text;  // written over a fresh copy of the gothic
+    std::function<void()> then;               // what happens to the files after that
+    std::string expected;
+  };
+  const auto of = [](const std::string& path) { return [path] { return remembered(path); }; };
+  const auto text = [](const char* t) { return [t] { return std::string(t); }; };
+  const Case cases[] = {
+      {"the file as found", of(copy), [] {}, copy},
+      {"the file changed since", of(copy),
+       [&] { write_host_file(copy, read_host_file(found) + "x"); }, found},
+      {"the file gone", of(copy), [&] { std::remove(copy.c_str()); }, found},
+      {"another face", of(proportional), [] {}, found},
+      {"no font at all", of(no_font), [] {}, found},
+      {"a path of no file", text("/nowhere/ipag.ttf\n1\n1.0\n"), [] {}, found},
+      {"a relative path", text("ipag.ttf\n"), [] {}, found},
+      {"an empty cache", text(""), [] {}, found},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(write_host_file(copy, read_host_file(found)));
+    const std::string cache_text = c.cache_text();
+    ASSERT_TRUE(write_host_file(cache, cache_text));
+    c.then();
+    EXPECT_EQ(locate_font_file(cache), c.expected);
+    // A cache that was not taken names the search's answer for the next start.
+    EXPECT_EQ(read_host_file(cache), c.expected == found ? remembered(found) : cache_text);
+  }
+  // A cache that cannot be written keeps the search's answer all the same.
+  EXPECT_EQ(locate_font_file(dir + "/no-folder/font"), found);
+  remove_tree(dir);
 }
 
 TEST(Font, GlyphsSitInsideTheirCells) {

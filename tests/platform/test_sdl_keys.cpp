@@ -6,7 +6,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/sdl_backend.h"
@@ -453,6 +456,45 @@ TEST(SdlAudio, PlaysASegmentOnTheDeviceAndWaitsForIt) {
     if (bytes[i] == 0xE8 && bytes[i + 1] == 0x03) ++ours;
   EXPECT_GE(ours, 22050u / 5 - 50);  // the 200 ms segment
   EXPECT_LE(ours, 22050u / 5 + 50);
+}
+
+// The audio starts at the program's first sound, whatever it is: here a beep, with no question
+// about the audio before it, and then a segment on the device the beep opened.
+TEST(SdlAudio, TheFirstSoundStartsTheAudio) {
+  const std::string out = ::testing::TempDir() + "pk-audio-first.raw";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  {
+    SdlBackend b;
+    b.beep();
+    SDL_Delay(300);  // the beep plays out while the program goes on
+    WaveData wave;
+    wave.sample_rate = 22050;
+    wave.channels = 1;
+    wave.bits = 16;
+    for (int i = 0; i < 22050 / 10; ++i) {  // 100 ms of the sample 1000
+      wave.samples.push_back(0xE8);
+      wave.samples.push_back(0x03);
+    }
+    b.play_wave(wave, 0, 100);
+  }
+  setenv("SDL_AUDIODRIVER", "pk-no-such-driver", 1);
+  std::ifstream in(out, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(out.c_str());
+  size_t ours = 0, tone = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const int16_t sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) |
+                                                static_cast<uint8_t>(bytes[i + 1]) << 8);
+    if (sample == 1000)
+      ++ours;
+    else if (sample > 3000 || sample < -3000)
+      ++tone;
+  }
+  EXPECT_GT(tone, 22050u / 100) << "the beep";
+  EXPECT_GE(ours, 22050u / 10 - 50) << "the segment";
+  EXPECT_LE(ours, 22050u / 10 + 50) << "the segment";
 }
 
 }  // namespace

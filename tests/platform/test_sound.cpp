@@ -10,6 +10,7 @@
 
 #include "platform/dos_path.h"
 #include "platform/headless.h"
+#include "platform/screen.h"
 #include "platform/sound.h"
 
 namespace pk {
@@ -101,6 +102,19 @@ TEST_F(SoundTest, SegmentsTakeTheirTimeOnTheClock) {
   EXPECT_EQ(sound_log().back(), "close wave0");
 }
 
+// What was drawn before a sound is on the screen while it sounds (the sound check's line at the
+// start, the steps of an animation between its clicks); a picture shown already is not sent again.
+TEST_F(SoundTest, APlayShowsWhatWasDrawnBeforeIt) {
+  ASSERT_EQ(send("open c:\\pk\\box\\pi.wav alias wave0"), 0);
+  clear_screen();
+  print_text("wav=c:\\pk");
+  const int presents = session.backend.presents;
+  EXPECT_EQ(send("play wave0 from 0 to 10 notify wait"), 0);
+  EXPECT_EQ(session.backend.presents, presents + 1);
+  EXPECT_EQ(send("play wave0 from 0 to 10 notify wait"), 0);
+  EXPECT_EQ(session.backend.presents, presents + 1);
+}
+
 TEST_F(SoundTest, TheAliasIsWhatFollowsTheLastAlias) {
   EXPECT_EQ(send("open c:\\my alias dir\\bu.wav alias wave1"), 0);
   ASSERT_EQ(dev.aliases.count("wave1"), 1u);
@@ -142,7 +156,7 @@ TEST_F(SoundTest, OnlyRegularFilesOfASoundsSizeAreOpened) {
   EXPECT_EQ(send("open c:\\pk\\box alias wave0"), kMciFileNotFound);  // a folder
   const std::string huge = root_ + "/pk/box/huge.wav";
   write(huge, wave_bytes(8000, 1, 16, 100));
-  ASSERT_EQ(truncate(huge.c_str(), 300L << 20), 0);  // 300 MB, sparse
+  ASSERT_EQ(::truncate(huge.c_str(), 300L << 20), 0);  // 300 MB, sparse
   EXPECT_EQ(send("open c:\\pk\\box\\huge.wav alias wave0"), kMciInvalidFile);
   EXPECT_TRUE(dev.aliases.empty());
 }
