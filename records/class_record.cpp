@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "records/record_screens.h"
 #include "records/records.h"
 #include "records/teacher_settings.h"
@@ -58,8 +59,7 @@ void draw_group(const Tally& tally, int first_column, int colour) {
 }
 
 void append_learning_log(long runs, long minutes) {
-  const std::string folder = shared.RecordFolder + "\\REC";
-  ensure_folder(folder);
+  ensure_folder(learning_log_folder());
   append_to_text_file(learning_log_path(), learning_log_line(runs, minutes) + "\r\n");
 }
 
@@ -73,7 +73,7 @@ void auxiliary_menu() {
 
 std::string learning_log_path() {
   const MainState& m = main_state;
-  return shared.RecordFolder + "\\REC\\" + m.ClassGrade + "N" + m.ClassNumber + ".txt";
+  return learning_log_folder() + "\\" + m.ClassGrade + "N" + m.ClassNumber + ".txt";
 }
 
 std::string learning_log_line(long runs, long minutes) {

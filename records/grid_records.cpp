@@ -1,4 +1,4 @@
-// The grid units' times (RecordFolder\Rfn\<code>.RF3), their graph on the start screen, and the
+// The grid units' times (RecordFolder\RFn\<code>.RF3), their graph on the start screen, and the
 // grid record erase.
 #include <algorithm>
 
@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "records/record_screens.h"
 #include "records/records.h"
 #include "records/teacher_settings.h"
@@ -29,7 +30,7 @@ std::string grid_time_field;
 bool is_recorded_learner() { return shared.UserNumber >= 1 && shared.UserNumber <= 49; }
 
 std::string grid_time_path() {
-  return shared.RecordFolder + "\\Rfn\\" + main_state.CurrentCode + ".RF3";
+  return unit_records_path(main_state.CurrentCode, kGridTimeExtension);
 }
 
 // The next key, waited for; nothing is echoed.

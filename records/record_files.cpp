@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "records/records.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
@@ -32,7 +33,7 @@ long block_base() {
 }
 
 std::string unit_record_path() {
-  return shared.RecordFolder + "\\Rfn\\" + main_state.CurrentCode + ".RF";
+  return unit_records_path(main_state.CurrentCode, kUnitRecordExtension);
 }
 
 // Where read_unit_record and read_name_record start: colour and cursor in any case, the text
@@ -89,8 +90,7 @@ void show_record_status(const std::string& text) {
 
 void open_unit_record_file() {
   show_record_status("RF open");
-  const std::string folder = shared.RecordFolder + "\\RFn";
-  ensure_folder(folder);
+  ensure_folder(unit_records_folder());
   const std::string path = unit_record_path();
   record_state.RecordPathTail = path.substr(std::min<size_t>(2, path.size()));
   open_file(record_file_name(path, kUnitRecordLength), kModeRandom, kUnitRecordFile);
@@ -194,8 +194,6 @@ void open_name_record_file() {
   field_record(kNameRecordFile, {{&f.ExtraSeconds, 2}, {&f.LearnerName, kLearnerNameWidth}});
   grow_record_file(kNameRecordFile, path, empty_name_record());
 }
-
-std::string name_record_path() { return shared.RecordFolder + "\\name.RF"; }
 
 std::string empty_name_record() { return std::string(2, '\0') + spaces(kLearnerNameWidth); }
 

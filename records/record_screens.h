@@ -6,8 +6,8 @@
 //   REC\<grade>N<class>.txt  the learning log, one 57-byte cp932 line per visit of the class
 //                            record screen, appended in one write each
 //   name.txt                 the name list: a header line, then "GCCNN=name[+seconds]" lines
-//   Rfn\<code>.RF3           grid times: 32-byte records, byte k-1 the GridTime of set k
-//   Rfn\JYOU31.RF2           times-table diagnosis: 100-byte records (reserved 0, passes,
+//   RFn\<code>.RF3           grid times: 32-byte records, byte k-1 the GridTime of set k
+//   RFn\JYOU31.RF2           times-table diagnosis: 100-byte records (reserved 0, passes,
 //                            96 digits)
 // Like the other record files they stay closed between operations, grow on every open, and a
 // file error ends the program with the platform's message.
@@ -49,7 +49,7 @@ void teacher_number_field(int column, int row, int length);
 
 // --- Grid times and the grid record erase ------------------------------------------------------
 
-// RecordFolder\Rfn\<CurrentCode>.RF3 open as its file (32-byte records), grown for the learner.
+// RecordFolder\RFn\<CurrentCode>.RF3 open as its file (32-byte records), grown for the learner.
 void open_grid_time_file();
 // The learner's GridTimes 1 to 32 from the file.
 void read_grid_times();

@@ -6,7 +6,7 @@
 // with class and grade the numeric values of the settings "04組=" and "03年=". Each class owns
 // six grade blocks of 50 records; learners use slots 1 to 49, slot 50 holds no learner.
 //
-// The unit record file RecordFolder\Rfn\<code>.RF holds 10-byte records of five signed 16-bit
+// The unit record file RecordFolder\RFn\<code>.RF holds 10-byte records of five signed 16-bit
 // integers, high byte first: LevelAndBest (TimeLevel x 1000 + BestScore), PassAndFail
 // (PassCount x 1000 + FailCount), StudySeconds, MarksHigh (sets 17-32), MarksLow (sets 1-16);
 // bit 15 of a mark word stands for its first set. The name file RecordFolder\name.RF holds
@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "records/record_paths.h"
 
 namespace pk {
 
@@ -90,7 +92,7 @@ long record_number(int learner);
 long record_number();  // of UserNumber
 // The last record of the current grade block (slot 50); independent of the learner.
 long grade_block_end();
-// "c:\pk" + tail with the record length after the drive's colon: "c:(10)\pk\Rfn\KA11.RF".
+// "c:\pk" + tail with the record length after the drive's colon: "c:(10)\pk\RFn\KA11.RF".
 std::string record_file_name(const std::string& dos_path, int length);
 
 // Growth on every open of a record file: when the file open as `number` holds no more records
@@ -136,8 +138,7 @@ std::string decode_pass_marks(int16_t marks_low, int16_t marks_high);
 
 // --- Name records --------------------------------------------------------------------------------
 
-// RecordFolder\name.RF, and one record of it with no name and no extra seconds.
-std::string name_record_path();
+// One record of name.RF with no name and no extra seconds.
 std::string empty_name_record();
 // The extra seconds typed after a name ("+120"), 0 to 32767: a number beyond the field is kept
 // as its largest value, digits beyond any number too, and a negative one as 0.

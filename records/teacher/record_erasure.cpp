@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "records/record_blocks.h"
+#include "records/record_paths.h"
 #include "records/records.h"
 #include "records/teacher/teacher_screens.h"
 #include "state/catalogue.h"
@@ -24,10 +25,6 @@ namespace pk {
 namespace {
 
 constexpr int kCheckedFile = 3;  // a file read to see whether it holds any record
-
-std::string unit_stem(const std::string& folder) {
-  return shared.RecordFolder + "\\" + folder + "\\" + main_state.CurrentCode;
-}
 
 }  // namespace
 
@@ -64,25 +61,28 @@ void ShowErasureTarget() {
   locate_cursor(2, 14);
   BOX0(28, 1);
   print_using("  &              & &                 &", fit_text(teacher.HeaderUnitTitle, 16),
-              fit_text(unit_stem("RFn") + ".RF", 19));
+              fit_text(unit_records_path(main_state.CurrentCode, kUnitRecordExtension), 19));
   locate_cursor(2, 16);
-  print_text(shared.RecordFolder + "\\RFnBack に バックアップします");
+  print_text(backup_folder() + " に バックアップします");
 }
 
 void MoveUnitFilesToBackup() {
-  const std::string source = unit_stem("RFn");
-  const std::string backup = unit_stem("RFnBack");
+  const std::string& code = main_state.CurrentCode;
+  const std::string source = unit_records_path(code, kUnitRecordExtension);
+  const std::string times_table = unit_records_path(code, kTimesTableExtension);
   locate_cursor(2, 14);
   BOX0(28, 1);
   // While the header names no unit there is no file of it ("-.RF" is never made).
-  if (NamesUnit(main_state.CurrentCode) && file_exists(source + ".RF")) {
-    MoveToBackup(source + ".RF", backup + ".RF", std::string(kUnitRecordLength, '\0'));
+  if (NamesUnit(code) && file_exists(source)) {
+    MoveToBackup(source, backup_path(code, kUnitRecordExtension),
+                 std::string(kUnitRecordLength, '\0'));
   } else {
     locate_cursor(2, 14);
-    print_text(source + ".RF" + "なし");
+    print_text(source + "なし");
   }
-  if (main_state.CurrentCode == "JYOU31" && file_exists(source + ".RF2"))
-    MoveToBackup(source + ".RF2", backup + ".RF2", std::string(4, '\0') + std::string(96, '0'));
+  if (code == "JYOU31" && file_exists(times_table))
+    MoveToBackup(times_table, backup_path(code, kTimesTableExtension),
+                 std::string(4, '\0') + std::string(96, '0'));
 }
 
 void EraseCurrentUnit() {
@@ -99,14 +99,14 @@ void EraseCurrentUnit() {
   print_text("「", t.HeaderUnitTitle, "」");
   print_text("  ", record_state.RecordPathTail, main_state.CurrentCode);
   if (!ConfirmErasure()) return;
-  ensure_folder(shared.RecordFolder + "\\RFnBack");
+  ensure_folder(backup_folder());
   MoveUnitFilesToBackup();
 }
 
 void EraseUnitRecords() {
   ShowErasureTarget();
   if (!ConfirmErasure()) return;
-  ensure_folder(shared.RecordFolder + "\\RFnBack");
+  ensure_folder(backup_folder());
   if (teacher.EraseScope == "単元") {
     MoveUnitFilesToBackup();
     return;

@@ -42,13 +42,13 @@ class Maintenance : public TeacherTest {
 TEST_F(Maintenance, TheCorrectionScreenShowsTheLegendTheTraceAndOneLearner) {
   fixture();
   put("/pk/name.RF", names_file({{1, "ながいなまえです"}}));
-  record_state.RecordPathTail = "\\pk\\Rfn\\KA11.RF";
+  record_state.RecordPathTail = "\\pk\\RFn\\KA11.RF";
   then("0", [&] {
     save_png("record-correction");
     const char* legend[] = {"/:全て ｢0｣", "*:全て ｢1｣", "-:０に変更", "+:１に変更",
                             ".:挑戦→０",  "5:記録 go!", "0:中    止"};
     for (int n = 0; n < 7; ++n) EXPECT_EQ(row_from(4 + n, 29), utf8(legend[n]));
-    EXPECT_EQ(row_text(12), utf8("1年1組\\pk\\Rfn\\KA11.RFKA11<RFN1$"));
+    EXPECT_EQ(row_text(12), utf8("1年1組\\pk\\RFn\\KA11.RFKA11<RFN1$"));
     EXPECT_EQ(row_text(15), utf8("( 1)↓↑/ 1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 try"));
     EXPECT_EQ(window_text_cell(0, 15).colour, 9);
     EXPECT_EQ(row_text(16),
@@ -145,7 +145,7 @@ TEST_F(Maintenance, TheOneUnitErasureMovesTheFileIntoTheBackupFolder) {
   then("5", [&] {
     save_png("erasure-one-unit");
     EXPECT_EQ(row_from(13, 2), utf8("消去 1年  1組 単元 「たしざん(1)」"));
-    EXPECT_EQ(row_text(14), utf8("  \\pk\\Rfn\\KA11.RFKA11"));
+    EXPECT_EQ(row_text(14), utf8("  \\pk\\RFn\\KA11.RFKA11"));
     EXPECT_EQ(row_from(20, 6), utf8("( 5:消去(初期化)go!  0:中 止 )"));
   });
   EXPECT_TRUE(run(EraseCurrentUnit));
