@@ -101,7 +101,7 @@ void save_grid_time() {
   const long k = record_number();
   // Only this set's byte changes: the other sets keep what is stored now, which another
   // workstation of the same learner may have written since the learner was entered.
-  with_record_locked(kGridTimeFile, k, [&] {
+  update_record_in_place(kGridTimeFile, k, open_grid_time_file, [&] {
     get_record(kGridTimeFile, k);
     for (int j = 1; j <= 32; ++j) {
       if (j != set) times[j] = static_cast<unsigned char>(grid_time_field[j - 1]);

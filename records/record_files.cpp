@@ -78,6 +78,16 @@ void grow_record_file_to(int number, const std::string& dos_path, const std::str
   });
 }
 
+void update_record_in_place(int number, long k, const std::function<void()>& reopen,
+                            const std::function<void()>& change) {
+  for (int tries = 1; !with_record_locked(number, k, change); ++tries) {
+    // Each try follows an erasure by a teacher: far fewer than this.
+    if (tries == 1000) raise_error(kErrDeviceIO, "the record file keeps being moved away");
+    close_file(number);
+    reopen();
+  }
+}
+
 void show_record_status(const std::string& text) {
   if (record_state.KeptFontSize != 0) return;
   set_colour(1, 0);
@@ -151,7 +161,7 @@ void encode_unit_record() {
 
 void update_unit_record(const std::function<void()>& change) {
   const long k = record_number();
-  with_record_locked(kUnitRecordFile, k, [&] {
+  update_record_in_place(kUnitRecordFile, k, open_unit_record_file, [&] {
     get_record(kUnitRecordFile, k);
     decode_unit_record();
     change();

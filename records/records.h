@@ -107,6 +107,13 @@ void grow_record_file(int number, const std::string& dos_path, const std::string
 void grow_record_file_to(int number, const std::string& dos_path, const std::string& empty_record,
                          long needed, long block_end);
 
+// A read-modify-write of record k of the open record file `number` under the record's lock
+// (with_record_locked). When an erasure has moved the file away since it was opened, the file is
+// closed, opened again by `reopen` (made and grown as its opener does) and the change is made in
+// the file now at its place, so no result lands in a backup or in a deleted file.
+void update_record_in_place(int number, long k, const std::function<void()>& reopen,
+                            const std::function<void()>& change);
+
 // "RF open", "nRF open" at (0, 11) in text colour 1 over a black strip 12 cells wide; nothing
 // while the auxiliary menu is open.
 void show_record_status(const std::string& text);

@@ -177,7 +177,7 @@ void save_times_table_record() {
   if (main_state.RunSelection == 33 || !is_recorded_learner()) return;
   open_times_table_file();
   const long k = record_number();
-  with_record_locked(kTimesTableFile, k, [k] {
+  update_record_in_place(kTimesTableFile, k, open_times_table_file, [k] {
     get_record(kTimesTableFile, k);
     const std::string digits = merged_diagnosis(fields.Diagnosis, k);
     set_field(fields.Reserved, pack_int16(0));

@@ -1,5 +1,6 @@
-// [3](3) 名前記録, "3" 名前消去: the name file moved to RecordFolder\nameBack.RF; the next opening
-// makes it again with blank names (and no extra seconds) for the whole school.
+// [3](3) 名前記録, "3" 名前消去: the name file moved to RecordFolder\nameBack.RF (the backup it
+// displaces into RFnBack\<yyyymmdd-hhmmss>, as the record erasure does); the next opening makes
+// it again with blank names (and no extra seconds) for the whole school.
 #include "drill_common/pkw.h"
 #include "platform/events.h"
 #include "platform/files.h"
@@ -26,6 +27,7 @@ void EraseNames() {
   BOX0(28, 1);
   if (!go) return;
   if (file_exists(names)) {
+    PrepareBackupFolder();
     MoveToBackup(names, name_backup_path(), empty_name_record());
   } else {
     locate_cursor(2, 14);

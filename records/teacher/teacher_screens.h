@@ -218,10 +218,17 @@ void EraseNames();
 bool ConfirmErasure();
 void ShowErasureTarget();
 void MoveUnitFilesToBackup();
-// Whether a record file holds nothing but records equal to `empty_record` (or zero bytes).
-bool HoldsNoRecord(const std::string& path, const std::string& empty_record);
-// The file copied over `backup` (completely, on disk) and then deleted; a file that holds no
-// record replaces no backup that exists: it is only deleted.
+// RFnBack made when missing, and the temporary files of copies and rewrites left there and in
+// RecordFolder by a kill an hour or more ago removed.
+void PrepareBackupFolder();
+// Whether the open record file `number` holds nothing but records equal to `empty_record` (or
+// zero bytes), read piece by piece.
+bool HoldsNoRecord(int number, const std::string& empty_record);
+// The backup moved into RFnBack\<yyyymmdd-hhmmss> (the moment of now; "-2", "-3" ... when that
+// folder holds the name already).
+void RetireBackup(const std::string& backup);
+// The file renamed to `backup`, under a lock of the whole file; an existing backup is retired
+// first. A file that holds no record displaces no backup that exists: it is only deleted.
 void MoveToBackup(const std::string& source, const std::string& backup,
                   const std::string& empty_record);
 
