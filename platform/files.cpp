@@ -78,8 +78,11 @@ struct OpenFile {
   size_t pos = 0;
   off_t next = 0;
   bool at_end = false;
-  int locks = 0;   // mode 6: how its records are locked, 0 until the first lock (kLocks...)
-  int length = 0;  // mode 6: record length, buffer and fields
+  off_t end_mark = -1;   // where a byte 26 ended the text
+  long line_ends = 0;    // line ends read past
+  bool in_line = false;  // bytes read past the last of them
+  int locks = 0;         // mode 6: how its records are locked, 0 until the first lock (kLocks...)
+  int length = 0;        // mode 6: record length, buffer and fields
   std::string buffer;
   std::vector<Field> fields;
 };
@@ -377,11 +380,13 @@ void open_text_for_reading(OpenFile& f, const HostPath& p, const std::string& na
 bool read_more(OpenFile& f) {
   if (f.at_end) return false;
   char chunk[kReadChunk];
-  size_t n = read_at(f.fd, chunk, sizeof chunk, f.next, f.path);
+  const size_t read = read_at(f.fd, chunk, sizeof chunk, f.next, f.path);
+  size_t n = read;
   f.next += static_cast<off_t>(n);
   if (n == 0) f.at_end = true;
   if (const void* mark = std::memchr(chunk, kEndOfFileByte, n)) {
     n = static_cast<size_t>(static_cast<const char*>(mark) - chunk);
+    f.end_mark = f.next - static_cast<off_t>(read) + static_cast<off_t>(n);
     f.at_end = true;
   }
   f.text.append(chunk, n);
@@ -402,7 +407,10 @@ bool pass_over_line(OpenFile& f, const char* ends) {
     const std::string_view piece(chunk, n);
     const size_t end = piece.find_first_of(ends);
     const size_t mark = piece.find(kEndOfFileByte);
-    if (mark != std::string_view::npos && (end == std::string_view::npos || mark < end)) break;
+    if (mark != std::string_view::npos && (end == std::string_view::npos || mark < end)) {
+      f.end_mark = f.next + static_cast<off_t>(mark);
+      break;
+    }
     if (end == std::string_view::npos) {
       f.next += static_cast<off_t>(n);
       continue;
@@ -581,6 +589,8 @@ std::string line_input_file(int number) {
   const size_t end = std::min(t.find_first_of("\r\n", f.pos), t.size());
   std::string line = t.substr(f.pos, end - f.pos);
   f.pos = t.compare(end, 2, "\r\n") == 0 ? end + 2 : std::min(end + 1, t.size());
+  f.in_line = end == t.size();
+  if (!f.in_line) ++f.line_ends;
   return line;
 }
 
@@ -603,6 +613,8 @@ std::string input_from_file(int number) {
   }
   while (f.pos < t.size() && t[f.pos] != ',' && t[f.pos] != '\n') ++f.pos;
   if (f.pos < t.size()) ++f.pos;  // the comma or the line end
+  f.in_line = t[f.pos - 1] != '\n';
+  if (!f.in_line) ++f.line_ends;
   if (!item.empty() && item.back() == '\r') item.pop_back();
   return item;
 }
@@ -611,6 +623,17 @@ bool end_of_file(int number) {
   OpenFile& f = reading_slot(number);
   if (f.pos >= f.text.size()) read_more(f);
   return f.pos >= f.text.size();
+}
+
+long lines_read(int number) {
+  const OpenFile& f = reading_slot(number);
+  return f.line_ends + (f.in_line ? 1 : 0);
+}
+
+bool ended_before_its_end(int number) {
+  OpenFile& f = reading_slot(number);
+  struct stat st;
+  return f.end_mark >= 0 && ::fstat(f.fd, &st) == 0 && f.end_mark + 1 < st.st_size;
 }
 
 long long file_length(int number) {

@@ -61,8 +61,14 @@ std::string line_input_file(int number);
 // the next comma is dropped).
 std::string input_from_file(int number);
 bool end_of_file(int number);
+// The lines a text file's reading has gone into so far (a last line without its line end
+// included), and whether a byte 26 ended the text before the file's last byte.
+long lines_read(int number);
+bool ended_before_its_end(int number);
 // The length in bytes of an open file, as it is now.
 long long file_length(int number);
+// No editor makes a settings file this large: a larger one is refused, not read.
+constexpr long long kLongestSettingsFile = 1 << 20;
 
 // Fields of a random-access file's record buffer, in order from its first byte. Each variable
 // mirrors its bytes of the buffer: field_record and get_record fill it, set_field writes both.

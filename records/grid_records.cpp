@@ -131,6 +131,7 @@ void draw_grid_time_graph() {
 
 void erase_grid_records() {
   const TeacherSettings codes = teacher_settings();
+  if (!codes.Known) return;  // the codes kept from this account open nothing
   fill_box(at(0, 0), at(639, 479), 1);
   // Each key is judged as it arrives: a wrong one returns at once, with it in TypedText.
   for (int i = 0; i < 2; ++i) {

@@ -234,8 +234,12 @@ int16_t stored_extra_seconds() {
   return std::max<int16_t>(unpack_int16(record_state.name_fields.ExtraSeconds), 0);
 }
 
-std::string name_without_quotes(std::string name) {
-  std::replace(name.begin(), name.end(), '"', '\'');
+std::string storable_name(std::string name) {
+  for (char& c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == '"') c = '\'';
+    if (b < 0x20 || b == 0x7F) c = ' ';
+  }
   return name;
 }
 
@@ -251,7 +255,7 @@ void save_name_record(const std::string& typed) {
   }
   open_name_record_file();
   RecordState& r = record_state;
-  set_field(r.name_fields.LearnerName, name_without_quotes(name));
+  set_field(r.name_fields.LearnerName, storable_name(name));
   set_field(r.name_fields.ExtraSeconds, pack_int16(extra));
   put_record(kNameRecordFile, record_number());
   close_file(kNameRecordFile);

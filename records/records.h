@@ -71,6 +71,10 @@ struct RecordState {
   int16_t TimesTablePasses = 0;
   // The path without its drive of the unit, name or grid-time record file opened last.
   std::string RecordPathTail;
+  // The class record screen has said that the record folder takes no byte-range locks; a
+  // message has said that teacher.ini is too large to be read.
+  bool LockNoticeGiven = false;
+  bool TeacherFileTooLargeSaid = false;
 
   UnitRecordFields unit_fields;
   NameRecordFields name_fields;
@@ -157,12 +161,15 @@ int16_t stored_extra_seconds();
 void open_name_record_file();
 // The learner's LearnerName and ExtraSeconds; nothing for learner 77.
 void read_name_record();
-// A name with each double quote replaced by "'": the name list marks an entry that holds a
-// comma with quotes and has no way to write a quote inside one (a name `x",10103=y` would rename
-// learner 3 when the list is read back). 0x22 is never the second byte of a character.
-std::string name_without_quotes(std::string name);
-// Stores a typed "name" or "name+seconds" (a "+" from byte 5 on ends the name; quotes go, see
-// name_without_quotes) as the learner's name record. Nothing for a number that is no learner's
+// A name as the name file and the name list may hold it: each double quote replaced by "'" (the
+// list marks an entry that holds a comma with quotes and has no way to write a quote inside one:
+// a name `x",10103=y` would rename learner 3 when the list is read back), and each control byte
+// (below 0x20, and 0x7F) by a blank (a CR LF in a name would end its line of the list, and the
+// rest would be read as another learner's entry; a byte 26 would end the list there). None of
+// these bytes is ever the second byte of a character.
+std::string storable_name(std::string name);
+// Stores a typed "name" or "name+seconds" (a "+" from byte 5 on ends the name; see
+// storable_name) as the learner's name record. Nothing for a number that is no learner's
 // (77 included).
 void save_name_record(const std::string& typed);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include "main/dispatch.h"
 #include "records/record_screens.h"
 #include "tests/main/program_session.h"
@@ -188,6 +190,26 @@ TEST_F(ProgramTest, AnUnusableRecordFolderStopsTheStart) {
     EXPECT_EQ(row(3), U("c:\\pk\\menu.ini"));
     EXPECT_EQ(bytes_of("/c/pk/menu.ini"), c.bytes);
   }
+}
+
+// A settings file larger than any editor makes (40 GB, nearly all of it a hole): the start stops
+// with a message naming it instead of reading it whole, and the file stays as it was.
+TEST_F(ProgramTest, AHugeSettingsFileStopsTheStartWithAMessage) {
+  mkdirs("/c/pk");
+  ASSERT_TRUE(write_sparse_host_file(root_ + "/c/pk/menu.ini", kFirstStartFile, 40LL << 30));
+  bool message = false;
+  EXPECT_EQ(run_entry(program_main,
+                      [&] {
+                        message = window().canvas.get(320, 240) == 14;  // a message's silver body
+                        if (const char* dir = std::getenv("PK_TEST_PNG_DIR"))
+                          write_window_png(std::string(dir) + "/program-huge-settings.png");
+                        session_->backend.queue(script_keys("<Enter>").front());
+                      }),
+            0);
+  EXPECT_TRUE(message);
+  struct stat st;
+  ASSERT_EQ(stat((root_ + "/c/pk/menu.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, 40LL << 30);
 }
 
 TEST_F(ProgramTest, SoundFallsBackToTheRecordFolderAndCopiesTheWaves) {
