@@ -1,9 +1,11 @@
 // Start-up as a pupil and a teacher meet it: the settings search, the first start, the sound
 // check, the help key, the contents step.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <ctime>
 
 #include "main/dispatch.h"
 #include "records/record_screens.h"
@@ -210,6 +212,25 @@ TEST_F(ProgramTest, AHugeSettingsFileStopsTheStartWithAMessage) {
   struct stat st;
   ASSERT_EQ(stat((root_ + "/c/pk/menu.ini").c_str(), &st), 0);
   EXPECT_EQ(st.st_size, 40LL << 30);
+}
+
+// What rewrites and copies cut short by a kill left behind goes at the start once it is an hour
+// old; a rewrite of another workstation that is under way stays.
+TEST_F(ProgramTest, TheStartRemovesStaleTemporaryFiles) {
+  mkdirs("/c/pk/RFnBack");
+  put("/c/pk/menu.ini", kFirstStartFile);
+  const char* stale[] = {"/c/pk/.menu.ini.4242.1.pk-tmp", "/c/pk/RFnBack/.KA11.RF.77.2.pk-tmp"};
+  for (const char* rel : stale) {
+    put(rel, std::string(1000, 'x'));
+    const time_t old = time(nullptr) - 2 * 3600;
+    const timespec times[2] = {{old, 0}, {old, 0}};
+    utimensat(AT_FDCWD, (root_ + rel).c_str(), times, 0);
+  }
+  put("/c/pk/.name.txt.4243.1.pk-tmp", "under way");
+  keys("0");
+  EXPECT_EQ(run(), -1);
+  for (const char* rel : stale) EXPECT_FALSE(exists(rel)) << rel;
+  EXPECT_TRUE(exists("/c/pk/.name.txt.4243.1.pk-tmp"));
 }
 
 TEST_F(ProgramTest, SoundFallsBackToTheRecordFolderAndCopiesTheWaves) {
