@@ -143,7 +143,8 @@ Next AskSet() {
     ReadCode();
     const std::string& code = shared.TypedText;
     if (m.GridMode) {
-      if (code == teacher_settings().GridEraseEntry) erase_grid_records();  // leaves its last key
+      const TeacherSettings codes = teacher_settings();
+      if (codes.Known && code == codes.GridEraseEntry) erase_grid_records();  // leaves its last key
       if (trim_text(code) != "0") {
         shared.SessionMode = kSessionGrid;
         const int first = find_text(1, r.PassMarks, "0");

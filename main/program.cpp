@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/start_phases.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "records/record_screens.h"
 #include "records/teacher/teacher_screens.h"
 #include "state/main_state.h"
@@ -19,6 +20,15 @@
 namespace pk {
 
 namespace {
+
+// Rewrites and copies cut short by a kill leave their temporary files behind, which pile up on a
+// share: those an hour old or more go at every start.
+void RemoveStaleTemporaryFiles() {
+  constexpr int kHour = 3600;
+  for (const std::string& folder :
+       {shared.ProgramFolder, shared.ProgramFolder + "\\box", shared.RecordFolder, backup_folder()})
+    remove_stale_temporary_files(folder, kHour);
+}
 
 void StartUp() {
   set_window_size(639, 479);
@@ -34,6 +44,7 @@ void StartUp() {
   mark_phase("catalogue");
   ReadSettings();
   set_print_folder(shared.RecordFolder);  // a sheet no printer takes is kept with the records
+  RemoveStaleTemporaryFiles();
   set_auxiliary_menu(RunAuxiliaryMenu);
   mark_phase("settings search");
   CheckSound();

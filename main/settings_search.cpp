@@ -178,6 +178,11 @@ void ReadSettings() {
       }
       failed = e.number();
     }
+    if (failed == 0 && file_length(1) > kLongestSettingsFile) {
+      // No editor makes such a file: it is kept as it is, and the start stops saying why.
+      close_file(1);
+      stop_program(m.SettingsPath + " は大きすぎます (1 MB まで)。");
+    }
     if (failed == 0) {
       try {
         ParseSettings();

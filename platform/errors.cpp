@@ -17,6 +17,8 @@ std::string error_message(int number) {
       return "プロシージャの呼び出し、または引数が不正です。";
     case kErrOverflow:
       return "オーバーフローしました。";
+    case kErrOutOfMemory:
+      return "メモリが不足しています。";
     case kErrSubscript:
       return "インデックスが有効範囲にありません。";
     case kErrDivisionByZero:

@@ -10,6 +10,7 @@ enum ErrorNumber : int {
   kErrOutOfData = 4,        // read past the last row of a unit's table
   kErrIllegalCall = 5,      // invalid argument
   kErrOverflow = 6,         // value does not fit a 16-bit field
+  kErrOutOfMemory = 7,      // an allocation failed
   kErrSubscript = 9,        // index out of range
   kErrDivisionByZero = 11,  // \ or MOD by 0
   kErrBadFileNumber = 52,   // file number not open / out of 1-255

@@ -1,7 +1,9 @@
 #include "platform/events.h"
 
 #include <deque>
+#include <exception>
 #include <map>
+#include <new>
 #include <vector>
 
 #include "platform/backend.h"
@@ -300,6 +302,17 @@ int run_program(ProgramEntry entry) {
     } catch (const PkError& e) {
       message_box("エラー", {"実行時エラー '" + std::to_string(e.number()) + "':",
                              error_message(e.number())});
+      return 1;
+    } catch (const ProgramEnd&) {
+      throw;
+    } catch (const WindowClosed&) {
+      throw;
+    } catch (const std::bad_alloc&) {
+      message_box("エラー", {"実行時エラー '7':", error_message(kErrOutOfMemory)});
+      return 1;
+    } catch (const std::exception& e) {
+      // Whatever else nothing caught is said too: a window that just vanishes tells nobody why.
+      message_box("エラー", {"プログラムを中断しました。", e.what()});
       return 1;
     }
   } catch (const ProgramEnd& e) {

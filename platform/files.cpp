@@ -1,16 +1,23 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <limits>
 #include <map>
+#include <string_view>
 
 #include "platform/dos_path.h"
 #include "platform/errors.h"
@@ -22,6 +29,11 @@ namespace {
 
 constexpr char kEndOfFileByte = 26;
 constexpr int kMaxRecordLength = 32767;
+// A text file is read this much at a time, and a line keeps at most this many bytes: what a line
+// holds beyond them (a file that is no text, a file made huge) is passed over up to its line end,
+// so reading never holds more than a few of these in memory, however large the file.
+constexpr size_t kReadChunk = 65536;
+constexpr size_t kLongestLine = 65536;
 
 // A descriptor this scope owns: closed when the scope ends, however it ends. close() closes it
 // earlier and gives the system's error of the close (0 when none), since a share may report a
@@ -59,9 +71,18 @@ struct OpenFile {
   bool has_id = false;
   dev_t dev = 0;
   ino_t ino = 0;
-  std::string text;  // mode 1: the contents up to the first byte 26
+  // Mode 1: the part of the file read and not yet consumed, from `pos` on; `next` is the offset
+  // of the first byte not yet read, and `at_end` says the file holds no more (its end, or the
+  // first byte 26).
+  std::string text;
   size_t pos = 0;
-  int length = 0;  // mode 6: record length, buffer and fields
+  off_t next = 0;
+  bool at_end = false;
+  off_t end_mark = -1;   // where a byte 26 ended the text
+  long line_ends = 0;    // line ends read past
+  bool in_line = false;  // bytes read past the last of them
+  int locks = 0;         // mode 6: how its records are locked, 0 until the first lock (kLocks...)
+  int length = 0;        // mode 6: record length, buffer and fields
   std::string buffer;
   std::vector<Field> fields;
 };
@@ -241,6 +262,25 @@ void refuse_read_only(const HostPath& p) {
     raise_error(kErrPermission, "write-protected: " + p.path);
 }
 
+// A temporary file of make_temp: "." + the target's name + "." + a process number + "." + a count +
+// ".pk-tmp".
+bool is_temporary_name(const std::string& name) {
+  const std::string suffix = ".pk-tmp";
+  if (name.size() < 2 + suffix.size() || name[0] != '.' ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  // Two groups of digits before the suffix, each after a dot.
+  size_t end = name.size() - suffix.size();
+  for (int group = 0; group < 2; ++group) {
+    const size_t dot = name.rfind('.', end - 1);
+    if (dot == std::string::npos || dot == 0 || dot + 1 == end ||
+        name.find_first_not_of("0123456789", dot + 1) < end)
+      return false;
+    end = dot;
+  }
+  return true;
+}
+
 // A new file beside target, to be renamed over it when complete: it takes target's permissions,
 // or a new file's.
 Descriptor make_temp(const HostPath& target, std::string& temp) {
@@ -327,21 +367,86 @@ void open_text_for_reading(OpenFile& f, const HostPath& p, const std::string& na
   if (!p.found || !is_regular(p.path))
     raise_error(kErrPathNotFound, "file missing: " + shown(name));
   // Never waits in the open: a FIFO put in the file's place since the test is refused below.
-  const Descriptor fd(::open(p.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  Descriptor fd(::open(p.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.is_open()) raise_os_error(errno, p.path);
   struct stat st;
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
     raise_error(kErrPathNotFound, "file missing: " + shown(name));
   remember_id(f, st);
-  char chunk[65536];
-  for (off_t at = 0;;) {
-    const size_t n = read_at(fd.get(), chunk, sizeof chunk, at, p.path);
-    f.text.append(chunk, n);
-    at += static_cast<off_t>(n);
-    if (n < sizeof chunk) break;
+  f.fd = fd.release();  // the slot owns it from here: the file is read as the program goes on
+}
+
+// The next piece of a text file after what is read; false when the file holds no more.
+bool read_more(OpenFile& f) {
+  if (f.at_end) return false;
+  char chunk[kReadChunk];
+  const size_t read = read_at(f.fd, chunk, sizeof chunk, f.next, f.path);
+  size_t n = read;
+  f.next += static_cast<off_t>(n);
+  if (n == 0) f.at_end = true;
+  if (const void* mark = std::memchr(chunk, kEndOfFileByte, n)) {
+    n = static_cast<size_t>(static_cast<const char*>(mark) - chunk);
+    f.end_mark = f.next - static_cast<off_t>(read) + static_cast<off_t>(n);
+    f.at_end = true;
   }
-  const size_t mark = f.text.find(kEndOfFileByte);
-  if (mark != std::string::npos) f.text.resize(mark);
+  f.text.append(chunk, n);
+  return n > 0;
+}
+
+// Passes over the rest of a line too long to keep, up to its line end (one of `ends`), which is
+// read together with what follows it; false when the file ends first. Stretches the file system
+// keeps as holes hold only zero bytes, no line end and no byte 26, and are skipped unread.
+bool pass_over_line(OpenFile& f, const char* ends) {
+  char chunk[kReadChunk];
+  while (!f.at_end) {
+    const off_t data = ::lseek(f.fd, f.next, SEEK_DATA);
+    if (data < 0 && errno == ENXIO) break;  // nothing but a hole up to the end
+    if (data > f.next) f.next = data;
+    const size_t n = read_at(f.fd, chunk, sizeof chunk, f.next, f.path);
+    if (n == 0) break;
+    const std::string_view piece(chunk, n);
+    const size_t end = piece.find_first_of(ends);
+    const size_t mark = piece.find(kEndOfFileByte);
+    if (mark != std::string_view::npos && (end == std::string_view::npos || mark < end)) {
+      f.end_mark = f.next + static_cast<off_t>(mark);
+      break;
+    }
+    if (end == std::string_view::npos) {
+      f.next += static_cast<off_t>(n);
+      continue;
+    }
+    f.next += static_cast<off_t>(end);
+    return read_more(f);
+  }
+  f.at_end = true;
+  return false;
+}
+
+// Makes what is read hold the line at pos whole with its line end (one of `ends`; after a CR
+// also the byte that follows it), or everything up to the end of the file. A line longer than
+// kLongestLine keeps its first kLongestLine bytes and goes on at its line end.
+void read_line(OpenFile& f, const char* ends) {
+  if (f.pos >= kReadChunk) {
+    f.text.erase(0, f.pos);
+    f.pos = 0;
+  }
+  size_t scanned = f.pos;
+  for (;;) {
+    const size_t end = f.text.find_first_of(ends, scanned);
+    if (end != std::string::npos) {
+      if (f.text[end] != '\r' || end + 1 < f.text.size() || !read_more(f)) return;
+      scanned = end;
+      continue;
+    }
+    scanned = f.text.size();
+    if (scanned - f.pos >= kLongestLine) {
+      f.text.resize(f.pos + kLongestLine);
+      scanned = f.text.size();
+      if (!pass_over_line(f, ends)) return;
+      continue;
+    }
+    if (!read_more(f)) return;
+  }
 }
 
 // Where appended text goes: after the last byte, or over it when it is an end-of-file byte.
@@ -478,16 +583,20 @@ void print_using_to_file(int number, const std::string& tmpl, const std::vector<
 
 std::string line_input_file(int number) {
   OpenFile& f = reading_slot(number);
+  read_line(f, "\r\n");
   if (f.pos >= f.text.size()) raise_error(kErrInputPastEnd, "file " + std::to_string(number));
   const std::string& t = f.text;
   const size_t end = std::min(t.find_first_of("\r\n", f.pos), t.size());
   std::string line = t.substr(f.pos, end - f.pos);
   f.pos = t.compare(end, 2, "\r\n") == 0 ? end + 2 : std::min(end + 1, t.size());
+  f.in_line = end == t.size();
+  if (!f.in_line) ++f.line_ends;
   return line;
 }
 
 std::string input_from_file(int number) {
   OpenFile& f = reading_slot(number);
+  read_line(f, "\n");  // an item ends at a comma or at the end of its line
   const std::string& t = f.text;
   if (f.pos >= t.size()) raise_error(kErrInputPastEnd, "file " + std::to_string(number));
   while (f.pos < t.size() && t[f.pos] == ' ') ++f.pos;
@@ -504,13 +613,34 @@ std::string input_from_file(int number) {
   }
   while (f.pos < t.size() && t[f.pos] != ',' && t[f.pos] != '\n') ++f.pos;
   if (f.pos < t.size()) ++f.pos;  // the comma or the line end
+  f.in_line = t[f.pos - 1] != '\n';
+  if (!f.in_line) ++f.line_ends;
   if (!item.empty() && item.back() == '\r') item.pop_back();
   return item;
 }
 
 bool end_of_file(int number) {
-  const OpenFile& f = reading_slot(number);
+  OpenFile& f = reading_slot(number);
+  if (f.pos >= f.text.size()) read_more(f);
   return f.pos >= f.text.size();
+}
+
+long lines_read(int number) {
+  const OpenFile& f = reading_slot(number);
+  return f.line_ends + (f.in_line ? 1 : 0);
+}
+
+bool ended_before_its_end(int number) {
+  OpenFile& f = reading_slot(number);
+  struct stat st;
+  return f.end_mark >= 0 && ::fstat(f.fd, &st) == 0 && f.end_mark + 1 < st.st_size;
+}
+
+long long file_length(int number) {
+  const OpenFile& f = open_slot(number);
+  struct stat st;
+  if (::fstat(f.fd, &st) != 0) raise_os_error(errno, f.path);
+  return static_cast<long long>(st.st_size);
 }
 
 void field_record(int number, const std::vector<Field>& fields) {
@@ -566,6 +696,29 @@ std::string read_records(int number, long first, long count) {
 
 int record_length(int number) { return record_slot(number).length; }
 
+void scan_stored_bytes(
+    int number, const std::function<bool(long long offset, const std::string& bytes)>& each) {
+  const OpenFile& f = record_slot(number);
+  struct stat st;
+  if (::fstat(f.fd, &st) != 0) raise_os_error(errno, f.path);
+  std::string piece;
+  for (off_t at = 0; at < st.st_size;) {
+    off_t data = ::lseek(f.fd, at, SEEK_DATA);
+    if (data < 0 && errno == ENXIO) return;  // only a hole is left
+    if (data < 0) data = at;                 // a file system that tells no holes: all is data
+    off_t hole = data < st.st_size ? ::lseek(f.fd, data, SEEK_HOLE) : st.st_size;
+    if (hole < 0 || hole > st.st_size) hole = st.st_size;
+    for (off_t p = data; p < hole;) {
+      piece.resize(static_cast<size_t>(std::min<off_t>(hole - p, kReadChunk)));
+      piece.resize(read_at(f.fd, piece.data(), piece.size(), p, f.path));
+      if (piece.empty()) return;  // cut short since it was measured
+      if (!each(static_cast<long long>(p), piece)) return;
+      p += static_cast<off_t>(piece.size());
+    }
+    at = hole > data ? hole : data + 1;
+  }
+}
+
 const std::map<std::string, FileUse>& file_use() { return use_table(); }
 
 void reset_file_use() { use_table().clear(); }
@@ -583,34 +736,242 @@ void put_record(int number, long k) {
   ++use_table()[f.path].writes;
 }
 
-void with_record_locked(int number, long k, const std::function<void()>& body) {
-  const OpenFile& f = record_slot(number);
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-  lock.l_start = record_offset(f, k);
-  lock.l_len = f.length;
-  const int fd = f.fd;
-  // Where the file system keeps no locks (a share mounted without a lock service, ENOLCK) or
-  // refuses this one, body runs unlocked: the read-modify-write still narrows the window, and a
-  // result saved unlocked is better than a program ended with it unsaved.
-  bool locked = true;
-  while (::fcntl(fd, F_SETLKW, &lock) != 0) {
-    if (errno == EINTR) continue;
-    locked = false;
-    break;
+namespace {
+
+enum Locks : int { kLocksUnknown = 0, kLocksByteRange = 1, kLocksLockFile = 2 };
+
+// The lock file of a record file, beside it.
+std::string lock_file_path(const OpenFile& f) { return f.path + ".pk-lock"; }
+
+int64_t monotonic_ms() {
+  timespec ts;
+  ::clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+void pause_ms(int ms) {
+  timespec ts{ms / 1000, (ms % 1000) * 1000000L};
+  while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {
   }
-  struct Unlock {
-    int fd;
-    struct flock lock;
-    bool locked;
-    ~Unlock() {
-      if (!locked) return;
-      lock.l_type = F_UNLCK;
-      ::fcntl(fd, F_SETLK, &lock);
+}
+
+// Whether the mount that holds a file keeps byte-range locks on this computer only, so that they
+// hold off no other workstation: a cifs share mounted with nobrl, an NFS share with nolock or
+// local locks. Read from /proc/self/mountinfo once per device.
+bool mount_keeps_locks_local(dev_t dev) {
+  static std::map<dev_t, bool> known;
+  const auto it = known.find(dev);
+  if (it != known.end()) return it->second;
+  bool local = false;
+  if (FILE* info = ::fopen("/proc/self/mountinfo", "re")) {
+    const std::string id = std::to_string(major(dev)) + ":" + std::to_string(minor(dev));
+    char* line = nullptr;
+    size_t size = 0;
+    while (!local && ::getline(&line, &size, info) > 0) {
+      // "36 35 98:0 /root /mount options [optional fields] - type source super-options"
+      std::string_view l(line);
+      size_t a = l.find(' ');
+      a = a == std::string_view::npos ? a : l.find(' ', a + 1);
+      if (a == std::string_view::npos || l.substr(a + 1, id.size() + 1) != id + " ") continue;
+      const size_t dash = l.find(" - ");
+      if (dash == std::string_view::npos) continue;
+      const std::string_view tail = l.substr(dash + 3);
+      const std::string_view type = tail.substr(0, tail.find(' '));
+      const bool cifs = type == "cifs" || type == "smb3";
+      const bool nfs = type == "nfs" || type == "nfs4";
+      std::string options(tail.substr(tail.rfind(' ') + 1));
+      while (!options.empty() && (options.back() == '\n' || options.back() == '\r'))
+        options.pop_back();
+      options = "," + options + ",";
+      local = (cifs && (options.find(",nobrl,") != std::string::npos ||
+                        options.find(",nolock,") != std::string::npos)) ||
+              (nfs && (options.find(",nolock,") != std::string::npos ||
+                       options.find(",local_lock=all,") != std::string::npos ||
+                       options.find(",local_lock=posix,") != std::string::npos));
     }
-  } unlock{fd, lock, locked};
+    std::free(line);
+    ::fclose(info);
+  }
+  known[dev] = local;
+  return local;
+}
+
+// How the records of an open file are locked, decided at its first lock: lock files where the
+// mount keeps byte-range locks local, byte-range locks otherwise (until the file system refuses
+// one).
+int locks_of(OpenFile& f) {
+  if (f.locks != kLocksUnknown) return f.locks;
+  struct stat st;
+  const bool local = ::fstat(f.fd, &st) == 0 && mount_keeps_locks_local(st.st_dev);
+  f.locks = local ? kLocksLockFile : kLocksByteRange;
+  return f.locks;
+}
+
+// A failure of a byte-range lock that says the file system takes none (a share without a lock
+// service, ENOLCK; a server that refuses them), not that another program holds it.
+bool refuses_byte_range_locks(int err) {
+  return err != EINTR && err != EDEADLK && err != EAGAIN && err != EACCES;
+}
+
+// The lock file held: made with O_EXCL, which a share that refuses byte-range locks still honours.
+// While another program holds it, the lock waits; a lock file that stays the same file for
+// kStaleLockMs on this computer's own clock was left by a program that ended holding it (a
+// killed workstation) and is taken over. Where no lock file can be made at all (a folder that
+// takes no new file), the body runs unlocked: a result saved unlocked beats one not saved.
+class LockFile {
+ public:
+  static constexpr int64_t kStaleLockMs = 10000;
+
+  explicit LockFile(std::string path) : path_(std::move(path)) {
+    struct stat seen {};
+    int64_t seen_since = 0;
+    int pause = 1;
+    for (;;) {
+      const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd >= 0) {
+        share_with_group(fd);
+        held_ = ::fstat(fd, &mine_) == 0;
+        ::close(fd);
+        return;
+      }
+      if (errno == EINTR) continue;
+      if (errno != EEXIST) return;
+      struct stat now;
+      if (::stat(path_.c_str(), &now) != 0) continue;  // released meanwhile
+      if (!same_lock(now, seen)) {
+        seen = now;
+        seen_since = monotonic_ms();
+      } else if (monotonic_ms() - seen_since >= kStaleLockMs) {
+        struct stat again;
+        if (::stat(path_.c_str(), &again) == 0 && same_lock(again, seen)) ::unlink(path_.c_str());
+        seen = {};
+        continue;
+      }
+      pause_ms(pause);
+      pause = std::min(pause * 2, 8);
+    }
+  }
+  ~LockFile() {
+    struct stat now;
+    // Only this program's own lock file goes: one taken over from it stays its new holder's.
+    if (held_ && ::stat(path_.c_str(), &now) == 0 && now.st_dev == mine_.st_dev &&
+        now.st_ino == mine_.st_ino)
+      ::unlink(path_.c_str());
+  }
+  LockFile(const LockFile&) = delete;
+  LockFile& operator=(const LockFile&) = delete;
+
+ private:
+  static bool same_lock(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+  }
+  std::string path_;
+  struct stat mine_ {};
+  bool held_ = false;
+};
+
+// A byte-range write lock on [start, start + length) (length 0: to the end, however far), held
+// until the scope ends; held() is false when the file system refused it (f.locks is then the lock
+// file).
+class RangeLock {
+ public:
+  RangeLock(OpenFile& f, off_t start, off_t length) : fd_(f.fd) {
+    lock_.l_type = F_WRLCK;
+    lock_.l_whence = SEEK_SET;
+    lock_.l_start = start;
+    lock_.l_len = length;
+    for (;;) {
+      if (::fcntl(fd_, F_SETLKW, &lock_) == 0) {
+        held_ = true;
+        return;
+      }
+      if (errno == EINTR) continue;
+      if (errno == EDEADLK) {  // the system saw a wait in a circle: the other side gives way soon
+        pause_ms(1);
+        continue;
+      }
+      f.locks = kLocksLockFile;
+      return;
+    }
+  }
+  ~RangeLock() {
+    if (!held_) return;
+    lock_.l_type = F_UNLCK;
+    ::fcntl(fd_, F_SETLK, &lock_);
+  }
+  RangeLock(const RangeLock&) = delete;
+  RangeLock& operator=(const RangeLock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  int fd_;
+  struct flock lock_ {};
+  bool held_ = false;
+};
+
+// Whether the open file is still the one at its path: not deleted and not moved away since it
+// was opened (an erasure moves a record file into the backups while pupils save).
+bool still_in_place(const OpenFile& f) {
+  struct stat open_now;
+  struct stat at_path;
+  return ::fstat(f.fd, &open_now) == 0 && open_now.st_nlink > 0 &&
+         ::stat(f.path.c_str(), &at_path) == 0 && at_path.st_dev == open_now.st_dev &&
+         at_path.st_ino == open_now.st_ino;
+}
+
+enum class Place { kMustStay, kAny };
+
+// body under a lock of [start, start + length) of f: a byte-range lock, or f's lock file.
+bool run_locked(OpenFile& f, off_t start, off_t length, Place place,
+                const std::function<void()>& body) {
+  if (locks_of(f) == kLocksByteRange) {
+    const RangeLock lock(f, start, length);
+    if (lock.held()) {
+      if (place == Place::kMustStay && !still_in_place(f)) return false;
+      body();
+      return true;
+    }
+  }
+  const LockFile lock(lock_file_path(f));
+  if (place == Place::kMustStay && !still_in_place(f)) return false;
   body();
+  return true;
+}
+
+}  // namespace
+
+bool with_record_locked(int number, long k, const std::function<void()>& body) {
+  OpenFile& f = record_slot(number);
+  return run_locked(f, record_offset(f, k), f.length, Place::kMustStay, body);
+}
+
+void with_file_locked(int number, const std::function<void()>& body) {
+  OpenFile& f = record_slot(number);
+  run_locked(f, 0, 0, Place::kAny, body);
+}
+
+RecordLocks record_locks(int number) {
+  OpenFile& f = record_slot(number);
+  if (locks_of(f) == kLocksByteRange) {
+    // A byte no record reaches, tried without waiting: held by another program or taken, either
+    // says the file system keeps such locks.
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = static_cast<off_t>(1) << 40;
+    probe.l_len = 1;
+    int result = 0;
+    while ((result = ::fcntl(f.fd, F_SETLK, &probe)) != 0 && errno == EINTR) {
+    }
+    if (result == 0) {
+      probe.l_type = F_UNLCK;
+      ::fcntl(f.fd, F_SETLK, &probe);
+    } else if (refuses_byte_range_locks(errno)) {
+      f.locks = kLocksLockFile;
+    }
+  }
+  return f.locks == kLocksLockFile ? RecordLocks::kLockFile : RecordLocks::kByteRange;
 }
 
 long record_count(int number) {
@@ -741,6 +1102,67 @@ void copy_file(const std::string& source, const std::string& destination) {
     if (!temp.empty()) ::unlink(temp.c_str());
     throw;
   }
+}
+
+namespace {
+
+void rename_host_file(const std::string& from, const std::string& destination, MoveMode mode) {
+  const HostPath to = resolve_file(destination);
+  if (to.found && is_folder(to.path)) raise_os_error(EISDIR, to.path);
+  if (mode == MoveMode::kKeepDestination) {
+    // No rename over a file there; where the file system cannot say so in the rename itself
+    // (a share), it is asked just before.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.path.c_str(), RENAME_NOREPLACE) == 0)
+      return;
+    if (errno == EEXIST) raise_error(kErrFileExists, shown(destination));
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+      raise_os_error(errno, from + " -> " + to.path);
+    if (to.found) raise_error(kErrFileExists, shown(destination));
+  }
+  if (::rename(from.c_str(), to.path.c_str()) != 0) raise_os_error(errno, from + " -> " + to.path);
+}
+
+}  // namespace
+
+void move_file(const std::string& source, const std::string& destination, MoveMode mode) {
+  const HostPath from = resolve_file(source);
+  if (!from.found || !is_regular(from.path))
+    raise_error(kErrPathNotFound, "file missing: " + shown(source));
+  if (is_open_in_program(from.path))
+    raise_error(kErrFileAlreadyOpen, "file is open: " + shown(source));
+  rename_host_file(from.path, destination, mode);
+}
+
+void move_open_file(int number, const std::string& destination, MoveMode mode) {
+  rename_host_file(open_slot(number).path, destination, mode);
+}
+
+void kill_open_file(int number) {
+  const OpenFile& f = open_slot(number);
+  if (::unlink(f.path.c_str()) != 0) raise_os_error(errno, f.path);
+}
+
+int remove_stale_temporary_files(const std::string& folder, int older_than_seconds) {
+  HostPath p;
+  try {
+    if (!resolve_if_folders_exist(folder, p) || !p.found || !is_folder(p.path)) return 0;
+  } catch (const PkError&) {
+    return 0;  // a drive out of reach holds nothing to tidy
+  }
+  DIR* dir = ::opendir(p.path.c_str());
+  if (dir == nullptr) return 0;
+  const time_t limit = ::time(nullptr) - older_than_seconds;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!is_temporary_name(name)) continue;
+    const std::string path = p.path + "/" + name;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime > limit) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 void kill_file(const std::string& name) {

@@ -51,8 +51,9 @@ void print_to_file(int number, const std::vector<PrintArg>& items, bool stay_on_
 void print_using_to_file(int number, const std::string& tmpl, const std::vector<PrintArg>& values,
                          bool stay_on_line = false);
 
-// Text reading. A line ends at CR LF, at LF or at a CR alone (an old editor's line end); a byte
-// 26 ends the file.
+// Text reading, as the program goes on (a file is never held whole in memory). A line ends at
+// CR LF, at LF or at a CR alone (an old editor's line end); a byte 26 ends the file. A line keeps
+// its first 65536 bytes; the rest of a longer one is passed over.
 // Reading past the end is error 62.
 std::string line_input_file(int number);
 // The next comma-separated item: leading blanks skipped; an unquoted item ends at a comma or
@@ -60,6 +61,14 @@ std::string line_input_file(int number);
 // the next comma is dropped).
 std::string input_from_file(int number);
 bool end_of_file(int number);
+// The lines a text file's reading has gone into so far (a last line without its line end
+// included), and whether a byte 26 ended the text before the file's last byte.
+long lines_read(int number);
+bool ended_before_its_end(int number);
+// The length in bytes of an open file, as it is now.
+long long file_length(int number);
+// No editor makes a settings file this large: a larger one is refused, not read.
+constexpr long long kLongestSettingsFile = 1 << 20;
 
 // Fields of a random-access file's record buffer, in order from its first byte. Each variable
 // mirrors its bytes of the buffer: field_record and get_record fill it, set_field writes both.
@@ -83,6 +92,12 @@ int record_length(int number);
 // get_record reads them. The record buffer and its fields are left as they were. Error 5 for
 // first below 1 or a negative count.
 std::string read_records(int number, long first, long count);
+// Calls `each` with what the open random-access file `number` stores, from its start, in pieces
+// of at most 64 KB and the byte offset of each, until it returns false. Stretches the file system
+// keeps as holes (never written; they read as zero bytes) are passed over unread, so a sparse file
+// of any length is scanned in the time of what it stores.
+void scan_stored_bytes(int number,
+                       const std::function<bool(long long offset, const std::string& bytes)>& each);
 
 // What the program has done with each file since the last reset, by the file's host path: opens
 // (any mode), record reads (one per get_record or read_records) and record writes (put_record).
@@ -96,13 +111,29 @@ const std::map<std::string, FileUse>& file_use();
 void reset_file_use();
 
 // Runs `body` while record k of the random-access file `number` is locked against every other
-// program that locks it this way (a write lock over the record's bytes through fcntl, which
-// network shares that honour locks pass on; the call waits while another holds it), for a
-// read-modify-write of that record: get_record, change, put_record. Where the file system keeps
-// no locks (or refuses one), body runs unlocked. The lock ends with body, however body ends.
+// program that locks it this way, for a read-modify-write of that record: get_record, change,
+// put_record. The call waits while another holds the lock. The lock ends with body, however body
+// ends.
+// The lock is a write lock over the record's bytes through fcntl, which network shares that
+// honour locks pass on. Where the file system refuses such locks (a share without a lock
+// service) or where the mount keeps them on this computer (cifs nobrl, nfs nolock), it is a lock
+// file beside the record file
+// ("<name>.pk-lock", made with O_CREAT | O_EXCL; one for the whole file), taken over when the
+// same lock file has stood 10 s (a workstation killed while it held it).
+// Returns false, without running body, when the file is no longer the one at its path once the
+// lock is held (an erasure moved or deleted it since it was opened): the caller opens it again and
+// repeats, so no change lands in a file that has gone.
 // Inside body the program must not open or close another descriptor of the same file (growth
-// included): the system drops a program's locks on a file when it closes any descriptor of it.
-void with_record_locked(int number, long k, const std::function<void()>& body);
+// included): the system drops a program's byte-range locks on a file when it closes any
+// descriptor of it.
+bool with_record_locked(int number, long k, const std::function<void()>& body);
+// The same over the whole file (every record, and what is appended), wherever the file now lies:
+// for moving a record file away while no save is halfway through it.
+void with_file_locked(int number, const std::function<void()>& body);
+// How the open random-access file's records are locked, found out now for a byte-range lock (a
+// lock tried on a byte no record reaches).
+enum class RecordLocks { kByteRange, kLockFile };
+RecordLocks record_locks(int number);
 
 // A 16-bit integer as two bytes, high byte first (rounded as a 16-bit store: error 6 outside
 // -32768..32767), and back (error 5 for a text shorter than 2 bytes).
@@ -135,5 +166,19 @@ void ensure_folder(const std::string& name);
 void copy_file(const std::string& source, const std::string& destination);
 // Error 63 for a missing file (or a folder); 55 for a file the program has open.
 void kill_file(const std::string& name);
+// A file given another name on its drive in one step (a rename: the descriptors open on it, and
+// what other programs write through theirs, go with it). kKeepDestination: error 58 when the
+// destination exists. move_file: error 63 for a missing source, 55 for a file the program has
+// open; move_open_file and kill_open_file rename or delete the file open as `number`, which stays
+// open until close_file.
+enum class MoveMode { kKeepDestination, kReplaceDestination };
+void move_file(const std::string& source, const std::string& destination, MoveMode mode);
+void move_open_file(int number, const std::string& destination, MoveMode mode);
+void kill_open_file(int number);
+// Removes from a folder the temporary files of this program's rewrites and copies
+// (".<name>.<process>.<count>.pk-tmp", left by a program killed halfway) whose last change is
+// more than `older_than_seconds` ago; a folder that is missing or out of reach is no error. Gives
+// how many went.
+int remove_stale_temporary_files(const std::string& folder, int older_than_seconds);
 
 }  // namespace pk

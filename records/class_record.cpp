@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "records/record_screens.h"
 #include "records/records.h"
 #include "records/teacher_settings.h"
@@ -57,9 +58,18 @@ void draw_group(const Tally& tally, int first_column, int colour) {
   }
 }
 
-void append_learning_log(long runs, long minutes) {
-  const std::string folder = shared.RecordFolder + "\\REC";
-  ensure_folder(folder);
+// Where the record folder takes no byte-range locks (the saves then lock with lock files), the
+// screen says so once a run of the program, and the log keeps it for the person who sets up the
+// share.
+constexpr const char* kLockNotice = "RFn:バイト範囲ロック不可→ロックファイル";
+constexpr const char* kLockLogNotice = "RFnはバイト範囲ロック不可: ロックファイルで保存";
+
+void append_learning_log(long runs, long minutes, bool with_lock_notice) {
+  ensure_folder(learning_log_folder());
+  if (with_lock_notice) {
+    const std::string when = date_text() + " " + left_text(time_text(), 5) + " ";
+    append_to_text_file(learning_log_path(), when + kLockLogNotice + "\r\n");
+  }
   append_to_text_file(learning_log_path(), learning_log_line(runs, minutes) + "\r\n");
 }
 
@@ -73,7 +83,7 @@ void auxiliary_menu() {
 
 std::string learning_log_path() {
   const MainState& m = main_state;
-  return shared.RecordFolder + "\\REC\\" + m.ClassGrade + "N" + m.ClassNumber + ".txt";
+  return learning_log_folder() + "\\" + m.ClassGrade + "N" + m.ClassNumber + ".txt";
 }
 
 std::string learning_log_line(long runs, long minutes) {
@@ -96,6 +106,8 @@ void show_class_record() {
   Totals totals;
   const bool grouped = !m.RecordGrouping.empty();
   open_unit_record_file();
+  const bool lock_notice =
+      record_locks(kUnitRecordFile) == RecordLocks::kLockFile && !record_state.LockNoticeGiven;
   for (int n = 1; n <= kLearners; ++n) {
     get_record(kUnitRecordFile, record_number(n));
     decode_unit_record();
@@ -120,20 +132,26 @@ void show_class_record() {
   print_using("#####回####分", totals.runs, minutes, kSemi);
   // The default code stands on the line as it always has; a school's own code stays off a
   // pupil's screen.
-  const bool own_code = codes.AuxMenuEntry != TeacherSettings{}.AuxMenuEntry;
+  const bool own_code = !codes.Known || codes.AuxMenuEntry != TeacherSettings{}.AuxMenuEntry;
   print_text(" (0:おわり 補", own_code ? std::string() : ":" + codes.AuxMenuEntry, ")");
   // "W" puts the first group in red; its second group is then blue, the other way round from
   // "M" and the blank.
   const bool w = m.RecordGrouping == "W";
   draw_group(first, 1, w ? 5 : 3);
   if (grouped) draw_group(second, 21, w ? 3 : 5);
+  if (lock_notice) {
+    set_colour(2);
+    locate_cursor(0, 13);
+    print_text(kLockNotice);
+    record_state.LockNoticeGiven = true;
+  }
 
   // Input: any entry ends the screen.
   set_colour(6);
   m.FieldUnitWord = m.NumberWord;
   IN0(34, 12, 2, "");
-  append_learning_log(totals.runs, minutes);
-  if (shared.TypedText == codes.AuxMenuEntry) {
+  append_learning_log(totals.runs, minutes, lock_notice);
+  if (codes.Known && shared.TypedText == codes.AuxMenuEntry) {
     record_state.NameListDirection = shared.TypedText;
     auxiliary_menu();
   }

@@ -1,4 +1,4 @@
-// The grid units' times (RecordFolder\Rfn\<code>.RF3), their graph on the start screen, and the
+// The grid units' times (RecordFolder\RFn\<code>.RF3), their graph on the start screen, and the
 // grid record erase.
 #include <algorithm>
 
@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "records/record_screens.h"
 #include "records/records.h"
 #include "records/teacher_settings.h"
@@ -29,7 +30,7 @@ std::string grid_time_field;
 bool is_recorded_learner() { return shared.UserNumber >= 1 && shared.UserNumber <= 49; }
 
 std::string grid_time_path() {
-  return shared.RecordFolder + "\\Rfn\\" + main_state.CurrentCode + ".RF3";
+  return unit_records_path(main_state.CurrentCode, kGridTimeExtension);
 }
 
 // The next key, waited for; nothing is echoed.
@@ -100,7 +101,7 @@ void save_grid_time() {
   const long k = record_number();
   // Only this set's byte changes: the other sets keep what is stored now, which another
   // workstation of the same learner may have written since the learner was entered.
-  with_record_locked(kGridTimeFile, k, [&] {
+  update_record_in_place(kGridTimeFile, k, open_grid_time_file, [&] {
     get_record(kGridTimeFile, k);
     for (int j = 1; j <= 32; ++j) {
       if (j != set) times[j] = static_cast<unsigned char>(grid_time_field[j - 1]);
@@ -130,6 +131,7 @@ void draw_grid_time_graph() {
 
 void erase_grid_records() {
   const TeacherSettings codes = teacher_settings();
+  if (!codes.Known) return;  // the codes kept from this account open nothing
   fill_box(at(0, 0), at(639, 479), 1);
   // Each key is judged as it arrives: a wrong one returns at once, with it in TypedText.
   for (int i = 0; i < 2; ++i) {

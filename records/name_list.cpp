@@ -1,5 +1,6 @@
 // The name list: the whole name record file to RecordFolder\name.txt and back, and the teacher's
 // number entry that confirms it.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -104,7 +105,7 @@ void import_item(const std::string& item, Refusals& refused) {
     name = left_text(rest, q - 1);
   }
   NameRecordFields& f = record_state.name_fields;
-  set_field(f.LearnerName, name_without_quotes(name));
+  set_field(f.LearnerName, storable_name(name));
   set_field(f.ExtraSeconds, pack_int16(extra));
   put_record(kNameRecordFile, record);
 }
@@ -112,7 +113,8 @@ void import_item(const std::string& item, Refusals& refused) {
 // The entry of record n: the name trimmed and its extra seconds, as the import reads it back.
 std::string export_entry(long n) {
   const NameRecordFields& f = record_state.name_fields;
-  std::string text = name_without_quotes(trim_text(f.LearnerName));  // a name stored earlier
+  // A name stored earlier may hold what no name holds now.
+  std::string text = trim_text(storable_name(f.LearnerName));
   const int extra = stored_extra_seconds();
   if (extra != 0) {
     // A short name is padded with blanks so that its "+" stands where the import looks for it;
@@ -210,15 +212,27 @@ void import_name_list() {
   open_name_record_file();
   Refusals refused;
   while (!end_of_file(kListFile)) import_item(input_from_file(kListFile), refused);
+  // A byte 26 (an old editor's end mark) inside the list ends it there: the names after it are
+  // not read, which the teacher must know.
+  const bool cut_short = ended_before_its_end(kListFile);
+  const long lines = lines_read(kListFile);
   close_file();
-  if (refused.count == 0) {
+  if (refused.count == 0 && !cut_short) {
     TIMER0(20);
     return;
   }
-  // The teacher reads which lines stayed out before the menu comes back.
+  // The teacher reads what stayed out before the menu comes back.
+  const std::string hint = "  (キーを押すと戻ります)";
   set_colour(2);
-  locate_cursor(2, kLastRefusedRow + 1);
-  print_text(refused.count, "行を読み込みませんでした  (キーを押すと戻ります)");
+  if (refused.count > 0) {
+    locate_cursor(2, kLastRefusedRow + 1);
+    print_text(refused.count, "行を読み込みませんでした" + (cut_short ? std::string() : hint));
+  }
+  if (cut_short) {
+    locate_cursor(2, kLastRefusedRow + 2);
+    print_text("name.txt は", lines,
+               "行目の 文字コード 26 で終わり、その後ろは読み込みません" + hint);
+  }
   set_colour(7);
   wait_key();
 }
@@ -227,7 +241,9 @@ void export_name_list() {
   open_file(name_list_path(), kModeWrite, kListFile);
   print_to_file(kListFile, kHeader);
   open_name_record_file();
-  const long count = record_count(kNameRecordFile);
+  // Keys name classes 1 to 99: a record past class 99's blocks has no key the import reads back
+  // (and a name file made huge is no reason to write on for hours).
+  const long count = std::min(record_count(kNameRecordFile), 99L * 300);
   for (long i = 0; i + 1 <= count; ++i) {
     get_record(kNameRecordFile, i + 1);
     const std::string line = export_entry(i + 1);

@@ -27,8 +27,9 @@ RecordBlock read_class_block(int number) {
   return RecordBlock{first, record_length(number), read_records(number, first, 50)};
 }
 
-RecordBlock read_whole_file(int number) {
-  return RecordBlock{1, record_length(number), read_records(number, 1, record_count(number))};
+RecordBlock read_every_class_block(int number) {
+  const long count = std::min(record_count(number), kEveryClassRecords);
+  return RecordBlock{1, record_length(number), read_records(number, 1, count)};
 }
 
 namespace {

@@ -23,8 +23,11 @@ struct RecordBlock {
 RecordBlock empty_record_block(int length);
 // Records 1 to 50 of the current class's grade block of the open record file `number`.
 RecordBlock read_class_block(int number);
-// Every record the open file `number` holds.
-RecordBlock read_whole_file(int number);
+// The blocks of every school grade of classes 1 to 20 (records 1 to 6000) of the open file
+// `number`, as far as it holds them: all that the grade and school summaries add, however long
+// the file (a file of several gigabytes is no reason to run out of memory).
+constexpr long kEveryClassRecords = 20L * 300;
+RecordBlock read_every_class_block(int number);
 
 // The values of a 10-byte unit record (zeros where it is short) as the teacher's screens show
 // and add them: a damaged record's counts are held to their fields' ranges, so that one bad

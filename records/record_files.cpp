@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "records/records.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
@@ -32,7 +33,7 @@ long block_base() {
 }
 
 std::string unit_record_path() {
-  return shared.RecordFolder + "\\Rfn\\" + main_state.CurrentCode + ".RF";
+  return unit_records_path(main_state.CurrentCode, kUnitRecordExtension);
 }
 
 // Where read_unit_record and read_name_record start: colour and cursor in any case, the text
@@ -77,6 +78,16 @@ void grow_record_file_to(int number, const std::string& dos_path, const std::str
   });
 }
 
+void update_record_in_place(int number, long k, const std::function<void()>& reopen,
+                            const std::function<void()>& change) {
+  for (int tries = 1; !with_record_locked(number, k, change); ++tries) {
+    // Each try follows an erasure by a teacher: far fewer than this.
+    if (tries == 1000) raise_error(kErrDeviceIO, "the record file keeps being moved away");
+    close_file(number);
+    reopen();
+  }
+}
+
 void show_record_status(const std::string& text) {
   if (record_state.KeptFontSize != 0) return;
   set_colour(1, 0);
@@ -89,8 +100,7 @@ void show_record_status(const std::string& text) {
 
 void open_unit_record_file() {
   show_record_status("RF open");
-  const std::string folder = shared.RecordFolder + "\\RFn";
-  ensure_folder(folder);
+  ensure_folder(unit_records_folder());
   const std::string path = unit_record_path();
   record_state.RecordPathTail = path.substr(std::min<size_t>(2, path.size()));
   open_file(record_file_name(path, kUnitRecordLength), kModeRandom, kUnitRecordFile);
@@ -151,7 +161,7 @@ void encode_unit_record() {
 
 void update_unit_record(const std::function<void()>& change) {
   const long k = record_number();
-  with_record_locked(kUnitRecordFile, k, [&] {
+  update_record_in_place(kUnitRecordFile, k, open_unit_record_file, [&] {
     get_record(kUnitRecordFile, k);
     decode_unit_record();
     change();
@@ -195,8 +205,6 @@ void open_name_record_file() {
   grow_record_file(kNameRecordFile, path, empty_name_record());
 }
 
-std::string name_record_path() { return shared.RecordFolder + "\\name.RF"; }
-
 std::string empty_name_record() { return std::string(2, '\0') + spaces(kLearnerNameWidth); }
 
 int16_t typed_extra_seconds(const std::string& text) {
@@ -226,8 +234,12 @@ int16_t stored_extra_seconds() {
   return std::max<int16_t>(unpack_int16(record_state.name_fields.ExtraSeconds), 0);
 }
 
-std::string name_without_quotes(std::string name) {
-  std::replace(name.begin(), name.end(), '"', '\'');
+std::string storable_name(std::string name) {
+  for (char& c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == '"') c = '\'';
+    if (b < 0x20 || b == 0x7F) c = ' ';
+  }
   return name;
 }
 
@@ -243,7 +255,7 @@ void save_name_record(const std::string& typed) {
   }
   open_name_record_file();
   RecordState& r = record_state;
-  set_field(r.name_fields.LearnerName, name_without_quotes(name));
+  set_field(r.name_fields.LearnerName, storable_name(name));
   set_field(r.name_fields.ExtraSeconds, pack_int16(extra));
   put_record(kNameRecordFile, record_number());
   close_file(kNameRecordFile);

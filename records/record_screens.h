@@ -6,8 +6,8 @@
 //   REC\<grade>N<class>.txt  the learning log, one 57-byte cp932 line per visit of the class
 //                            record screen, appended in one write each
 //   name.txt                 the name list: a header line, then "GCCNN=name[+seconds]" lines
-//   Rfn\<code>.RF3           grid times: 32-byte records, byte k-1 the GridTime of set k
-//   Rfn\JYOU31.RF2           times-table diagnosis: 100-byte records (reserved 0, passes,
+//   RFn\<code>.RF3           grid times: 32-byte records, byte k-1 the GridTime of set k
+//   RFn\JYOU31.RF2           times-table diagnosis: 100-byte records (reserved 0, passes,
 //                            96 digits)
 // Like the other record files they stay closed between operations, grow on every open, and a
 // file error ends the program with the platform's message.
@@ -22,7 +22,9 @@ class Window;
 // --- Class record screen and learning log -----------------------------------------------------
 
 // Code 99: the class's passed sets as columns, the totals, the field at (34, 12); appends the
-// log line on the way out, and opens the auxiliary menu when the field got its entry code.
+// log line on the way out, and opens the auxiliary menu when the field got its entry code. The
+// first visit of a run that finds the record folder refusing byte-range locks says so at (0, 13)
+// and in a line of the log before the visit's line.
 void show_class_record();
 // The log line of a visit (57 bytes without its CR LF).
 std::string learning_log_line(long runs, long minutes);
@@ -49,7 +51,7 @@ void teacher_number_field(int column, int row, int length);
 
 // --- Grid times and the grid record erase ------------------------------------------------------
 
-// RecordFolder\Rfn\<CurrentCode>.RF3 open as its file (32-byte records), grown for the learner.
+// RecordFolder\RFn\<CurrentCode>.RF3 open as its file (32-byte records), grown for the learner.
 void open_grid_time_file();
 // The learner's GridTimes 1 to 32 from the file.
 void read_grid_times();

@@ -6,7 +6,7 @@
 // with class and grade the numeric values of the settings "04組=" and "03年=". Each class owns
 // six grade blocks of 50 records; learners use slots 1 to 49, slot 50 holds no learner.
 //
-// The unit record file RecordFolder\Rfn\<code>.RF holds 10-byte records of five signed 16-bit
+// The unit record file RecordFolder\RFn\<code>.RF holds 10-byte records of five signed 16-bit
 // integers, high byte first: LevelAndBest (TimeLevel x 1000 + BestScore), PassAndFail
 // (PassCount x 1000 + FailCount), StudySeconds, MarksHigh (sets 17-32), MarksLow (sets 1-16);
 // bit 15 of a mark word stands for its first set. The name file RecordFolder\name.RF holds
@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "records/record_paths.h"
 
 namespace pk {
 
@@ -69,6 +71,10 @@ struct RecordState {
   int16_t TimesTablePasses = 0;
   // The path without its drive of the unit, name or grid-time record file opened last.
   std::string RecordPathTail;
+  // The class record screen has said that the record folder takes no byte-range locks; a
+  // message has said that teacher.ini is too large to be read.
+  bool LockNoticeGiven = false;
+  bool TeacherFileTooLargeSaid = false;
 
   UnitRecordFields unit_fields;
   NameRecordFields name_fields;
@@ -90,7 +96,7 @@ long record_number(int learner);
 long record_number();  // of UserNumber
 // The last record of the current grade block (slot 50); independent of the learner.
 long grade_block_end();
-// "c:\pk" + tail with the record length after the drive's colon: "c:(10)\pk\Rfn\KA11.RF".
+// "c:\pk" + tail with the record length after the drive's colon: "c:(10)\pk\RFn\KA11.RF".
 std::string record_file_name(const std::string& dos_path, int length);
 
 // Growth on every open of a record file: when the file open as `number` holds no more records
@@ -104,6 +110,13 @@ void grow_record_file(int number, const std::string& dos_path, const std::string
 // `needed`, else empty records appended up to `block_end`.
 void grow_record_file_to(int number, const std::string& dos_path, const std::string& empty_record,
                          long needed, long block_end);
+
+// A read-modify-write of record k of the open record file `number` under the record's lock
+// (with_record_locked). When an erasure has moved the file away since it was opened, the file is
+// closed, opened again by `reopen` (made and grown as its opener does) and the change is made in
+// the file now at its place, so no result lands in a backup or in a deleted file.
+void update_record_in_place(int number, long k, const std::function<void()>& reopen,
+                            const std::function<void()>& change);
 
 // "RF open", "nRF open" at (0, 11) in text colour 1 over a black strip 12 cells wide; nothing
 // while the auxiliary menu is open.
@@ -136,8 +149,7 @@ std::string decode_pass_marks(int16_t marks_low, int16_t marks_high);
 
 // --- Name records --------------------------------------------------------------------------------
 
-// RecordFolder\name.RF, and one record of it with no name and no extra seconds.
-std::string name_record_path();
+// One record of name.RF with no name and no extra seconds.
 std::string empty_name_record();
 // The extra seconds typed after a name ("+120"), 0 to 32767: a number beyond the field is kept
 // as its largest value, digits beyond any number too, and a negative one as 0.
@@ -149,12 +161,15 @@ int16_t stored_extra_seconds();
 void open_name_record_file();
 // The learner's LearnerName and ExtraSeconds; nothing for learner 77.
 void read_name_record();
-// A name with each double quote replaced by "'": the name list marks an entry that holds a
-// comma with quotes and has no way to write a quote inside one (a name `x",10103=y` would rename
-// learner 3 when the list is read back). 0x22 is never the second byte of a character.
-std::string name_without_quotes(std::string name);
-// Stores a typed "name" or "name+seconds" (a "+" from byte 5 on ends the name; quotes go, see
-// name_without_quotes) as the learner's name record. Nothing for a number that is no learner's
+// A name as the name file and the name list may hold it: each double quote replaced by "'" (the
+// list marks an entry that holds a comma with quotes and has no way to write a quote inside one:
+// a name `x",10103=y` would rename learner 3 when the list is read back), and each control byte
+// (below 0x20, and 0x7F) by a blank (a CR LF in a name would end its line of the list, and the
+// rest would be read as another learner's entry; a byte 26 would end the list there). None of
+// these bytes is ever the second byte of a character.
+std::string storable_name(std::string name);
+// Stores a typed "name" or "name+seconds" (a "+" from byte 5 on ends the name; see
+// storable_name) as the learner's name record. Nothing for a number that is no learner's
 // (77 included).
 void save_name_record(const std::string& typed);
 

@@ -1,8 +1,11 @@
 // The teacher's codes from RecordFolder\teacher.ini.
 #include "records/teacher_settings.h"
 
+#include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/input_box.h"
 #include "platform/text.h"
+#include "records/records.h"
 #include "state/shared_state.h"
 
 namespace pk {
@@ -68,13 +71,30 @@ TeacherSettings parse_teacher_settings(const std::string& text) {
 TeacherSettings teacher_settings() {
   const std::string path = shared.RecordFolder + "\\" + kTeacherSettingsFile;
   if (!file_exists(path)) return TeacherSettings{};
-  open_file(path, kModeRead, kTeacherFile);
+  // Unknown codes are empty: no key typed is one of them.
+  const TeacherSettings unknown{.Known = false,
+                                .AuxMenuEntry = "",
+                                .GridEraseEntry = "",
+                                .GridEraseKeys = "",
+                                .GridEraseCode = "",
+                                .AuxGuard = ""};
   std::string text;
   try {
+    open_file(path, kModeRead, kTeacherFile);
+    if (file_length(kTeacherFile) > kLongestSettingsFile) {
+      close_file(kTeacherFile);
+      if (!record_state.TeacherFileTooLargeSaid) {
+        record_state.TeacherFileTooLargeSaid = true;
+        message_box("設定", {"先生の設定ファイルが大きすぎます (1 MB まで)。", path,
+                             "先生のコードは使えません。"});
+      }
+      return unknown;
+    }
     while (!end_of_file(kTeacherFile)) text += line_input_file(kTeacherFile) + "\n";
-  } catch (...) {
+  } catch (const PkError&) {
+    // Kept from this account (or failing to be read): the codes stay unknown.
     close_file(kTeacherFile);
-    throw;
+    return unknown;
   }
   close_file(kTeacherFile);
   return parse_teacher_settings(text);

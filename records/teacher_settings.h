@@ -3,9 +3,12 @@
 // They live in RecordFolder\teacher.ini, beside the record files, so that every workstation of a
 // school that shares the record folder uses the same codes (menu.ini is per workstation and its
 // lines are fixed). The file is optional: without it, or for a line that is missing or not
-// usable, the default below is in force. It is read each time one of its codes is checked, so a
-// change takes effect at the next check, without a restart. docs/teacher-settings.md is the
-// teacher's description.
+// usable, the default below is in force. A teacher.ini that this account may not read (the
+// teacher's account owns it, mode 600: the way to keep the codes from pupils' accounts), or one
+// larger than any settings file (kLongestSettingsFile), leaves the codes unknown: no code opens
+// anything, and the rest of the program carries on. It is read each time one of its codes is
+// checked, so a change takes effect at the next check, without a restart.
+// docs/teacher-settings.md is the teacher's description.
 //
 // Lines are "key=value" (cp932 or plain ASCII); blanks around key and value are ignored, and
 // lines starting with ";" or "#" are comments. The codes are kept as typed, in clear: each is
@@ -17,6 +20,9 @@
 namespace pk {
 
 struct TeacherSettings {
+  // False when teacher.ini could not be read: every code below is then unknown and matches
+  // nothing typed.
+  bool Known = true;
   // aux_entry: typed in the class record screen's field (two characters the field takes as
   // typed: digits, "+", "-", ".", ":"), it opens the auxiliary menu. Shown on that screen.
   std::string AuxMenuEntry = "+-";
@@ -35,7 +41,8 @@ struct TeacherSettings {
 
 constexpr const char* kTeacherSettingsFile = "teacher.ini";
 
-// The codes in force: RecordFolder\teacher.ini read now, the defaults where it says nothing.
+// The codes in force: RecordFolder\teacher.ini read now, the defaults where it says nothing. A
+// file too large is said once a run, in a message naming it.
 TeacherSettings teacher_settings();
 // The same from a file's text (tests and the reader above).
 TeacherSettings parse_teacher_settings(const std::string& text);

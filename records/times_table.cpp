@@ -1,4 +1,4 @@
-// The times-table diagnosis of unit JYOU31: its record file RecordFolder\Rfn\JYOU31.RF2, the
+// The times-table diagnosis of unit JYOU31: its record file RecordFolder\RFn\JYOU31.RF2, the
 // sheet on the screen and on paper, and the personal-record screen of code 98.
 #include <algorithm>
 
@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "records/record_screens.h"
 #include "records/records.h"
 #include "state/main_state.h"
@@ -35,7 +36,7 @@ long loaded_record = 0;
 
 bool is_recorded_learner() { return shared.UserNumber >= 1 && shared.UserNumber <= 49; }
 
-std::string times_table_path() { return shared.RecordFolder + "\\Rfn\\JYOU31.RF2"; }
+std::string times_table_path() { return unit_records_path("JYOU31", kTimesTableExtension); }
 
 void extend_times_table_file() {
   grow_record_file(kTimesTableFile, times_table_path(),
@@ -176,7 +177,7 @@ void save_times_table_record() {
   if (main_state.RunSelection == 33 || !is_recorded_learner()) return;
   open_times_table_file();
   const long k = record_number();
-  with_record_locked(kTimesTableFile, k, [k] {
+  update_record_in_place(kTimesTableFile, k, open_times_table_file, [k] {
     get_record(kTimesTableFile, k);
     const std::string digits = merged_diagnosis(fields.Diagnosis, k);
     set_field(fields.Reserved, pack_int16(0));

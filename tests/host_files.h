@@ -1,7 +1,9 @@
 // Host files for the tests' fixtures: a fresh folder, whole files in and out, the tree removed.
 #pragma once
+#include <fcntl.h>
 #include <ftw.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -29,6 +31,19 @@ inline std::string read_host_file(const std::string& path) {
   for (int c; (c = fgetc(f)) != EOF;) out += static_cast<char>(c);
   fclose(f);
   return out;
+}
+
+// A file of `size` bytes that stores only `head` at its start and `tail` at its end: the rest is a
+// hole, which reads as zero bytes and takes no room on the disk (a file of 40 GB costs nothing).
+inline bool write_sparse_host_file(const std::string& path, const std::string& head, long long size,
+                                   const std::string& tail = {}) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0) return false;
+  bool ok = ftruncate(fd, size) == 0 &&
+            pwrite(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
+            pwrite(fd, tail.data(), tail.size(), size - static_cast<long long>(tail.size())) ==
+                static_cast<ssize_t>(tail.size());
+  return close(fd) == 0 && ok;
 }
 
 inline void remove_tree(const std::string& path) {

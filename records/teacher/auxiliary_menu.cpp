@@ -224,26 +224,45 @@ const Column kSecondColumns[] = {
      kDisplays},
 };
 
-// The grey entry screen and the password: the keys of aux_guard, one read_key each, not shown;
-// a wrong key ends the guard before the next is read.
+// The grey entry screen and the password: as many keys as aux_guard has, one read_key each, not
+// shown, judged together once all are in, so that no key tells whether it was right; "0" gives up
+// at once (no code holds it). A wrong password costs a pause of three seconds, and the third wrong
+// one of a run keeps the menu closed until the program starts again.
+constexpr int kGuardTries = 3;
+
 bool PassGuard() {
-  const std::string code = teacher_settings().AuxGuard;
+  const TeacherSettings codes = teacher_settings();
   fill_box(at(0, 0), at(639, 479), 1);
   locate_cursor(9, 1);
   print_text("「 補 助 」");
   locate_cursor(8, 3);
   print_text("学習中はダメ");
+  if (teacher.GuardFailures >= kGuardTries) {
+    locate_cursor(7, 5);
+    print_text("パスワードを ３回");
+    locate_cursor(7, 6);
+    print_text("まちがえました");
+    locate_cursor(7, 8);
+    print_text("次の起動まで使えません");
+    TIMER0(30);
+    return false;
+  }
   locate_cursor(7, 5);
   print_text("パスワードは？");
   locate_cursor(9, 7);
   print_text("(中止：０)");
-  for (const char c : code) {
+  std::string typed;
+  for (size_t i = 0; i < codes.AuxGuard.size(); ++i) {
     std::string key;
     while (key.empty()) key = read_key();
     shared.TypedText = key;
-    if (key != std::string(1, c)) return false;
+    if (key == "0") return false;
+    typed += key;
   }
-  return true;
+  if (codes.Known && !codes.AuxGuard.empty() && typed == codes.AuxGuard) return true;
+  ++teacher.GuardFailures;
+  wait_ticks(300);
+  return false;
 }
 
 void DrawMenuFrame() {

@@ -14,9 +14,10 @@ namespace pk {
 
 namespace {
 
-RecordBlock read_unit_file(bool whole) {
+RecordBlock read_unit_file(bool every_class) {
   open_unit_record_file();
-  RecordBlock file = whole ? read_whole_file(kUnitRecordFile) : read_class_block(kUnitRecordFile);
+  RecordBlock file =
+      every_class ? read_every_class_block(kUnitRecordFile) : read_class_block(kUnitRecordFile);
   close_file(kUnitRecordFile);
   return file;
 }
@@ -63,7 +64,7 @@ void WalkCatalogue(const CatalogueWalk& walk) {
       const std::string code = SlotCode(slot);
       if (IsEmptySlotCode(code)) continue;
       main_state.CurrentCode = code;
-      walk.unit_line(slot, row, page, read_unit_file(walk.whole_files));
+      walk.unit_line(slot, row, page, read_unit_file(walk.every_class));
     }
     walk.page_foot(page);
     AskNextPage();

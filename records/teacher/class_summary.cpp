@@ -21,7 +21,7 @@ void ShowClassSummary() {
   print_text("単元名           回数(回) 時間(分)");
   SummaryTotals totals;
   WalkCatalogue({
-      .whole_files = false,
+      .every_class = false,
       .blank_column = 2,
       .blank_width = 45,
       .page_head =

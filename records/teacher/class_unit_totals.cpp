@@ -54,7 +54,7 @@ void ShowClassUnitTotals() {
   }
   SummaryTotals totals;
   WalkCatalogue({
-      .whole_files = false,
+      .every_class = false,
       .blank_column = 2,
       .blank_width = 77,
       .page_head =

@@ -42,7 +42,7 @@ void ShowGradeSummary() {
   print_text(" < " + main_state.ClassGrade + "年生 >");
   SummaryTotals totals;
   WalkCatalogue({
-      .whole_files = true,
+      .every_class = true,
       .blank_column = 0,
       .blank_width = 79,
       .page_head = [](int page) { print_grade_page_head(page, kClassHeading); },

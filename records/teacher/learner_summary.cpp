@@ -66,7 +66,7 @@ void ShowLearnerSummary() {
   print_text("単元名          合格  学習  時間");
   SummaryTotals totals;
   WalkCatalogue({
-      .whole_files = false,
+      .every_class = false,
       .blank_column = 2,
       .blank_width = 45,
       .page_head = [](int) {},

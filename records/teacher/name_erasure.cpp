@@ -1,10 +1,12 @@
-// [3](3) 名前記録, "3" 名前消去: the name file moved to RecordFolder\nameBack.RF; the next opening
-// makes it again with blank names (and no extra seconds) for the whole school.
+// [3](3) 名前記録, "3" 名前消去: the name file moved to RecordFolder\nameBack.RF (the backup it
+// displaces into RFnBack\<yyyymmdd-hhmmss>, as the record erasure does); the next opening makes
+// it again with blank names (and no extra seconds) for the whole school.
 #include "drill_common/pkw.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "records/records.h"
 #include "records/teacher/teacher_screens.h"
 #include "state/shared_state.h"
@@ -19,13 +21,14 @@ void EraseNames() {
   BOX0(28, 1);
   print_using("  &                 &", fit_text(names, 19));
   locate_cursor(2, 16);
-  print_text(shared.RecordFolder + "\\nameBack.RF に バックアップします");
+  print_text(name_backup_path() + " に バックアップします");
   const bool go = ConfirmErasure();
   locate_cursor(2, 14);
   BOX0(28, 1);
   if (!go) return;
   if (file_exists(names)) {
-    MoveToBackup(names, shared.RecordFolder + "\\nameBack.RF", empty_name_record());
+    PrepareBackupFolder();
+    MoveToBackup(names, name_backup_path(), empty_name_record());
   } else {
     locate_cursor(2, 14);
     print_text(names + "なし");

@@ -2,10 +2,11 @@
 // the best challenge score, which the teacher sets or clears; "5" writes them, "0" drops them.
 //
 // "5" writes only what the teacher changed here: each learner with a change has the record read
-// again and only the marks that differ from what the screen loaded (and the best score when it
-// was set to 0) replaced, so a set that a pupil passes at another workstation while the screen is
-// open stays passed. A learner without a change is not written; each write is one whole record
-// at its offset.
+// again under its lock, as a pupil's save reads it, and only the marks that differ from what the
+// screen loaded (and the best score when it was set to 0) replaced, so a set that a pupil passes
+// at another workstation while the screen is open stays passed, and a run a pupil saves at the
+// same moment lands before or after the teacher's write, never under it. A learner without a
+// change is not written; each write is one whole record at its offset.
 #include <array>
 
 #include "drill_common/keys.h"
@@ -55,7 +56,6 @@ Table load_table() {
 void WriteCorrectedRecords(const Table& t) {
   if (!NamesUnit(main_state.CurrentCode)) return;  // the header names no unit to write into
   RecordState& r = record_state;
-  UnitRecordFields& f = r.unit_fields;
   open_unit_record_file();
   for (int n = 1; n <= kLearners; ++n) {
     shared.UserNumber = static_cast<int16_t>(n);
@@ -65,18 +65,14 @@ void WriteCorrectedRecords(const Table& t) {
     const Entry& was = t.loaded[static_cast<size_t>(n - 1)];
     const Entry& now = t.edited[static_cast<size_t>(n - 1)];
     if (now.marks == was.marks && now.best == was.best) continue;
-    // The record as it is now: its level, runs and seconds, and the marks of sets passed since.
-    get_unit_record();
-    decode_unit_record();
-    for (size_t k = 0; k < kMarks; ++k) {
-      if (now.marks[k] != was.marks[k]) r.PassMarks[k] = now.marks[k];
-    }
-    if (now.best != was.best) shared.BestScore = static_cast<int16_t>(now.best);
-    encode_pass_marks();
-    set_field(f.LevelAndBest, pack_int16(r.TimeLevel * 1000 + shared.BestScore));
-    set_field(f.MarksHigh, pack_int16(r.MarksHigh));
-    set_field(f.MarksLow, pack_int16(r.MarksLow));
-    put_record(kUnitRecordFile, record_number());
+    // Under the record's lock, as a pupil's save: the record as it is now (its level, runs and
+    // seconds, and the marks of sets passed since) with only the teacher's edits applied.
+    update_unit_record([&] {
+      for (size_t k = 0; k < kMarks; ++k) {
+        if (now.marks[k] != was.marks[k]) r.PassMarks[k] = now.marks[k];
+      }
+      if (now.best != was.best) shared.BestScore = static_cast<int16_t>(now.best);
+    });
   }
   close_file(kUnitRecordFile);
   r.PreviousSaver = kLearners;

@@ -42,7 +42,7 @@ void ShowAllGradesSummary() {
   print_text(" < 全年生 >");
   SummaryTotals totals;
   WalkCatalogue({
-      .whole_files = true,
+      .every_class = true,
       .blank_column = 0,
       .blank_width = 40,
       .page_head = [](int page) { print_grade_page_head(page, kGradeHeading); },

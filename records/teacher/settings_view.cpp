@@ -26,6 +26,13 @@ void ShowSettingsFile() {
     locate_cursor(42, 1);
     print_text(path + "はありません");
   }
+  if (opened && file_length(kSettingsFile) > kLongestSettingsFile) {
+    close_file(kSettingsFile);
+    opened = false;
+    set_colour(2);
+    locate_cursor(42, 1);
+    print_text(path + "は大きすぎます (1 MB まで)");
+  }
   for (int row = 1; opened && !end_of_file(kSettingsFile); ++row) {
     const std::string line = line_input_file(kSettingsFile);
     if (row > kLastRow) continue;

@@ -31,6 +31,7 @@ struct TeacherState {
   std::array<std::string, 8> MainMenuItems{};
   std::array<std::string, 8> SubMenuItems{};
   std::array<std::string, 8> ThirdMenuItems{};
+  int GuardFailures = 0;          // wrong passwords at the entry screen since the program started
   std::string EraseScope;         // "単元" or "全部", for the record erasure
   std::string NameDisplayMarker;  // "NAME" before the names display
 
@@ -148,8 +149,9 @@ struct SummaryTotals {
 
 // What a summary does on the walk through the catalogue's six pages of 20 slots.
 struct CatalogueWalk {
-  bool whole_files = false;  // each unit file whole (every class and grade), else the class's block
-  int blank_column = 0;      // every line starts blanked with BOX0 of this width at this column
+  // Each unit file's blocks of every school grade of classes 1 to 20, else the class's block.
+  bool every_class = false;
+  int blank_column = 0;  // every line starts blanked with BOX0 of this width at this column
   int blank_width = 0;
   std::function<void(int page)> page_head;
   // A line of a unit: its slot, its row (2 to 21), the page, its file's records.
@@ -158,8 +160,8 @@ struct CatalogueWalk {
 };
 
 // The passes, failures and seconds of learners 1 to 49 of the block of class `klass` and school
-// grade `grade` of a whole unit file; false, adding nothing, when the file ends before that
-// block's learner 49 (the classes after it lie further on and are missing too).
+// grade `grade` of a unit file's blocks of every class; false, adding nothing, when the file ends
+// before that block's learner 49 (the classes after it lie further on and are missing too).
 struct BlockSums {
   int64_t passes = 0;
   int64_t failures = 0;
@@ -174,7 +176,8 @@ void print_hours_foot(const SummaryTotals& totals);
 
 // SaveCurrentUnit; for each page its head, its lines (an empty slot's line stays blank; for every
 // other slot CurrentCode is the slot's code and its record file is opened as
-// open_unit_record_file opens it, made and grown, read in one read and closed) and its foot, then
+// open_unit_record_file opens it, made and grown, what the line adds read in one read, and
+// closed) and its foot, then
 // AskNextPage; after page 6 "０：終わり" and a key. RestoreCurrentUnit on every way out.
 void WalkCatalogue(const CatalogueWalk& walk);
 
@@ -218,10 +221,17 @@ void EraseNames();
 bool ConfirmErasure();
 void ShowErasureTarget();
 void MoveUnitFilesToBackup();
-// Whether a record file holds nothing but records equal to `empty_record` (or zero bytes).
-bool HoldsNoRecord(const std::string& path, const std::string& empty_record);
-// The file copied over `backup` (completely, on disk) and then deleted; a file that holds no
-// record replaces no backup that exists: it is only deleted.
+// RFnBack made when missing, and the temporary files of copies and rewrites left there and in
+// RecordFolder by a kill an hour or more ago removed.
+void PrepareBackupFolder();
+// Whether the open record file `number` holds nothing but records equal to `empty_record` (or
+// zero bytes), read piece by piece.
+bool HoldsNoRecord(int number, const std::string& empty_record);
+// The backup moved into RFnBack\<yyyymmdd-hhmmss> (the moment of now; "-2", "-3" ... when that
+// folder holds the name already).
+void RetireBackup(const std::string& backup);
+// The file renamed to `backup`, under a lock of the whole file; an existing backup is retired
+// first. A file that holds no record displaces no backup that exists: it is only deleted.
 void MoveToBackup(const std::string& source, const std::string& backup,
                   const std::string& empty_record);
 

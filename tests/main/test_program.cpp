@@ -1,7 +1,11 @@
 // Start-up as a pupil and a teacher meet it: the settings search, the first start, the sound
 // check, the help key, the contents step.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
 
 #include "main/dispatch.h"
 #include "records/record_screens.h"
@@ -188,6 +192,45 @@ TEST_F(ProgramTest, AnUnusableRecordFolderStopsTheStart) {
     EXPECT_EQ(row(3), U("c:\\pk\\menu.ini"));
     EXPECT_EQ(bytes_of("/c/pk/menu.ini"), c.bytes);
   }
+}
+
+// A settings file larger than any editor makes (40 GB, nearly all of it a hole): the start stops
+// with a message naming it instead of reading it whole, and the file stays as it was.
+TEST_F(ProgramTest, AHugeSettingsFileStopsTheStartWithAMessage) {
+  mkdirs("/c/pk");
+  ASSERT_TRUE(write_sparse_host_file(root_ + "/c/pk/menu.ini", kFirstStartFile, 40LL << 30));
+  bool message = false;
+  EXPECT_EQ(run_entry(program_main,
+                      [&] {
+                        message = window().canvas.get(320, 240) == 14;  // a message's silver body
+                        if (const char* dir = std::getenv("PK_TEST_PNG_DIR"))
+                          write_window_png(std::string(dir) + "/program-huge-settings.png");
+                        session_->backend.queue(script_keys("<Enter>").front());
+                      }),
+            0);
+  EXPECT_TRUE(message);
+  struct stat st;
+  ASSERT_EQ(stat((root_ + "/c/pk/menu.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, 40LL << 30);
+}
+
+// What rewrites and copies cut short by a kill left behind goes at the start once it is an hour
+// old; a rewrite of another workstation that is under way stays.
+TEST_F(ProgramTest, TheStartRemovesStaleTemporaryFiles) {
+  mkdirs("/c/pk/RFnBack");
+  put("/c/pk/menu.ini", kFirstStartFile);
+  const char* stale[] = {"/c/pk/.menu.ini.4242.1.pk-tmp", "/c/pk/RFnBack/.KA11.RF.77.2.pk-tmp"};
+  for (const char* rel : stale) {
+    put(rel, std::string(1000, 'x'));
+    const time_t old = time(nullptr) - 2 * 3600;
+    const timespec times[2] = {{old, 0}, {old, 0}};
+    utimensat(AT_FDCWD, (root_ + rel).c_str(), times, 0);
+  }
+  put("/c/pk/.name.txt.4243.1.pk-tmp", "under way");
+  keys("0");
+  EXPECT_EQ(run(), -1);
+  for (const char* rel : stale) EXPECT_FALSE(exists(rel)) << rel;
+  EXPECT_TRUE(exists("/c/pk/.name.txt.4243.1.pk-tmp"));
 }
 
 TEST_F(ProgramTest, SoundFallsBackToTheRecordFolderAndCopiesTheWaves) {

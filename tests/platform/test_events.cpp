@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -146,6 +149,22 @@ TEST_F(EventsTest, ProgramEndAndUncaughtErrors) {
   b.queue_on_wait(key_event(" "));
   EXPECT_EQ(run_program([]() -> int { raise_error(kErrPathNotFound, "c:\\pk"); }), 1);
   EXPECT_FALSE(b.has_scripted_input());
+  // So does any other exception: memory that ran out (a file read whole that was too large), or
+  // whatever else; the window never just vanishes.
+  for (const ProgramEntry entry : {+[]() -> int { throw std::bad_alloc(); },
+                                   +[]() -> int { throw std::runtime_error("vector::reserve"); }}) {
+    const uint64_t gen = window().canvas.generation;
+    bool shown = false;
+    b.on_idle = [&] {
+      shown = window().canvas.generation != gen;
+      if (const char* dir = std::getenv("PK_TEST_PNG_DIR"))
+        write_window_png(std::string(dir) + "/events-uncaught-exception.png");
+      b.queue(key_event("\r"));
+    };
+    EXPECT_EQ(run_program(entry), 1);
+    EXPECT_TRUE(shown);
+  }
+  b.on_idle = nullptr;
 }
 
 TEST_F(EventsTest, StopProgramShowsAMessageAndWaitsForAKey) {

@@ -2,19 +2,30 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <algorithm>
 
 #include "platform/files.h"
 #include "tests/platform/temp_drive.h"
+#include "tests/workstations.h"
 
 namespace pk {
 namespace {
 
 class Files : public TempDriveTest {
  protected:
+  // How the records of a record file just made are locked.
+  static RecordLocks record_locks_of_new_file() {
+    open_file("c:(4)\\pk\\probe.RF", kModeRandom, 9);
+    const RecordLocks locks = record_locks(9);
+    close_file(9);
+    return locks;
+  }
   // Names in a host folder, hidden ones (temporary files) included.
   std::vector<std::string> names_in(const std::string& rel) {
     std::vector<std::string> names;
@@ -27,6 +38,12 @@ class Files : public TempDriveTest {
     return names;
   }
 };
+
+double seconds_now() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
 
 std::string bin(std::initializer_list<int> bytes) {
   std::string s;
@@ -232,6 +249,152 @@ TEST_F(Files, InputFromFileSplitsItemsAtCommasAndLineEnds) {
                                              "a,b", "c", "10102=", "open"}));
   EXPECT_EQ(error_of([] { input_from_file(1); }), kErrInputPastEnd);
   close_file(1);
+}
+
+// A text file is read as the program goes on: a file of 40 GB, all of it a hole but a first and a
+// last line, reads in an instant, its long line of zero bytes cut to 65536 bytes.
+TEST_F(Files, ATextFileOfAnyLengthIsReadPieceByPiece) {
+  constexpr long long kSize = 40LL << 30;
+  ASSERT_TRUE(write_sparse_host_file(root_ + "/pk/big.txt", "first\r\n", kSize, "\r\nlast"));
+  const double start = seconds_now();
+  open_file("c:\\pk\\big.txt", kModeRead, 1);
+  EXPECT_EQ(file_length(1), kSize);
+  EXPECT_EQ(line_input_file(1), "first");
+  EXPECT_EQ(line_input_file(1), std::string(65536, '\0'));
+  EXPECT_EQ(line_input_file(1), "last");
+  EXPECT_TRUE(end_of_file(1));
+  EXPECT_EQ(lines_read(1), 3);
+  EXPECT_FALSE(ended_before_its_end(1));
+  close_file(1);
+  EXPECT_LT(seconds_now() - start, 5);
+
+  // A byte 26 ends the text: at the file's very end (an old editor's mark) it cuts nothing off;
+  // before it, the lines after it are not read, which the reader can tell.
+  const struct {
+    const char* text;
+    size_t size;
+    std::vector<std::string> items;
+    long lines;
+    bool cut;
+  } cases[] = {
+      {"a=1\r\nb=2\r\n\x1a", 11, {"a=1", "b=2"}, 2, false},
+      {"a=1\r\nb=\x1a"
+       "2\r\nc=3\r\n",
+       16,
+       {"a=1", "b="},
+       2,
+       true},
+      {"a=1,x\r\n\x1a\r\n", 9, {"a=1", "x"}, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    put("/pk/list.txt", std::string(c.text, c.size));
+    open_file("c:\\pk\\list.txt", kModeRead, 2);
+    std::vector<std::string> items;
+    while (!end_of_file(2)) items.push_back(input_from_file(2));
+    EXPECT_EQ(items, c.items);
+    EXPECT_EQ(lines_read(2), c.lines);
+    EXPECT_EQ(ended_before_its_end(2), c.cut);
+    close_file(2);
+  }
+}
+
+// What a record file stores, passed piece by piece with its offsets, its holes passed over.
+TEST_F(Files, AScanOfARecordFilePassesOverItsHoles) {
+  constexpr long long kSize = 40LL << 30;
+  ASSERT_TRUE(write_sparse_host_file(root_ + "/pk/big.RF", "\x01\x02", kSize, "\x03"));
+  open_file("c:(10)\\pk\\big.RF", kModeRandom, 1);
+  std::string seen;
+  long long last = -1;
+  scan_stored_bytes(1, [&](long long offset, const std::string& bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i)
+      if (bytes[i] != '\0')
+        seen += std::to_string(offset + static_cast<long long>(i)) + ":" +
+                std::to_string(static_cast<int>(bytes[i])) + " ";
+    last = offset + static_cast<long long>(bytes.size());
+    return true;
+  });
+  EXPECT_EQ(seen, "0:1 1:2 " + std::to_string(kSize - 1) + ":3 ");
+  EXPECT_EQ(last, kSize);
+  int pieces = 0;  // `each` ends the scan by returning false
+  scan_stored_bytes(1, [&](long long, const std::string&) { return ++pieces < 1; });
+  EXPECT_EQ(pieces, 1);
+  close_file(1);
+}
+
+// A file moved or deleted while it is open: the descriptor goes with it, and a lock taken after
+// the move says the file is no longer at its place, so the caller opens it again.
+TEST_F(Files, AFileMovedWhileOpenIsNoLongerInItsPlace) {
+  std::string field;
+  put("/pk/KA11.RF", "0123");
+  open_file("c:(4)\\pk\\KA11.RF", kModeRandom, 1);
+  field_record(1, {{&field, 4}});
+  int runs = 0;
+  EXPECT_TRUE(with_record_locked(1, 1, [&] { ++runs; }));
+  mkdir((root_ + "/pk/back").c_str(), 0777);
+  put("/pk/back/KA11.RF", "old");
+  EXPECT_EQ(
+      error_of([] { move_open_file(1, "c:\\pk\\back\\ka11.rf", MoveMode::kKeepDestination); }),
+      kErrFileExists);
+  move_file("c:\\pk\\back\\KA11.RF", "c:\\pk\\back\\older.RF", MoveMode::kKeepDestination);
+  move_open_file(1, "c:\\pk\\back\\KA11.RF", MoveMode::kKeepDestination);
+  EXPECT_FALSE(with_record_locked(1, 1, [&] { ++runs; }));
+  get_record(1, 1);  // still open: what it held, now in its new place
+  EXPECT_EQ(field, "0123");
+  EXPECT_EQ(bytes_of("/pk/back/older.RF"), "old");
+  close_file(1);
+  open_file("c:(4)\\pk\\back\\KA11.RF", kModeRandom, 1);
+  kill_open_file(1);
+  EXPECT_FALSE(with_record_locked(1, 1, [&] { ++runs; }));
+  close_file(1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(file_exists("c:\\pk\\back\\KA11.RF"));
+  EXPECT_EQ(error_of([] { move_file("c:\\pk\\none", "c:\\pk\\x", MoveMode::kReplaceDestination); }),
+            kErrPathNotFound);
+}
+
+// On a share that refuses byte-range locks the records are locked by a lock file beside the file;
+// one left by a workstation killed while it held it is taken over once it has stood 10 s.
+TEST_F(Files, WhereByteRangeLocksAreRefusedALockFileServes) {
+  EXPECT_EQ(record_locks_of_new_file(), RecordLocks::kByteRange);
+  const pid_t station = start_station([&] {
+    if (!refuse_byte_range_locks()) return false;
+    if (record_locks_of_new_file() != RecordLocks::kLockFile) return false;
+    std::string field;
+    open_file("c:(4)\\pk\\lock.RF", kModeRandom, 1);
+    field_record(1, {{&field, 4}});
+    bool lock_file_seen = false;
+    with_record_locked(1, 1, [&] { lock_file_seen = file_exists("c:\\pk\\lock.RF.pk-lock"); });
+    if (!lock_file_seen || file_exists("c:\\pk\\lock.RF.pk-lock")) return false;
+    // A lock file nobody will take away.
+    put("/pk/lock.RF.pk-lock", "");
+    const double start = seconds_now();
+    bool ran = false;
+    with_record_locked(1, 1, [&] { ran = true; });
+    const double waited = seconds_now() - start;
+    close_file(1);
+    return ran && waited >= 10 && waited < 13 && !file_exists("c:\\pk\\lock.RF.pk-lock");
+  });
+  EXPECT_TRUE(stations_ended_well({station}));
+}
+
+// What kills left of rewrites and copies goes once it is an hour old; other files stay.
+TEST_F(Files, StaleTemporaryFilesAreRemoved) {
+  for (const char* name :
+       {".menu.ini.4242.1.pk-tmp", ".KA11.RF.77.3.pk-tmp", ".menu.ini.4242.2.pk-tmp", "menu.ini",
+        ".x.1.pk-tmp", ".menu.ini.a.1.pk-tmp", "KA11.RF.pk-lock"})
+    put(std::string("/pk/") + name, "x");
+  const time_t old = time(nullptr) - 3601;
+  const utimbuf two_hours{old, old};
+  for (const char* name : {".menu.ini.4242.1.pk-tmp", ".KA11.RF.77.3.pk-tmp", "menu.ini",
+                           ".x.1.pk-tmp", ".menu.ini.a.1.pk-tmp", "KA11.RF.pk-lock"})
+    utime((root_ + "/pk/" + name).c_str(), &two_hours);
+  EXPECT_EQ(remove_stale_temporary_files("c:\\PK", 3600), 2);
+  EXPECT_EQ(names_in("/pk"),
+            (std::vector<std::string>{".menu.ini.4242.2.pk-tmp", ".menu.ini.a.1.pk-tmp",
+                                      ".x.1.pk-tmp", "KA11.RF.pk-lock", "menu.ini"}));
+  EXPECT_EQ(remove_stale_temporary_files("c:\\none", 3600), 0);
+  EXPECT_EQ(remove_stale_temporary_files("q:\\pk", 3600), 0);
 }
 
 // A line that does not fit leaves no fragment for the next line to be glued to. The write is cut

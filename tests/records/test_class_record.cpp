@@ -1,4 +1,5 @@
 // The class record screen, the learning log and its appends, and the teacher's codes.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,8 +7,10 @@
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/events.h"
 #include "records/teacher_settings.h"
 #include "tests/records/record_screens_fixture.h"
+#include "tests/workstations.h"
 
 namespace pk {
 namespace {
@@ -194,6 +197,54 @@ TEST_F(ClassRecord, TheTeacherFileChangesTheEntryCode) {
   EXPECT_EQ(row_text(12).find("37"), std::string::npos) << row_text(12);
   visit("37<Enter>");
   EXPECT_EQ(calls, 1);
+}
+
+// A teacher.ini this account may not read (the teacher's account owns it: the way to keep the
+// codes from pupils) leaves the codes unknown: none opens anything, the default neither, and the
+// screens carry on. The pupil's account is a process of its own under another user.
+TEST_F(ClassRecord, ATeacherFileThisAccountMayNotReadKeepsEveryCodeClosed) {
+  static int calls = 0;
+  calls = 0;
+  set_auxiliary_menu([] { ++calls; });
+  mkdir((root_ + "/pk/RFn").c_str(), 0777);
+  put("/pk/teacher.ini", "aux_entry=37\r\n");
+  for (const char* rel : {"", "/pk", "/pk/RFn"}) chmod((root_ + rel).c_str(), 0777);
+  chmod((root_ + "/pk/teacher.ini").c_str(), 0);
+  const pid_t pupil = start_station([&] {
+    if (geteuid() == 0 && setuid(65534) != 0) return false;
+    if (open((root_ + "/pk/teacher.ini").c_str(), O_RDONLY) >= 0) return false;  // no test
+    for (const char* typed : {"37<Enter>", "+-<Enter>", "0<Enter>"}) visit(typed);
+    EXPECT_EQ(calls, 0);
+    EXPECT_NE(row_text(12).find(utf8("(0:おわり 補)")), std::string::npos) << row_text(12);
+    EXPECT_EQ(log().size(), 3 * 59u);
+    // The grid record erase asks for nothing and erases nothing.
+    type("*/975");
+    erase_grid_records();
+    EXPECT_EQ(read_key(), "*");
+    return !::testing::Test::HasFailure();
+  });
+  EXPECT_TRUE(stations_ended_well({pupil}));
+}
+
+// A share that refuses byte-range locks: the first visit of a run says so under the totals and in
+// the log, before the visit's own line; later visits say nothing more.
+TEST_F(ClassRecord, ASharesRefusedLocksAreToldOnceOnTheScreenAndInTheLog) {
+  visit();
+  EXPECT_EQ(row_text(13), "");  // a share that takes them: nothing to say
+  const pid_t school = start_station([&] {
+    if (!refuse_byte_range_locks()) return false;
+    visit();
+    save_png("class-record-lock-notice");
+    EXPECT_EQ(row_text(13), utf8("RFn:バイト範囲ロック不可→ロックファイル"));
+    EXPECT_EQ(window_text_cell(0, 13).colour, 2);
+    const std::string notice = "26/04/10 09:00 RFnはバイト範囲ロック不可: ロックファイルで保存\r\n";
+    EXPECT_EQ(log().substr(59), notice + log().substr(0, 59));
+    visit();
+    EXPECT_EQ(row_text(13), "");
+    EXPECT_EQ(log().size(), 3 * 59u + notice.size());
+    return !::testing::Test::HasFailure();
+  });
+  EXPECT_TRUE(stations_ended_well({school}));
 }
 
 TEST(TeacherSettings, FileLinesAndTheirDefaults) {

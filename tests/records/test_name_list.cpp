@@ -147,6 +147,46 @@ TEST_F(NameList, ANameCannotRenameAClassmateThroughTheList) {
   EXPECT_EQ(record(name_file(), 4, 20), name_record("a'b", 0));
 }
 
+// Control bytes in a name would cut the list's lines: a CR LF exported makes the rest of the name
+// another learner's entry. They become blanks at the name change, at the import and (for a name
+// stored earlier) at the export.
+TEST_F(NameList, ControlBytesInANameBecomeBlanks) {
+  std::string file;
+  for (int k = 1; k <= 50; ++k) file += name_record("", 0);
+  file.replace(20, 20, name_record("ゆき\r\n10103=x", 0));  // stored before
+  put("/pk/name.RF", file);
+  shared.UserNumber = 1;
+  save_name_record("a\tb\x7f\x1a");  // typed at code 88
+  EXPECT_EQ(record(name_file(), 1, 20), name_record("a b", 0));
+  export_name_list();
+  const std::string text = list();
+  EXPECT_NE(text.find("\r\n10101=a b\r\n10102=ゆき  10103=x\r\n10103=\r\n"), std::string::npos)
+      << utf8(text);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 49);
+  import(header() +
+         "10104=c\x01"
+         "d\r\n");
+  EXPECT_EQ(record(name_file(), 3, 20), name_record("", 0));
+  EXPECT_EQ(record(name_file(), 4, 20), name_record("c d", 0));
+}
+
+// An old editor's end mark inside the list ends it there: the teacher is told after which line, and
+// the names after it keep what they had.
+TEST_F(NameList, AListEndedEarlyByAByte26SaysWhere) {
+  type("<Enter>");  // the teacher has read it
+  import(header() + "10101=あい\r\n10102=かき\r\n10103=さ\x1aし\r\n10104=たち\r\n");
+  save_png("name-import-cut-short");
+  EXPECT_EQ(record(name_file(), 3, 20), name_record("さ", 0));
+  EXPECT_EQ(record(name_file(), 4, 20), name_record("", 0));
+  EXPECT_NE(row_text(36).find(utf8("name.txt は 4 行目の 文字コード 26 で終わり")),
+            std::string::npos)
+      << row_text(36);
+  // A mark at the very end cuts nothing off: nothing to say, no key to wait for.
+  clear_screen();
+  import(header() + "10101=あい\r\n\x1a");
+  EXPECT_EQ(row_text(36), "");
+}
+
 TEST_F(NameList, TheMenuRunsOnlyOnFive) {
   struct Case {
     const char* direction;

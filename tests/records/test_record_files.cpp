@@ -58,6 +58,19 @@ TEST_F(RecordFiles, GrowthKeepsWhatIsThereAndWritesOnlyPastTheEnd) {
   EXPECT_EQ(record(now, 50), unit_record(50, 0, 0, 0, 0));
 }
 
+// A record folder an older copy made as "Rfn" is the same folder: its records are read and no
+// second folder is made beside it.
+TEST_F(RecordFiles, AFolderSpelledRfnIsTheUnitsFolder) {
+  mkdir((root_ + "/pk/Rfn").c_str(), 0777);
+  put("/pk/Rfn/KA11.RF", std::string(20, '\0') + unit_record(5015, 2003, 99, 0, 0));
+  shared.UserNumber = 3;
+  read_unit_record();
+  EXPECT_EQ(record_state.PassCount, 2);
+  EXPECT_EQ(bytes_of("/pk/Rfn/KA11.RF").size(), 500u);
+  struct stat st;
+  EXPECT_NE(stat((root_ + "/pk/RFn").c_str(), &st), 0);
+}
+
 // A name file cut inside a record: the record is completed with the empty record's blanks, not
 // with NUL bytes that would end up in the learner's name.
 TEST_F(RecordFiles, ANameFileCutInARecordIsCompletedWithBlanks) {

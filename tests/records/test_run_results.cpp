@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "tests/records/records_fixture.h"
+#include "tests/workstations.h"
 
 namespace pk {
 namespace {
@@ -41,6 +42,65 @@ class RunResults : public RecordsTest {
     const char* dir = std::getenv("PK_TEST_PNG_DIR");
     if (!dir) return;
     EXPECT_TRUE(write_window_png(std::string(dir) + "/records-" + name + ".png"));
+  }
+  // Eight workstations save learner 1 of one record file again and again, each also its own
+  // learner; every update must be in the file at the end.
+  void eight_workstations_save() {
+    constexpr int kStations = 8;
+    constexpr int kRounds = 150;
+    record_state.KeptFontSize = 16;  // no status texts: the stations draw nothing
+    std::vector<pid_t> stations;
+    for (int p = 0; p < kStations; ++p) {
+      const pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid > 0) {
+        stations.push_back(pid);
+        continue;
+      }
+      // A workstation: nothing of the test framework runs on in this process.
+      try {
+        for (int i = 0; i < kRounds; ++i) {
+          // Learner 1, shared: sets 4p+1 to 4p+4 passed, stations 0 to 4 fail once (five
+          // failures never reach the top level, so each counts), the other rounds are finished
+          // challenges with a best score of their own.
+          enter(1);
+          ran(4 * p + i + 1, 1);
+          if (i < 4) {
+            record_pass();
+          } else if (i == 4 && p < 5) {
+            record_failure();
+          } else {
+            shared.BestScore = static_cast<int16_t>(100 * p + i);
+            save_unit_record();
+          }
+          // The station's own learner: a finished challenge of 2 s.
+          enter(10 + p);
+          ran(33, 2);
+          shared.BestScore = static_cast<int16_t>(i);
+          save_unit_record();
+        }
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "workstation %d: %s\n", p, e.what());
+        _exit(1);
+      }
+      _exit(0);
+    }
+    for (const pid_t pid : stations) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    enter(1);
+    EXPECT_EQ(record_state.StudySeconds, kStations * kRounds);
+    EXPECT_EQ(record_state.PassMarks, std::string(32, '1'));
+    EXPECT_EQ(record_state.PassCount, 32);
+    EXPECT_EQ(record_state.FailCount, 5);
+    EXPECT_EQ(shared.BestScore, 100 * (kStations - 1) + kRounds - 1);
+    for (int p = 0; p < kStations; ++p) {
+      enter(10 + p);
+      EXPECT_EQ(record_state.StudySeconds, 2 * kRounds) << "learner " << 10 + p;
+      EXPECT_EQ(shared.BestScore, kRounds - 1) << "learner " << 10 + p;
+    }
   }
   // Stars on the ring: positions whose star centre shows yellow.
   static int stars_drawn() {
@@ -180,64 +240,17 @@ TEST_F(RunResults, ASaveKeepsWhatAnotherWorkstationSavedMeanwhile) {
   EXPECT_EQ(shared.BestScore, 90);
 }
 
-// Eight workstations save learner 1 of one record file again and again, each also its own
-// learner; every update must be in the file at the end.
-TEST_F(RunResults, EightWorkstationsLoseNoUpdate) {
-  constexpr int kStations = 8;
-  constexpr int kRounds = 150;
-  record_state.KeptFontSize = 16;  // no status texts: the stations draw nothing
-  std::vector<pid_t> stations;
-  for (int p = 0; p < kStations; ++p) {
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid > 0) {
-      stations.push_back(pid);
-      continue;
-    }
-    // A workstation: nothing of the test framework runs on in this process.
-    try {
-      for (int i = 0; i < kRounds; ++i) {
-        // Learner 1, shared: sets 4p+1 to 4p+4 passed, stations 0 to 4 fail once (five
-        // failures never reach the top level, so each counts), the other rounds are finished
-        // challenges with a best score of their own.
-        enter(1);
-        ran(4 * p + i + 1, 1);
-        if (i < 4) {
-          record_pass();
-        } else if (i == 4 && p < 5) {
-          record_failure();
-        } else {
-          shared.BestScore = static_cast<int16_t>(100 * p + i);
-          save_unit_record();
-        }
-        // The station's own learner: a finished challenge of 2 s.
-        enter(10 + p);
-        ran(33, 2);
-        shared.BestScore = static_cast<int16_t>(i);
-        save_unit_record();
-      }
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "workstation %d: %s\n", p, e.what());
-      _exit(1);
-    }
-    _exit(0);
-  }
-  for (const pid_t pid : stations) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
-  enter(1);
-  EXPECT_EQ(record_state.StudySeconds, kStations * kRounds);
-  EXPECT_EQ(record_state.PassMarks, std::string(32, '1'));
-  EXPECT_EQ(record_state.PassCount, 32);
-  EXPECT_EQ(record_state.FailCount, 5);
-  EXPECT_EQ(shared.BestScore, 100 * (kStations - 1) + kRounds - 1);
-  for (int p = 0; p < kStations; ++p) {
-    enter(10 + p);
-    EXPECT_EQ(record_state.StudySeconds, 2 * kRounds) << "learner " << 10 + p;
-    EXPECT_EQ(shared.BestScore, kRounds - 1) << "learner " << 10 + p;
-  }
+TEST_F(RunResults, EightWorkstationsLoseNoUpdate) { eight_workstations_save(); }
+
+// The same on a share that refuses byte-range locks to every workstation: the saves take the
+// record file's lock file instead, and still none is lost.
+TEST_F(RunResults, EightWorkstationsLoseNoUpdateWhereTheShareRefusesLocks) {
+  const pid_t school = start_station([&] {
+    if (!refuse_byte_range_locks()) return false;
+    eight_workstations_save();
+    return !::testing::Test::HasFailure();
+  });
+  EXPECT_TRUE(stations_ended_well({school}));
 }
 
 TEST_F(RunResults, LearnerSeventySevenChangesNothing) {

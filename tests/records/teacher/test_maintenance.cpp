@@ -1,7 +1,10 @@
 // Record maintenance: the correction of pass marks and best scores, and the erasures of record and
 // name files with their backups.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <map>
 
 #include "platform/errors.h"
 #include "platform/events.h"
@@ -33,6 +36,19 @@ class Maintenance : public TeacherTest {
     struct stat st;
     return stat((root_ + rel).c_str(), &st) == 0;
   }
+  // The backups put aside in dated folders of RFnBack: folder name -> the file's bytes.
+  std::map<std::string, std::string> dated_backups(const std::string& name) {
+    std::map<std::string, std::string> found;
+    if (DIR* dir = opendir((root_ + "/pk/RFnBack").c_str())) {
+      while (const dirent* e = readdir(dir)) {
+        const std::string folder = e->d_name;
+        if (folder == "." || folder == ".." || folder.find('.') != std::string::npos) continue;
+        found[folder] = backup(folder + "/" + name);
+      }
+      closedir(dir);
+    }
+    return found;
+  }
   long writes_of(const std::string& rel) {
     const auto it = file_use().find(root_ + rel);
     return it == file_use().end() ? 0 : it->second.writes;
@@ -42,13 +58,13 @@ class Maintenance : public TeacherTest {
 TEST_F(Maintenance, TheCorrectionScreenShowsTheLegendTheTraceAndOneLearner) {
   fixture();
   put("/pk/name.RF", names_file({{1, "ながいなまえです"}}));
-  record_state.RecordPathTail = "\\pk\\Rfn\\KA11.RF";
+  record_state.RecordPathTail = "\\pk\\RFn\\KA11.RF";
   then("0", [&] {
     save_png("record-correction");
     const char* legend[] = {"/:全て ｢0｣", "*:全て ｢1｣", "-:０に変更", "+:１に変更",
                             ".:挑戦→０",  "5:記録 go!", "0:中    止"};
     for (int n = 0; n < 7; ++n) EXPECT_EQ(row_from(4 + n, 29), utf8(legend[n]));
-    EXPECT_EQ(row_text(12), utf8("1年1組\\pk\\Rfn\\KA11.RFKA11<RFN1$"));
+    EXPECT_EQ(row_text(12), utf8("1年1組\\pk\\RFn\\KA11.RFKA11<RFN1$"));
     EXPECT_EQ(row_text(15), utf8("( 1)↓↑/ 1 / 2 / 3 / 4 / 5 / 6 / 7 / 8 try"));
     EXPECT_EQ(window_text_cell(0, 15).colour, 9);
     EXPECT_EQ(row_text(16),
@@ -145,7 +161,7 @@ TEST_F(Maintenance, TheOneUnitErasureMovesTheFileIntoTheBackupFolder) {
   then("5", [&] {
     save_png("erasure-one-unit");
     EXPECT_EQ(row_from(13, 2), utf8("消去 1年  1組 単元 「たしざん(1)」"));
-    EXPECT_EQ(row_text(14), utf8("  \\pk\\Rfn\\KA11.RFKA11"));
+    EXPECT_EQ(row_text(14), utf8("  \\pk\\RFn\\KA11.RFKA11"));
     EXPECT_EQ(row_from(20, 6), utf8("( 5:消去(初期化)go!  0:中 止 )"));
   });
   EXPECT_TRUE(run(EraseCurrentUnit));
@@ -165,6 +181,66 @@ TEST_F(Maintenance, TheOneUnitErasureMovesTheFileIntoTheBackupFolder) {
   then("5");
   EXPECT_TRUE(run(EraseCurrentUnit));
   EXPECT_EQ(backup("KA11.RF"), newer);
+}
+
+// A pupil who found the codes erases every unit, runs one set and erases again; a teacher erases
+// twice in the same second. The newest backup stands in RFnBack, each one it displaced in a folder
+// named by the moment of the erasure: no sequence of erasures loses a record for good.
+TEST_F(Maintenance, EveryErasuresBackupIsKept) {
+  const std::string school = fixture();
+  teacher.EraseScope = "全部";
+  then("5");
+  EXPECT_TRUE(run(EraseUnitRecords));
+  EXPECT_EQ(backup("KA11.RF"), school);
+  shared.UserNumber = 5;  // the pupil's run
+  read_unit_record();
+  shared.Selection = 1;
+  main_state.ElapsedSeconds = 30;
+  record_pass();
+  const std::string one_run = unit_file();
+  then("5");
+  EXPECT_TRUE(run(EraseUnitRecords));
+  EXPECT_EQ(backup("KA11.RF"), one_run);
+  std::map<std::string, std::string> dated = dated_backups("KA11.RF");
+  ASSERT_EQ(dated.size(), 1u);
+  const std::string stamp = dated.begin()->first;
+  EXPECT_EQ(stamp.size(), 15u);
+  EXPECT_EQ(stamp.substr(0, 9), "20260410-");  // yyyymmdd-hhmmss of the erasure
+  EXPECT_EQ(dated.begin()->second, school);
+
+  // Two more in one second: the second folder of that second is "-2".
+  put("/pk/RFn/KA11.RF", school);
+  then("5");
+  EXPECT_TRUE(run(EraseCurrentUnit));
+  put("/pk/RFn/KA11.RF", one_run + "\x01");
+  then("5");
+  EXPECT_TRUE(run(EraseCurrentUnit));
+  EXPECT_EQ(backup("KA11.RF"), one_run + "\x01");
+  dated = dated_backups("KA11.RF");
+  ASSERT_EQ(dated.size(), 3u);
+  const std::string last = std::prev(dated.end())->first;
+  EXPECT_EQ(last.substr(last.size() - 2), "-2");
+  EXPECT_EQ(dated[last], school);
+  EXPECT_EQ(dated[last.substr(0, 15)], one_run);
+
+  // The file the next opening makes holds no record: it displaces nothing.
+  then("5");
+  EXPECT_TRUE(run(EraseCurrentUnit));
+  EXPECT_EQ(backup("KA11.RF"), one_run + "\x01");
+  EXPECT_EQ(dated_backups("KA11.RF").size(), 3u);
+
+  // The names likewise: nameBack.RF is the newest, the one it displaced in a dated folder.
+  const std::string first_names = names_file({{1, "さくら"}});
+  put("/pk/name.RF", first_names);
+  then("5");
+  EXPECT_TRUE(run(EraseNames));
+  put("/pk/name.RF", names_file({{2, "ひかる"}}));
+  then("5");
+  EXPECT_TRUE(run(EraseNames));
+  EXPECT_EQ(bytes_of("/pk/nameBack.RF"), names_file({{2, "ひかる"}}));
+  bool kept = false;
+  for (const auto& [folder, bytes] : dated_backups("nameBack.RF")) kept |= bytes == first_names;
+  EXPECT_TRUE(kept);
 }
 
 TEST_F(Maintenance, AnyKeyButFiveErasesNothing) {
@@ -218,12 +294,12 @@ TEST_F(Maintenance, EveryUnitsErasureSkipsEmptySlotsAndGoesOnPastMissingFiles) {
   EXPECT_EQ(main_state.CurrentCode, "KA11");
 }
 
-TEST_F(Maintenance, ACopyThatFailsLeavesTheFileTheUnitsAfterItAndTheOldBackup) {
+TEST_F(Maintenance, AMoveThatFailsLeavesTheFileTheUnitsAfterItAndTheOldBackup) {
   fixture();
   put("/pk/RFn/SU7.RF", std::string(9, '\0') + "\x02");
   put("/pk/RFn/SU10.RF", std::string(9, '\0') + "\x03");
   mkdir((root_ + "/pk/RFnBack").c_str(), 0777);
-  mkdir((root_ + "/pk/RFnBack/SU10.RF").c_str(), 0777);  // the backup cannot be written
+  mkdir((root_ + "/pk/RFnBack/SU10.RF").c_str(), 0777);  // no file can take the backup's name
   teacher.EraseScope = "全部";
   then("5");
   EXPECT_NE(error_of([&] { run(EraseUnitRecords); }), 0);

@@ -8,20 +8,34 @@ namespace {
 
 class Menu : public TeacherTest {};
 
-TEST_F(Menu, AWrongPasswordKeyReturnsAtOnceAndChangesNothing) {
+// The password is judged once all its keys are in: a right first key tells nothing, every wrong
+// password costs the same three seconds, and "0" gives up at once at any key.
+TEST_F(Menu, AWrongPasswordIsJudgedWholeCostsThreeSecondsAndChangesNothing) {
   session.backend.on_idle = nullptr;  // every case returns without waiting
   const struct {
     const char* keys;
     const char* left_waiting;  // what read_key gives afterwards
+    bool wrong;                // counted, and paused for
   } cases[] = {
-      {"87", "7"},  // the first key was wrong: the second is never read
-      {"98", ""},    {"<Esc>7", "7"}, {"<Enter>", ""}, {"<Down>", ""},
-      {"9<Up>", ""}, {"０7", "7"},    {"0", ""},       {"9０", ""},
+      {"87", "", true},    {"98", "", true},         {"9<Esc>7", "7", true}, {"<Enter>9", "", true},
+      {"9<Up>", "", true}, {"０7", "", true},        {"0", "", false},       {"97", "", false},
+      {"90", "", false},   {"<Down>07", "7", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
+    teacher.GuardFailures = 0;
     type(c.keys);
+    const int64_t before = session.clock.local_ms();
+    if (std::string(c.keys) == "97") {
+      // The right one: only the teacher's screen, which "0" leaves.
+      type("0");
+      RunAuxiliaryMenu();
+      EXPECT_EQ(session.clock.local_ms() - before, 0);
+      continue;
+    }
     RunAuxiliaryMenu();
+    EXPECT_EQ(session.clock.local_ms() - before, c.wrong ? 3000 : 0);
+    EXPECT_EQ(teacher.GuardFailures, c.wrong ? 1 : 0);
     EXPECT_EQ(window().visible_width, 640);
     EXPECT_EQ(window().visible_height, 480);
     EXPECT_EQ(get_font_size(), 32);
@@ -33,6 +47,24 @@ TEST_F(Menu, AWrongPasswordKeyReturnsAtOnceAndChangesNothing) {
     }
   }
   save_png("menu-guard");
+}
+
+// Three wrong passwords in a run keep the menu closed, the right one included, until the program
+// starts again; the entry screen says so.
+TEST_F(Menu, ThreeWrongPasswordsCloseTheMenuUntilTheProgramStartsAgain) {
+  session.backend.on_idle = nullptr;
+  for (const char* wrong : {"11", "79", "+-"}) {
+    type(wrong);
+    RunAuxiliaryMenu();
+  }
+  type("970");  // a "0" that would leave the teacher's screen at once
+  RunAuxiliaryMenu();
+  save_png("menu-guard-refused");
+  EXPECT_EQ(window().visible_width, 640);
+  EXPECT_EQ(row_text(5), utf8("       パスワードを ３回"));
+  EXPECT_EQ(row_text(6), utf8("       まちがえました"));
+  EXPECT_EQ(row_text(8), utf8("       次の起動まで使えません"));
+  EXPECT_EQ(teacher.GuardFailures, 3);
 }
 
 TEST_F(Menu, TheTeacherFileSetsThePassword) {

@@ -74,7 +74,7 @@ TEST_F(TeacherScenario, ThePasswordOpensTheTeachersScreenAndZeroGivesThePromptBa
 }
 
 TEST_F(TeacherScenario, AWrongPasswordGivesThePromptBackWithoutTheTeachersScreen) {
-  keys("8");
+  keys("87");
   bool seen_teacher_screen = false;
   int step = 0;
   run_entry(program_main, [&] {

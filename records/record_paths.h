@@ -1,0 +1,30 @@
+// Where the records lie under RecordFolder, each name spelled once here. The file layer finds
+// names without regard to case, so a folder that an older copy made as "Rfn" is the same folder.
+//
+//   RFn\<code>.RF         a unit's learner records (records.h)
+//   RFn\JYOU31.RF2        the times-table diagnosis
+//   RFn\<code>.RF3        a grid unit's times
+//   RFnBack\<code>.RF     the newest backup of each erased file; the older ones in dated folders
+//                         RFnBack\<yyyymmdd-hhmmss>\ (teacher/teacher_screens.h)
+//   name.RF, nameBack.RF  the learner names and the newest backup of their erasure
+//   REC\                  the learning logs, one per grade and class
+#pragma once
+#include <string>
+
+namespace pk {
+
+inline constexpr const char* kUnitRecordExtension = ".RF";
+inline constexpr const char* kTimesTableExtension = ".RF2";
+inline constexpr const char* kGridTimeExtension = ".RF3";
+
+std::string unit_records_folder();  // RecordFolder\RFn
+// RecordFolder\RFn\<code><extension>
+std::string unit_records_path(const std::string& code, const std::string& extension);
+std::string backup_folder();  // RecordFolder\RFnBack
+// RecordFolder\RFnBack\<code><extension>
+std::string backup_path(const std::string& code, const std::string& extension);
+std::string name_record_path();     // RecordFolder\name.RF
+std::string name_backup_path();     // RecordFolder\nameBack.RF
+std::string learning_log_folder();  // RecordFolder\REC
+
+}  // namespace pk
