@@ -342,7 +342,7 @@ bool Ka21Run::minute_over() {
   if (timer_seconds() - shared.RunStart < shared.RunTimeLimit) return false;
   blank_cells(26, 0, 14);
   challenge_over(score_);
-  if (shared.UserNumber != 77) show_record_line(kKa21Board.board.list, score_);
+  if (shared.UserNumber != kEveryone) show_record_line(kKa21Board.board.list, score_);
   return true;
 }
 
