@@ -18,16 +18,17 @@
 //   finished;
 // - the hint at (20, 0) is blanked at every question head; a 0.7 s pause after each question.
 #include <functional>
+#include <optional>
 
 #include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/run_click.h"
 #include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/painter.h"
 #include "platform/random.h"
 #include "platform/screen.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
 #include "units/ratio/ratio_cells.h"
@@ -93,11 +94,9 @@ class ProportionRun {
                 const std::function<void(double)>& mark, const std::function<void()>& before = {},
                 const std::function<void()>& after_check = {});
   // The click of rows 5 and 8 while their points are drawn.
-  void open_click() {
-    mci_command(click_, "open " + shared.ProgramFolder + "\\BOX\\pi.wav alias wave0");
-  }
-  void click() { mci_command(click_, "play wave0 from 6 to 8 notify wait"); }
-  void close_click() { mci_command(click_, "close wave0"); }
+  void open_click() { click_.emplace(ClickSound{.alias = "wave0", .from = 6, .to = 8}); }
+  void click() { click_->click(); }
+  void close_click() { click_.reset(); }
 
   Outcome wire_table();
   Outcome area_table();
@@ -112,7 +111,7 @@ class ProportionRun {
   Outcome inverse_curve();
 
   const SetPlace place_;
-  SoundDevice click_;
+  std::optional<RunClick> click_;
   int q_ = 1;
   int n_ = 0;
   // Operands set at the first question and kept for the run.
@@ -586,7 +585,6 @@ Outcome ProportionRun::question() {
 void ProportionRun::run() {
   shared.RetryPrompt = 1;
   shared.SessionMode = "";
-  new_sound_device(click_);
   n_ = table_cell(kCounts, place_.sel);
   shared.RunStart = timer_seconds();
   RND0(9);

@@ -26,7 +26,6 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/screen.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
 #include "units/addsub/column/column_board.h"
@@ -157,7 +156,6 @@ class Ka21Run {
   const SetPlace place_;
   const bool challenge_;
   int n_ = 0;
-  SoundDevice device_;
   Addends d_;
   Asking asking_ = Asking::Ones;
   int score_ = 0;
@@ -168,7 +166,6 @@ class Ka21Run {
 };
 
 void Ka21Run::run() {
-  new_sound_device(device_);
   shared.SessionMode = "";
   const int sel = shared.Selection;
   n_ = table_cell(kCounts, sel);
@@ -266,7 +263,7 @@ Step Ka21Run::carry() {
   if (d_.c1()) {
     set_colour(7);
     print_at(18, 3, "十に一くりあがって");
-    carry_animation(kCarry, device_);
+    carry_animation(kCarry);
   }
   return marker_step(kNextStep);
 }
