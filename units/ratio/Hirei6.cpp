@@ -31,13 +31,10 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
-#include "units/ratio/ratio_cells.h"
 
 namespace pk {
 
 namespace {
-
-using namespace ratio;
 
 const std::string kCounts = " 5 5 6 6 4 4 4 4 3 3 3 3 8 8 8 8 3 4 5 7 4 4 4 4 4 4 4 4 3 4 5 6";
 constexpr int kRetryLimit = 2;
@@ -336,7 +333,7 @@ Outcome ProportionRun::direct_formula() {
   print_using(water ? "## 分後   =" : "## mでは  =", q + 1, kSemi);
   letter_y(30, 2, 13);
   set_colour(6);
-  print_values_at(0, q + 1, "(#)  =## x ", q, a);
+  print_using_at(0, q + 1, "(#)  =## x ", q, a);
   letter_x_here();
   letter_y(3, q + 1, 13);
   if (8 * a * q > 260) return Outcome::GraphFull;  // the next point would leave the graph
@@ -357,7 +354,7 @@ Outcome ProportionRun::direct_formula() {
             kStyleSolid);
   set_colour(shared.AnswerColour);
   blank_letter(176, 33 * (q + 1));
-  print_values_at(10, q + 1, "## = ##", q + 1, a * (q + 1));
+  print_using_at(10, q + 1, "## = ##", q + 1, a * (q + 1));
   return o;
 }
 
@@ -392,7 +389,7 @@ Outcome ProportionRun::direct_graph() {
   for (int j = 1; j <= 14; ++j) {
     if (8 * a * j > 260) break;
     set_colour(5);
-    if (j >= 2 && j <= 10) print_values_at(5, j + 1, "##  →  ##", j, a * j);
+    if (j >= 2 && j <= 10) print_using_at(5, j + 1, "##  →  ##", j, a * j);
     dotted(at(400, 408 - 8 * a * (j + 1)), step(200, 0));
     point(400 + 12 * (j + 1), 408 - 8 * a * (j + 1), kWhite);
     dotted(at(400 + 12 * j, 408 - 8 * a * j), at(400 + 12 * (j + 1), 408 - 8 * a * (j + 1)));
@@ -508,7 +505,7 @@ Outcome ProportionRun::inverse_formula() {
               kCyan, kStyleSolid);
   }
   blank_letter(192, 33 * (2 * q + 1));
-  print_values_at(12, 2 * q + 1, "## = ##", wide, tall);
+  print_using_at(12, 2 * q + 1, "## = ##", wide, tall);
   return o;
 }
 
@@ -541,7 +538,7 @@ Outcome ProportionRun::inverse_curve() {
   set_colour(5);
   const auto height_at = [](double constant, double j) { return 420 - 4 * constant / j; };
   for (int j = 1; j <= 14; ++j) {
-    if (j >= 2 && j <= 9) print_values_at(3, j + 1, "## m    ###.# m", j, area / j);
+    if (j >= 2 && j <= 9) print_using_at(3, j + 1, "## m    ###.# m", j, area / j);
     point(362 + 16 * j, height_at(area, j), kWhite);
     dotted(at(362 + 16 * j, height_at(area, j)), at(362 + 16 * (j + 1), height_at(area, j + 1)));
     click();
