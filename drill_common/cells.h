@@ -24,7 +24,15 @@ void print_over(int column, int row, int cells, const A&... items) {
   blank_cells(column, row, cells);
   print_text(items..., kSemi);
 }
-// One value through a print_using template from (column, row) ("##" two right-aligned places).
+// One value through a print_using template from (column, row) ("##" two right-aligned places),
+// and several through one template ("## :## と等しい比は"), each at its own precision; the cursor
+// stays after them.
 void print_using_at(double column, double row, const std::string& tmpl, double value);
+template <class A, class B, class... More>
+void print_using_at(double column, double row, const std::string& tmpl, const A& a, const B& b,
+                    const More&... more) {
+  locate_cursor(column, row);
+  print_using(tmpl, a, b, more..., kSemi);
+}
 
 }  // namespace pk

@@ -2,6 +2,7 @@
 // and giving a question up.
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
+#include "drill_common/run_click.h"
 #include "platform/events.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -31,7 +32,7 @@ void blank_message_area() {
 }  // namespace
 
 void PIPO0() { play("\\BOX\\pinpon.wav", " from 0 to 400"); }
-void PI0() { play("\\box\\pi.wav", " from 0 to 10"); }
+void PI0() { play(kClickFile, " from 0 to 10"); }
 void BU0() { play("\\box\\bu.wav", ""); }
 
 void TIMER0(double tenths) {

@@ -88,7 +88,7 @@ bool challenge_over(int score, int column) {
   set_colour(2);
   locate_cursor(column, 0);
   print_text("［時間です］");
-  if (shared.UserNumber != 77) {
+  if (shared.UserNumber != kEveryone) {
     if (score > shared.BestScore) shared.BestScore = static_cast<int16_t>(score);
     shared.EndStatus = kEndChallengeOver;
   }

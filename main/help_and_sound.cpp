@@ -1,5 +1,6 @@
 // The F1 help key and the start-up sound check.
 #include "drill_common/pkw.h"
+#include "drill_common/run_click.h"
 #include "main/program.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -38,9 +39,9 @@ void CopySoundFiles() {
 void CheckSound() {
   SoundDevice device;
   new_sound_device(device);
-  mci_command(device, "open " + shared.ProgramFolder + "\\box\\pi.wav alias wave0");
+  mci_command(device, "open " + shared.ProgramFolder + kClickFile + " alias wave0");
   if (mci_error(device) != 0) {
-    mci_command(device, "open " + shared.RecordFolder + "\\BOX\\pi.wav alias wave0");
+    mci_command(device, "open " + shared.RecordFolder + kClickFile + " alias wave0");
     shared.ProgramFolder = shared.RecordFolder;
     CopySoundFiles();
   }

@@ -50,7 +50,7 @@ void EmptyRecordForEveryone() {
 }
 
 void ShowStart() {
-  if (shared.UserNumber == 77) EmptyRecordForEveryone();
+  if (shared.UserNumber == kEveryone) EmptyRecordForEveryone();
   ShowStartScreen();
   if (main_state.GridMode) ShowGridStartScreen();
   if (left_text(shared.ChallengeMark, 2) == "33") {
@@ -109,7 +109,7 @@ Next AskLearner() {
       continue;
     }
     if (code == "77") {
-      shared.UserNumber = 77;
+      shared.UserNumber = kEveryone;
       return Next::kRun;
     }
     if (code == kEscText) return Next::kContents;
@@ -179,7 +179,7 @@ Next AskSet() {
       clear_screen();
       return Next::kHead;
     }
-    if (shared.UserNumber == 77 && shared.Selection >= 1) return Next::kRun;
+    if (shared.UserNumber == kEveryone && shared.Selection >= 1) return Next::kRun;
     if (shared.Selection < 1 || substring(r.PassMarks, shared.Selection, 1) == "1") {
       set_colour(11);
       locate_cursor(1, 10);
@@ -208,7 +208,7 @@ void HandleRunResult() {
   shared.SessionMode.clear();
   const float diff = static_cast<float>(timer_seconds()) - shared.RunStart;
   m.ElapsedSeconds = diff < 0 ? 60 : diff;
-  const bool everyone = shared.UserNumber == 77;
+  const bool everyone = shared.UserNumber == kEveryone;
   bool ended_by_status = true;
   if (shared.EndStatus == kEndChallengeOver) {
     show_end_message();
@@ -245,9 +245,9 @@ void LearningLoop() {
     const std::string head = left_text(m.CurrentCode, 2);
     m.GridMode = head == "M_" || head == "m_";
     Next next = Next::kRun;
-    if (shared.UserNumber == 77) {
+    if (shared.UserNumber == kEveryone) {
       next = Next::kRun;
-    } else if (m.PersonalMode && shared.UserNumber >= 1 && shared.UserNumber <= 49) {
+    } else if (m.PersonalMode && is_recorded_learner()) {
       next = ReadLearnerRecords() ? Next::kRun : Next::kHead;
     } else {
       next = AskLearner();
@@ -258,7 +258,7 @@ void LearningLoop() {
     next = AskSet();
     // After a name change the learner's records are read again and the start screen is new.
     while (next == Next::kRename) {
-      if (shared.UserNumber != 77 && !ReadLearnerRecords()) break;
+      if (shared.UserNumber != kEveryone && !ReadLearnerRecords()) break;
       ShowStart();
       next = AskSet();
     }

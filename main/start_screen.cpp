@@ -45,7 +45,7 @@ void ShowStartScreen() {
   EntryState& e = entry_state;
   const RecordState& r = record_state;
   m.KanjiWording = AboveGrade2(m.LearningGrade);
-  if (shared.UserNumber == 77) {
+  if (shared.UserNumber == kEveryone) {
     m.DisplayName = "みなさん";
     e.LimitExtraSeconds = 400;
   } else if (shared.UserNumber < 50) {
@@ -96,7 +96,7 @@ void ShowStartScreen() {
   m.PassedSetCount = 0;
   for (int s = 1; s <= 32; ++s) {
     locate_cursor(27 + 3 * ((s - 1) % 4), 2 + (s - 1) / 4);
-    if (shared.UserNumber == 77) break;
+    if (shared.UserNumber == kEveryone) break;
     BOX0(2, 0);
     if (substring(r.PassMarks, s, 1) == "0") {
       print_using("##", s);

@@ -27,8 +27,6 @@ constexpr float kMostGridTime = 240;  // 600 seconds for 100 cells, the graph's 
 // The record buffer: one 32-byte field, byte k - 1 for set k.
 std::string grid_time_field;
 
-bool is_recorded_learner() { return shared.UserNumber >= 1 && shared.UserNumber <= 49; }
-
 std::string grid_time_path() {
   return unit_records_path(main_state.CurrentCode, kGridTimeExtension);
 }

@@ -13,7 +13,7 @@ void change_learner_name() {
   const std::string typed = to_half_width(
       input_box("名前をかえます", "８字まで「○○くん,さん」", trim_text(record_state.LearnerName)));
   if (typed == kEscText) return;
-  if (shared.UserNumber == 77) return;
+  if (shared.UserNumber == kEveryone) return;
   // A "+" from byte 5 on starts the extra seconds ("たろうくん+30"); save_name_record splits it.
   save_name_record(typed);
 }

@@ -15,7 +15,7 @@ namespace pk {
 namespace {
 
 bool is_open_set(int set) {
-  return shared.UserNumber == 77 || substring(record_state.PassMarks, set, 1) != "1";
+  return shared.UserNumber == kEveryone || substring(record_state.PassMarks, set, 1) != "1";
 }
 
 void locate_set_cell(int set) { locate_cursor(27 + 3 * ((set - 1) % 4), 2 + (set - 1) / 4); }

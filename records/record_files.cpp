@@ -220,7 +220,7 @@ int16_t typed_extra_seconds(const std::string& text) {
 }
 
 void read_name_record() {
-  if (shared.UserNumber == 77) return;
+  if (shared.UserNumber == kEveryone) return;
   show_reading_status();
   open_name_record_file();
   get_record(kNameRecordFile, record_number());
@@ -245,7 +245,7 @@ std::string storable_name(std::string name) {
 
 void save_name_record(const std::string& typed) {
   // 77 (everyone) and other numbers that are no learner's would land on another learner's slot.
-  if (shared.UserNumber < 1 || shared.UserNumber > 49) return;
+  if (!is_recorded_learner()) return;
   std::string name = typed;
   int16_t extra = 0;
   const int plus = find_text(5, typed, "+");  // a "+" in the first four bytes is part of the name

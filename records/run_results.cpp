@@ -23,10 +23,6 @@ const std::array<std::array<int, 2>, 33> kStarRing = {{
 
 namespace {
 
-// Only learners 1 to 49 have a record; 77 (everyone) is never recorded, and any other number
-// would address a slot of another learner or of the next grade block.
-bool is_recorded_learner() { return shared.UserNumber >= 1 && shared.UserNumber <= 49; }
-
 // What a run changes in the learner's record. It is applied to the record as stored at the
 // moment of the save, so that what another workstation saved for the same learner stays.
 enum class Outcome {
@@ -41,7 +37,7 @@ void save_run(Outcome outcome, int set) {
   const int16_t run_best = shared.BestScore;  // a challenge may have raised it
   open_unit_record_file();
   RecordState& r = record_state;
-  if (m.NameMode == "名前有" && r.PreviousSaver != 77) {
+  if (m.NameMode == "名前有" && r.PreviousSaver != kEveryone) {
     // Slot 50 of block "class" tells who saved last; the rest of that record is zero.
     UnitRecordFields& f = r.unit_fields;
     set_field(f.LevelAndBest, pack_int16(r.PreviousSaver));

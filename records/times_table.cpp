@@ -34,8 +34,6 @@ struct TimesTableFields {
 std::string loaded_diagnosis;
 long loaded_record = 0;
 
-bool is_recorded_learner() { return shared.UserNumber >= 1 && shared.UserNumber <= 49; }
-
 std::string times_table_path() { return unit_records_path("JYOU31", kTimesTableExtension); }
 
 void extend_times_table_file() {
@@ -268,7 +266,7 @@ void show_personal_record() {
     }
     const double typed = to_number(shared.TypedText);
     shared.UserNumber = store_int16(std::clamp(typed, -32768.0, 32767.0));
-    if (shared.UserNumber < 1 || shared.UserNumber > 49) {
+    if (!is_recorded_learner()) {
       shared.TypedText = "*START0";
       return;
     }

@@ -65,6 +65,12 @@ inline const std::string kSessionOver = "終";          // a timed mode's time i
 // The one instance every module reads and writes.
 extern SharedState shared;
 
+// UserNumber of everyone together, the class at one screen: nothing of theirs is recorded.
+inline constexpr int16_t kEveryone = 77;
+// Whether the current UserNumber has a record: learners 1 to 49 only (any other number would
+// address a slot of another learner or of the next grade block).
+inline bool is_recorded_learner() { return shared.UserNumber >= 1 && shared.UserNumber <= 49; }
+
 // Back to the start values (program start; tests).
 void reset_shared_state();
 

@@ -1,5 +1,6 @@
 // [1](3) グラフ: the header's unit for the class, one bar per learner number 1 to 50 as high as
 // the learner's passed runs, in two framed graphs, with the class's runs and time beside them.
+#include "drill_common/cells.h"
 #include "platform/painter.h"
 #include "platform/screen.h"
 #include "records/records.h"

@@ -1,5 +1,6 @@
 // [1](1) 表(秒正誤): the header's unit for the class, one row per learner number 1 to 49 with the
 // name, minutes, passed and failed runs and the best challenge score, and the class's totals.
+#include "drill_common/cells.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "records/records.h"

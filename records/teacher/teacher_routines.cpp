@@ -64,11 +64,6 @@ void AskNextPage() {
   if (teacher.PageKey == "0") teacher.PageReply = "RETURN";
 }
 
-void print_using_at(int column, int row, const std::string& tmpl, const PrintArg& value) {
-  locate_cursor(column, row);
-  print_using(tmpl, value);
-}
-
 RecordBlock ReadUnitBlock() {
   if (!NamesUnit(main_state.CurrentCode)) return empty_record_block(kUnitRecordLength);
   open_unit_record_file();

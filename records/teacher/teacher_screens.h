@@ -130,8 +130,6 @@ void SaveCurrentUnit();
 void RestoreCurrentUnit();
 // "(↓：次，  ０：終わり)" at (30, 24) in text colour 5 and a key: PageReply "RETURN" for "0".
 void AskNextPage();
-// One value through a template at (column, row), in the colours in force.
-void print_using_at(int column, int row, const std::string& tmpl, const PrintArg& value);
 // The current class's block of the header's unit record file, read in one read: opened as
 // open_unit_record_file opens it (made and grown), read, closed. Zeros without opening any file
 // while the header names no unit, so that no record file "-.RF" or ".RF" is made.

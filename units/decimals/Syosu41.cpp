@@ -269,7 +269,7 @@ void SYOSU41M() {
   const int n = table_cell(kCounts, sel);
   start_run(10);
   const SetPlace place = set_place(sel);
-  const bool class_values = shared.UserNumber == 77;
+  const bool class_values = shared.UserNumber == kEveryone;
   int q = 1;
   for (;;) {
     // 6. The question head.

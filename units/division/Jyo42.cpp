@@ -47,7 +47,6 @@ const std::string kCounts = " 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 
 constexpr int kRetryLimit = 2;  // given up at the third miss
 constexpr int kStepPause = 20;  // ticks between the steps of a question
 constexpr int kEveryoneStepPause = 100;
-constexpr int kEveryone = 77;
 
 // The questions of learner 77, six a row (dividend, divisor), asked in this order.
 struct Fixed {

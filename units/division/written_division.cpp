@@ -307,7 +307,8 @@ void run_written_division(const WrittenDivisionUnit& unit) {
       .step =
           [&](int counter, int q) {
             if (counter == kMaxSteps) {
-              const bool fixed = unit.fixed_for_everyone && shared.UserNumber == 77 && q == 1;
+              const bool fixed =
+                  unit.fixed_for_everyone && shared.UserNumber == kEveryone && q == 1;
               d = fixed ? unit.fixed_for_everyone(place.row) : draw_from(pool, asked);
               asked.push_back(d);
               steps = column_steps(d, unit.estimate);

@@ -86,11 +86,10 @@ CupTapeRun::CupTapeRun(const KitVariant& variant) : variant_(variant) {
   make_cup(full_cup_, variant.cups, true);
   keep_screen_image(0, 1);
   window_ = &screen_surface(0);
-  new_sound_device(sound_);
 }
 
 CupTapeRun::~CupTapeRun() {
-  if (click_open_) mci_command(sound_, "close wave0");
+  click_.reset();
   delete_bitmap(empty_cup_);
   delete_bitmap(full_cup_);
   release_surface(*window_);
@@ -105,17 +104,11 @@ void CupTapeRun::show_cup(const Bitmap& cup, double x, double y) {
   copy_cup(cup, 0, 0, kCupWidth, kCupHeight, x, y);
 }
 
-void CupTapeRun::open_click() {
-  mci_command(sound_, "open " + shared.ProgramFolder + "\\BOX\\pi.wav alias wave0");
-  click_open_ = true;
-}
+void CupTapeRun::open_click() { click_.emplace(ClickSound{.alias = "wave0", .from = 7, .to = 8}); }
 
-void CupTapeRun::click() { mci_command(sound_, "play wave0 from 7 to 8 notify wait"); }
+void CupTapeRun::click() { click_->click(); }
 
-void CupTapeRun::close_click() {
-  mci_command(sound_, "close wave0");
-  click_open_ = false;
-}
+void CupTapeRun::close_click() { click_.reset(); }
 
 void CupTapeRun::draw_level_marks(int d) {
   const double h = 240.0 / d;

@@ -9,10 +9,11 @@
 // reference to the window they are copied to, and the unit's own sound device for the clicks of
 // its animations.
 #pragma once
+#include <optional>
 #include <string>
 
+#include "drill_common/run_click.h"
 #include "platform/bitmap.h"
-#include "platform/sound.h"
 #include "units/fractions/fraction_screen.h"
 
 namespace pk::fractions {
@@ -61,9 +62,9 @@ class CupTapeRun {
   void copy_cup(const Bitmap& cup, double sx, double sy, double w, double h, double x, double y);
   void show_cup(const Bitmap& cup, double x, double y);
 
-  // The click of an animation on the unit's own sound device: "open " + ProgramFolder +
-  // "\BOX\pi.wav alias wave0" before it, "play wave0 from 7 to 8 notify wait" per part, and
-  // "close wave0" after it (also when the run ends inside the animation).
+  // The click of an animation: "pi.wav" opened as "wave0" before it, "play wave0 from 7 to 8
+  // notify wait" per part, and "close wave0" after it (also when the run ends inside the
+  // animation).
   void open_click();
   void click();
   void close_click();
@@ -86,8 +87,7 @@ class CupTapeRun {
   Bitmap empty_cup_;
   Bitmap full_cup_;
   Surface* window_ = nullptr;
-  SoundDevice sound_;
-  bool click_open_ = false;
+  std::optional<RunClick> click_;
 };
 
 // The number lines; ticks in graphics colour 13 run up from the line. Labels are the units' own.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "drill_common/cells.h"
+#include "drill_common/run_click.h"
 #include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -24,21 +25,8 @@ constexpr int kCellsTop = 200;
 constexpr int kFillInTop = 100;
 
 // One animation's click: the beep file opened before the first step, 20 ms played after each step
-// and the file closed after the last (or however the animation is left). Nothing is looked at: a
-// click that cannot be played is simply not heard.
-class Clicks {
- public:
-  explicit Clicks(SoundDevice& device) : device_(device) {
-    mci_command(device_, "open " + shared.ProgramFolder + "\\BOX\\pi.wav alias wave0");
-  }
-  ~Clicks() { mci_command(device_, "close wave0"); }
-  Clicks(const Clicks&) = delete;
-  Clicks& operator=(const Clicks&) = delete;
-  void click() { mci_command(device_, "play wave0 from 0 to 20 notify wait"); }
-
- private:
-  SoundDevice& device_;
-};
+// and the file closed after the last (or however the animation is left).
+const ClickSound kStepClick = {.alias = "wave0", .to = 20};
 
 double litre_x(int i) { return 20 + 120 * i; }
 
@@ -55,7 +43,6 @@ void decilitre_sign() {
 }
 
 CapacityRun::CapacityRun(const CupKit& kit, const CupSet& cup_set) : set(cup_set), kit_(kit) {
-  new_sound_device(sound_);
   clear_screen();
   keep_screen_image(0, 1);
   window_ = &screen_surface(0);
@@ -176,7 +163,7 @@ void CapacityRun::filled_cups(int decilitres, CellFill fill) {
 // --- Animations ---
 
 void CapacityRun::pour_out(int decilitres, CellFill fill) {
-  Clicks clicks(sound_);
+  RunClick clicks(kStepClick);
   const int last_cup = decilitres / 10;  // the partly filled one, if any
   for (int d = 0; d < decilitres; ++d) {
     const int i = d / 10;
@@ -193,7 +180,7 @@ void CapacityRun::pour_out(int decilitres, CellFill fill) {
 }
 
 void CapacityRun::pour_in(int decilitres, CellFill fill) {
-  Clicks clicks(sound_);
+  RunClick clicks(kStepClick);
   for (int d = 0; d < decilitres; ++d) {
     const int i = d / 10;
     const int c = d % 10 + 1;
@@ -208,7 +195,7 @@ void CapacityRun::pour_in(int decilitres, CellFill fill) {
 }
 
 void CapacityRun::fill_in(int cells, CellFill fill) {
-  Clicks clicks(sound_);
+  RunClick clicks(kStepClick);
   for (int d = 0; d < cells; ++d) {
     const double x = cell_x(d), y = cell_y(d, kFillInTop);
     if (fill == CellFill::Square) {
@@ -240,7 +227,7 @@ CupPart CapacityRun::count_cups() {
     decilitre_sign();
   }
   // Rows of ten, a gap after the fifth.
-  Clicks clicks(sound_);
+  RunClick clicks(kStepClick);
   for (int i = 0; i < cups; ++i) {
     const int r = i / 10, j = i % 10;
     decilitre_cup(8 + 58 * j + (j >= 5 ? 16 : 0), 140 + 60 * r, true);

@@ -14,7 +14,6 @@
 
 #include "drill_common/pkw.h"
 #include "platform/bitmap.h"
-#include "platform/sound.h"
 #include "units/measure/measure_kit.h"
 
 namespace pk::measure {
@@ -136,7 +135,6 @@ class CapacityRun {
 
  private:
   const CupKit kit_;
-  SoundDevice sound_;
   Surface* window_ = nullptr;
   Bitmap empty_cup_, full_cup_, empty_square_, filled_square_;
   int previous_ = 0;                           // rows 3, 4 and 6: the amount of the question before

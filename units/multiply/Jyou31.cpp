@@ -141,7 +141,7 @@ bool ReviewRun::answer(int n) {
       multiply::kRetryLimit, to_text(expected_), [this] { IN0(column_, row_, 2, ""); },
       [&] {
         const Judgement j = judge_number(expected_);
-        if (!j.right && !challenge_ && shared.UserNumber != 77) {
+        if (!j.right && !challenge_ && shared.UserNumber != kEveryone) {
           count_miss(t_, m);
           missed_[n] = true;
         }

@@ -302,7 +302,7 @@ ChallengeSpot challenge_spot(int k, const OrderLists& orders) {
 
 bool challenge_time_up(int score) {
   if (timer_seconds() - shared.RunStart < shared.RunTimeLimit) return false;
-  if (shared.UserNumber != 77) show_challenge_line(score);  // with the best score it had
+  if (shared.UserNumber != kEveryone) show_challenge_line(score);  // with the best score it had
   blank_cells(25, 0, 15);  // what a miss or T0LMT left there would run into it
   return challenge_over(score, 25);
 }

@@ -18,8 +18,11 @@
 // - RetryPrompt 0 at every question (row 5 sets 1 at its first wrong digit); no closing pause;
 // - row 6 draws its numbers with three places and widens the field to three characters when its
 //   numbers pass 99, so that a right answer of 100 or more can be typed.
+#include <optional>
+
 #include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/run_click.h"
 #include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -67,8 +70,10 @@ void marker(double v, int colour, bool filled = false) {
 
 // The block picture of v (1 to 99): a column of ten squares per ten, clicking after each, then a
 // column of the ones.
-void block_picture(int v, BlockClick& click) {
+void block_picture(int v) {
   const int tens = v / 10;
+  std::optional<RunClick> click;
+  if (tens > 0) click.emplace(ClickSound{.alias = "wave0"});
   const int ones = v % 10;
   const int columns = ones == 0 && tens != 0 ? tens : tens + 1;
   for (int k = 0; k < columns; ++k) {
@@ -82,9 +87,8 @@ void block_picture(int v, BlockClick& click) {
       const int bottom = 340 - 32 * i;
       filled_box(left, bottom - 22, 12, 22, 13);
     }
-    if (k < tens) click.click();
+    if (k < tens) click->click();
   }
-  if (tens > 0) click.close();
 }
 
 void hundred_chart() {
@@ -143,7 +147,6 @@ class HundredRun {
   Answer number_line_question(int q);
 
   const SetPlace place_;
-  BlockClick click_;
   int tens_[11] = {};  // T(1) to T(10)
   int limit_ = 2;
 };
@@ -170,7 +173,7 @@ int HundredRun::block_number(int q) {
 void HundredRun::clear_drill_area(int top) const { blank_corners(0, top, 639, 479); }
 
 void HundredRun::pictures_of(int v, bool tens_tape) {
-  block_picture(v, click_);
+  block_picture(v);
   number_line();
   tape(v);
   if (tens_tape) tape(10 * (v / 10));

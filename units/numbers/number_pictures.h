@@ -1,11 +1,10 @@
 // The pictures of the grade-1 number units (SU7, SU10, BAN1, SU100, IKUTU1): the picture sheet
-// "ZU", the number strip under a row of pictures, and the click of the block pictures. Everything
+// "ZU" and the number strip under a row of pictures. Everything
 // of the subject is in pk::numbers, so that a unit's own helpers in pk never meet these names.
 #pragma once
 #include <string>
 
 #include "platform/bitmap.h"
-#include "platform/sound.h"
 
 namespace pk::numbers {
 
@@ -26,17 +25,5 @@ class PictureSheet {
 // pictures are 48 pixels apart; and the same strip counted from the right.
 inline const std::string kNumberStrip = "１ ２ ３ ４ ５ ６ ７ ８ ９ 10";
 inline const std::string kNumberStripFromRight = "10 ９ ８ ７ ６ ５ ４ ３ ２ １";
-
-// The short click after each ten of a block picture, on the unit's own sound device: the file is
-// opened once (later opens find the alias open and change nothing), and closed after the picture.
-class BlockClick {
- public:
-  BlockClick();
-  void click();  // opens ProgramFolder\BOX\pi.wav as wave0 and plays 10 ms of it
-  void close();  // closes wave0
-
- private:
-  SoundDevice device_;
-};
 
 }  // namespace pk::numbers

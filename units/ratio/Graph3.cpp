@@ -34,13 +34,10 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
-#include "units/ratio/ratio_cells.h"
 
 namespace pk {
 
 namespace {
-
-using namespace ratio;
 
 const std::string kCounts = " 1 2 2 3 1 2 3 4 1 2 2 3 3 3 4 4 1 2 2 3 3 3 4 4 1 2 3 4 1 2 3 4";
 constexpr int kRetryLimit = 2;
@@ -367,7 +364,7 @@ void GraphRun::read_class_graph() {
     draw_line(at(552, 140), step(0, 264), 14, kStyleSolid);
     set_colour(7);
     print_at(22, 1, "運動のすきな人");
-    print_values_at(16, 3, "0      ##     ##(人)", 5 * f, 10 * f);
+    print_using_at(16, 3, "0      ##     ##(人)", 5 * f, 10 * f);
     for (int i = 1; i <= 4; ++i) {
       if (counts_[i] > 0) filled_box(265, 96 + 66 * i, 24 * counts_[i] - 2, 24, 5);
     }

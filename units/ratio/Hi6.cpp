@@ -26,13 +26,10 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
-#include "units/ratio/ratio_cells.h"
 
 namespace pk {
 
 namespace {
-
-using namespace ratio;
 
 const std::string kCounts = " 3 4 5 6 3 4 5 6 3 4 5 6 4 5 6 7 4 5 6 7 4 5 6 7 4 5 6 7 2 3 3 4";
 constexpr int kRetryLimit = 2;
@@ -320,9 +317,9 @@ Outcome RatioRun::equal_ratio() {
   const double p = simpler ? a_ * k_ : a_, r = simpler ? b_ * k_ : b_;
   const double scale = simpler ? 6 : 10;
   if (simpler) {
-    print_values_at(3, 2, "### :###を簡単な比に     :     ", p, r);
+    print_using_at(3, 2, "### :###を簡単な比に     :     ", p, r);
   } else {
-    print_values_at(3, 2, "## :## と等しい比は      :     ", p, r);
+    print_using_at(3, 2, "## :## と等しい比は      :     ", p, r);
   }
   WAKU0(34);
   key_help();
@@ -383,7 +380,7 @@ Outcome RatioRun::proportion() {
     if (t != line.missing) known[i++] = terms[t];
   }
   set_colour(5);
-  print_values_at(line.column, 2, line.tmpl, known[0], known[1], known[2]);
+  print_using_at(line.column, 2, line.tmpl, known[0], known[1], known[2]);
   set_colour(5);
   locate_cursor(line.gap, 2);
   shared.AnswerColour = 11;
@@ -429,7 +426,7 @@ Outcome RatioRun::divided_length() {
   key_help();
   NO0(place_.r, place_.level, q_, n_);
   set_colour(5);
-  print_values_at(3, 2, "###cmを## :## に分けると   cmと  cm", big_a + big_b, a_, b_);
+  print_using_at(3, 2, "###cmを## :## に分けると   cmと  cm", big_a + big_b, a_, b_);
   WAKU0(34);
   fill_box(at(48, 180), at(448, 260), 11, 3);
   draw_line(at(48 + 400.0 * big_a / (big_a + big_b), 181), step(0, 78), 15, kStyleSolid);

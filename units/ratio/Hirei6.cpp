@@ -18,25 +18,23 @@
 //   finished;
 // - the hint at (20, 0) is blanked at every question head; a 0.7 s pause after each question.
 #include <functional>
+#include <optional>
 
 #include "drill_common/cells.h"
 #include "drill_common/pkw.h"
+#include "drill_common/run_click.h"
 #include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/painter.h"
 #include "platform/random.h"
 #include "platform/screen.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
-#include "units/ratio/ratio_cells.h"
 
 namespace pk {
 
 namespace {
-
-using namespace ratio;
 
 const std::string kCounts = " 5 5 6 6 4 4 4 4 3 3 3 3 8 8 8 8 3 4 5 7 4 4 4 4 4 4 4 4 3 4 5 6";
 constexpr int kRetryLimit = 2;
@@ -93,11 +91,9 @@ class ProportionRun {
                 const std::function<void(double)>& mark, const std::function<void()>& before = {},
                 const std::function<void()>& after_check = {});
   // The click of rows 5 and 8 while their points are drawn.
-  void open_click() {
-    mci_command(click_, "open " + shared.ProgramFolder + "\\BOX\\pi.wav alias wave0");
-  }
-  void click() { mci_command(click_, "play wave0 from 6 to 8 notify wait"); }
-  void close_click() { mci_command(click_, "close wave0"); }
+  void open_click() { click_.emplace(ClickSound{.alias = "wave0", .from = 6, .to = 8}); }
+  void click() { click_->click(); }
+  void close_click() { click_.reset(); }
 
   Outcome wire_table();
   Outcome area_table();
@@ -112,7 +108,7 @@ class ProportionRun {
   Outcome inverse_curve();
 
   const SetPlace place_;
-  SoundDevice click_;
+  std::optional<RunClick> click_;
   int q_ = 1;
   int n_ = 0;
   // Operands set at the first question and kept for the run.
@@ -337,7 +333,7 @@ Outcome ProportionRun::direct_formula() {
   print_using(water ? "## 分後   =" : "## mでは  =", q + 1, kSemi);
   letter_y(30, 2, 13);
   set_colour(6);
-  print_values_at(0, q + 1, "(#)  =## x ", q, a);
+  print_using_at(0, q + 1, "(#)  =## x ", q, a);
   letter_x_here();
   letter_y(3, q + 1, 13);
   if (8 * a * q > 260) return Outcome::GraphFull;  // the next point would leave the graph
@@ -358,7 +354,7 @@ Outcome ProportionRun::direct_formula() {
             kStyleSolid);
   set_colour(shared.AnswerColour);
   blank_letter(176, 33 * (q + 1));
-  print_values_at(10, q + 1, "## = ##", q + 1, a * (q + 1));
+  print_using_at(10, q + 1, "## = ##", q + 1, a * (q + 1));
   return o;
 }
 
@@ -393,7 +389,7 @@ Outcome ProportionRun::direct_graph() {
   for (int j = 1; j <= 14; ++j) {
     if (8 * a * j > 260) break;
     set_colour(5);
-    if (j >= 2 && j <= 10) print_values_at(5, j + 1, "##  →  ##", j, a * j);
+    if (j >= 2 && j <= 10) print_using_at(5, j + 1, "##  →  ##", j, a * j);
     dotted(at(400, 408 - 8 * a * (j + 1)), step(200, 0));
     point(400 + 12 * (j + 1), 408 - 8 * a * (j + 1), kWhite);
     dotted(at(400 + 12 * j, 408 - 8 * a * j), at(400 + 12 * (j + 1), 408 - 8 * a * (j + 1)));
@@ -509,7 +505,7 @@ Outcome ProportionRun::inverse_formula() {
               kCyan, kStyleSolid);
   }
   blank_letter(192, 33 * (2 * q + 1));
-  print_values_at(12, 2 * q + 1, "## = ##", wide, tall);
+  print_using_at(12, 2 * q + 1, "## = ##", wide, tall);
   return o;
 }
 
@@ -542,7 +538,7 @@ Outcome ProportionRun::inverse_curve() {
   set_colour(5);
   const auto height_at = [](double constant, double j) { return 420 - 4 * constant / j; };
   for (int j = 1; j <= 14; ++j) {
-    if (j >= 2 && j <= 9) print_values_at(3, j + 1, "## m    ###.# m", j, area / j);
+    if (j >= 2 && j <= 9) print_using_at(3, j + 1, "## m    ###.# m", j, area / j);
     point(362 + 16 * j, height_at(area, j), kWhite);
     dotted(at(362 + 16 * j, height_at(area, j)), at(362 + 16 * (j + 1), height_at(area, j + 1)));
     click();
@@ -586,7 +582,6 @@ Outcome ProportionRun::question() {
 void ProportionRun::run() {
   shared.RetryPrompt = 1;
   shared.SessionMode = "";
-  new_sound_device(click_);
   n_ = table_cell(kCounts, place_.sel);
   shared.RunStart = timer_seconds();
   RND0(9);

@@ -25,13 +25,10 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
-#include "units/ratio/ratio_cells.h"
 
 namespace pk {
 
 namespace {
-
-using namespace ratio;
 
 const std::string kCounts = " 3 4 5 6 2 3 4 5 3 4 5 6 1 2 2 3 6 7 8 9 6 7 8 9 6 7 8 9 6 7 8 9";
 constexpr int kRetryLimit = 2;
@@ -161,7 +158,7 @@ void LettersRun::tape_question() {
     print_at(0, 1, "◎ ");
     letter_x(3, 1, kWhite);
     set_colour(7);
-    print_values_at(6, 1, plus ? "＋ # = ##" : "－ # = ##", a_, b_);
+    print_using_at(6, 1, plus ? "＋ # = ##" : "－ # = ##", a_, b_);
     letter_x(8, 2, kWhite);
     print_using_at(11, 2, "= ##", b_);
     asks(2, kExpression, 6);
@@ -228,7 +225,7 @@ void LettersRun::bar_question() {
     print_at(0, 1, "◎ ");
     letter_x(3, 1, kWhite);
     set_colour(7);
-    print_values_at(6, 1, " x # = ##", a_, b_);
+    print_using_at(6, 1, " x # = ##", a_, b_);
     letter_x(8, 2, kWhite);
     print_using_at(11, 2, "= ##", b_);
     asks(2, kExpression, 6);
@@ -272,9 +269,9 @@ void LettersRun::remainder_question() {
     page();
     set_colour(7);
     letter_x(2, 1, kWhite);
-    print_values_at(4, 1, " x # + # = ##", a_, c_, b_);
+    print_using_at(4, 1, " x # + # = ##", a_, c_, b_);
     letter_x(6, 2, kWhite);
-    print_values_at(9, 2, "x # = ##", a_, b_);
+    print_using_at(9, 2, "x # = ##", a_, b_);
     asks(2, kExpression, 6);
     set_colour(7);
     for (int k = 1; k <= a_; ++k) filled_box(88, 196 + 20 * k, 36 * x_, 14, 1);

@@ -28,13 +28,10 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
-#include "units/ratio/ratio_cells.h"
 
 namespace pk {
 
 namespace {
-
-using namespace ratio;
 
 const std::string kCounts = " 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 5 5 3 4 5 6 3 4 5 6 3 4 5 6";
 constexpr int kRetryLimit = 2;
@@ -417,7 +414,7 @@ void UsingExpressionsRun::box_question() {
   const BoxForm& f = box_form(kind);
   locate_cursor(0, 2);
   print_text(f.parts[0], f.parts[1], f.parts[2], f.parts[3], kSemi);
-  print_values_at(4, 5, f.tmpl, known, total);
+  print_using_at(4, 5, f.tmpl, known, total);
   outline_box(f.box_x, 150, f.box_width, 66, f.box_colour, kStyleDotted);
   if (weights) {  // the navy rules, in the dim set
     set_colour(1, -1, -1, 0);

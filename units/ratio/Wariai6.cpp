@@ -31,13 +31,10 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
-#include "units/ratio/ratio_cells.h"
 
 namespace pk {
 
 namespace {
-
-using namespace ratio;
 
 const std::string kCounts = " 1 2 3 4 5 6 7 8 3 4 5 5 4 5 6 7 5 6 2 3 3 4 2 3 3 4 4 5 1 1 2 2";
 constexpr int kRetryLimit = 2;
@@ -319,7 +316,7 @@ void PercentRun::percent_of_area() {
     percent_ = fixed_value(shared.Shuffle1[q_], 99);
     area_ = fixed_value(shared.Shuffle3[q_], 99);
     set_colour(7);
-    print_values_at(4, 2, "##㎡の ##％は     ㎡", area_, percent_);
+    print_using_at(4, 2, "##㎡の ##％は     ㎡", area_, percent_);
     tape_scale();
     print_at(1, 10, "0");
     print_at(28, 10, to_text(area_));

@@ -43,7 +43,7 @@ void end_challenge(int score, const ChallengeEnd& how) {
   set_colour(2);
   if (how.blank_first) blank_cells(26, 0, 12);
   print_at(26, 0, "［時間です］");
-  if (shared.UserNumber == 77) return;
+  if (shared.UserNumber == kEveryone) return;
   show_challenge_score(score, how.score_row, how.score_cells);
   if (score > shared.BestScore) shared.BestScore = static_cast<int16_t>(score);
   shared.EndStatus = kEndChallengeOver;

@@ -279,7 +279,7 @@ TEST_F(Bunsu41, ClicksOfTheAnimations) {
         if (l.find("wave0") != l.npos && l.find("bu.wav") == l.npos) clicks.push_back(l);
       }
       EXPECT_EQ(clicks.size(), 6u);
-      EXPECT_EQ(clicks.front(), "open c:\\pomorika\\BOX\\pi.wav alias wave0");
+      EXPECT_EQ(clicks.front(), "open c:\\pomorika\\box\\pi.wav alias wave0");
       EXPECT_EQ(clicks[1], "play wave0 from 7 to 8 notify wait");
       EXPECT_EQ(clicks.back(), "close wave0");
     }

@@ -110,7 +110,7 @@ inline bool clicks_closed(int* openings = nullptr) {
   const std::vector<std::string>& log = sound_log();
   int opened = 0;
   for (size_t i = 0; i < log.size(); ++i) {
-    if (log[i].find("\\BOX\\pi.wav alias wave0") == std::string::npos) continue;
+    if (log[i].find("\\box\\pi.wav alias wave0") == std::string::npos) continue;
     ++opened;
     size_t j = i + 1;
     while (j < log.size() && log[j] == "play wave0 from 0 to 20 notify wait") ++j;

@@ -367,6 +367,7 @@ TEST_F(Ordinal, ScreensOfEveryRow) {
           return "<Esc>";
         },
         kAtEveryWait);
+    EXPECT_EQ(shared.EndStatus, kEscText) << "no second wait to look at, row " << row;
   }
 }
 

@@ -171,6 +171,7 @@ TEST_F(Gaisu4, ScreensStandWhereTheyBelong) {
       if (header_question() == 2 && shared.MissCount == 0) shot("gaisu4_set" + std::to_string(sel));
       return keys_for(answer(c, r));
     });
+    EXPECT_TEXT(shared.RunResult, "合") << "set " << sel;  // the screens are of right answers
   }
 }
 

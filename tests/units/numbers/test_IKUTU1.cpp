@@ -274,6 +274,7 @@ TEST_F(Splitting, ScreensOfEveryRow) {
           return "<Esc>";
         },
         kAtEveryWait);
+    EXPECT_EQ(shared.EndStatus, kEscText) << "no second wait to look at, row " << row;
   }
 }
 

@@ -335,6 +335,7 @@ TEST_F(Hundred, ScreensOfEveryRow) {
       }
       return pupil(column, row);
     });
+    EXPECT_EQ(shared.EndStatus, kEscText) << "no third wait to look at, set " << sel;
   }
 }
 

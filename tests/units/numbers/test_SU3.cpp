@@ -117,6 +117,7 @@ TEST_F(Su3, ScreensStandWhereTheyBelong) {
       }
       return answer(c, r) + "<Enter>";
     });
+    EXPECT_TEXT(shared.RunResult, "合") << "set " << sel;  // the screens are of right answers
   }
 }
 

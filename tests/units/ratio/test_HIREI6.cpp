@@ -171,7 +171,7 @@ TEST_F(Hirei6, TheDrawnGraphClicksAtEveryPoint) {
       tables = {numbers_in(3, 5, 12), numbers_in(4, 5, 12), numbers_in(5, 5, 12)};
       if (shared.MissCount == 0) {  // the points of x = 2 to 4, each with its click
         EXPECT_EQ(sounded("play wave0 from 6 to 8 notify wait"), 3);
-        EXPECT_EQ(sounded("open c:\\pomorika\\BOX\\pi.wav alias wave0"), 1);
+        EXPECT_EQ(sounded("open c:\\pomorika\\box\\pi.wav alias wave0"), 1);
         EXPECT_EQ(sounds().back(), "close wave0");
       }
       // The answer 2's line reaches (600, 140), the answer 5's (498, 81).

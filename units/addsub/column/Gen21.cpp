@@ -176,7 +176,6 @@ class Gen21Run {
   const SetPlace place_;
   const bool challenge_;
   int n_ = 0;
-  SoundDevice device_;
   Difference g_;
   bool borrowing_ = false;  // OnesBorrowed: every digit of the question offers the borrow
   std::string marker_;
@@ -191,7 +190,6 @@ class Gen21Run {
 };
 
 void Gen21Run::run() {
-  new_sound_device(device_);
   shared.SessionMode = "";
   int q = 1;
   const int sel = shared.Selection;
@@ -293,7 +291,7 @@ void Gen21Run::step(int& place_step, int q) {
       if (u + g_.d > 9) {
         set_colour(7);
         print_at(18, 3, "十に一くりあがって");
-        carry_animation(kCarry, device_);
+        carry_animation(kCarry);
       }
       marker_ = kNextStep;
       break;

@@ -412,7 +412,7 @@ void Gen22Run::check_challenge_time() {
   const ListChallenge& list = kGen22Board.list;
   show_record_line(list, score_);
   if (timer_seconds() - shared.RunStart < shared.RunTimeLimit) return;
-  if (shared.UserNumber != 77) show_record_line(list, score_);
+  if (shared.UserNumber != kEveryone) show_record_line(list, score_);
   challenge_over(score_);
   shared.SessionMode = kSessionOver;
   marker_ = kEndTimeUp;

@@ -27,7 +27,6 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/screen.h"
-#include "platform/sound.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
 #include "units/addsub/column/column_board.h"
@@ -158,7 +157,6 @@ class Ka21Run {
   const SetPlace place_;
   const bool challenge_;
   int n_ = 0;
-  SoundDevice device_;
   Addends d_;
   Asking asking_ = Asking::Ones;
   int score_ = 0;
@@ -169,7 +167,6 @@ class Ka21Run {
 };
 
 void Ka21Run::run() {
-  new_sound_device(device_);
   shared.SessionMode = "";
   const int sel = shared.Selection;
   n_ = table_cell(kCounts, sel);
@@ -267,7 +264,7 @@ Step Ka21Run::carry() {
   if (d_.c1()) {
     set_colour(7);
     print_at(18, 3, "十に一くりあがって");
-    carry_animation(kCarry, device_);
+    carry_animation(kCarry);
   }
   return marker_step(kNextStep);
 }
@@ -351,9 +348,9 @@ void show_score(int score) {
 bool Ka21Run::minute_over() {
   if (timer_seconds() - shared.RunStart < shared.RunTimeLimit) return false;
   blank_cells(26, 0, 14);
-  if (shared.UserNumber != 77) show_score(score_);
+  if (shared.UserNumber != kEveryone) show_score(score_);
   challenge_over(score_);
-  if (shared.UserNumber != 77) show_score(score_);
+  if (shared.UserNumber != kEveryone) show_score(score_);
   return true;
 }
 

@@ -312,7 +312,7 @@ Step Ka22Run::result() {
 // The minute's test before each challenge step.
 bool Ka22Run::minute_over() {
   if (timer_seconds() - shared.RunStart < shared.RunTimeLimit) return false;
-  if (shared.UserNumber != 77) show_record_line(list(), score_);  // the best of before
+  if (shared.UserNumber != kEveryone) show_record_line(list(), score_);  // the best of before
   challenge_over(score_);
   over_ = true;
   return true;

@@ -1,11 +1,13 @@
 #include "units/addsub/column/column_board.h"
 
 #include "drill_common/cells.h"
+#include "drill_common/run_click.h"
 #include "drill_common/shapes.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
 
@@ -51,20 +53,21 @@ void count_frame(double x, double y, double v, double height, int style) {
   outline_box(x, y, 34 * v, height, attempt_colour(), style);
 }
 
-void carry_animation(const Carry& carry, SoundDevice& device) {
+void carry_animation(const Carry& carry) {
   const int dx = carry.items.disc_x;
-  mci_command(device, "open " + shared.ProgramFolder + "\\BOX\\pi.wav alias wave0");
-  if (carry.reopen_under_record_folder && mci_error(device) != 0)
-    mci_command(device, "open " + shared.RecordFolder + "\\BOX\\pi.wav alias wave0");
+  RunClick click({.alias = "wave0",
+                  .from = 7,
+                  .to = 8,
+                  .retry_under_record_folder = carry.reopen_under_record_folder});
   for (int j = 1; j <= 10; ++j) {
     filled_box(34 * j + dx - 16, 360, 30, kItemHeight, 0);
     draw_circle(at(240, 301 - 6 * j), 14, 0, 1.2, 0, 0, true, 0);
     draw_circle(at(240, 300 - 6 * j), 14, kPileColour, 1.2, 0, 0, true, kPileColour);
     draw_text("1", 232, 284 - 6 * j, 1, 1, kPileLabel);
-    mci_command(device, "play wave0 from 7 to 8 notify wait");
+    click.click();
   }
   wait_ticks(40);
-  mci_command(device, "close wave0");
+  click.close();
   const int ten_left = 16 + dx;
   filled_box(ten_left, 355, 340, 42, 0);
   outline_box(ten_left, 355, 340, 43, kPileColour);

@@ -16,7 +16,6 @@
 #include "drill_common/pkw.h"
 #include "drill_common/step_run.h"
 #include "platform/painter.h"
-#include "platform/sound.h"
 #include "units/addsub/box.h"
 
 namespace pk::addsub {
@@ -60,10 +59,10 @@ void count_frame(double x, double y, double v, double height, int style = kStyle
 // --- Ten ones become a ten ------------------------------------------------------------------
 
 // The first ten discs of the row at y 360 vanish one by one, a click each ("pi.wav" from 7 to 8
-// milliseconds on the unit's own device), while a pile of ten yellow discs grows at x 240; then a
-// yellow frame stands where the ten were, with one yellow ten in it, the pile goes, and a small
-// yellow "1" is drawn over the tens column of the board at (3, 5). Sound commands that fail change
-// nothing: without the file the animation runs silently with its pauses.
+// milliseconds on a device of the click's own), while a pile of ten yellow discs grows at x 240;
+// then a yellow frame stands where the ten were, with one yellow ten in it, the pile goes, and a
+// small yellow "1" is drawn over the tens column of the board at (3, 5). Sound commands that fail
+// change nothing: without the file the animation runs silently with its pauses.
 struct Carry {
   // The row's items. The first ten's place runs 340 pixels from x 16 + disc_x; disc j is blanked
   // from 34j + disc_x - 16, and the ten is drawn from disc_x + 176.
@@ -71,7 +70,7 @@ struct Carry {
   bool reopen_under_record_folder = false;  // a failed open is sent again under RecordFolder
   bool closed_mark = false;                 // the "1" is closed back to its first point
 };
-void carry_animation(const Carry& carry, SoundDevice& device);
+void carry_animation(const Carry& carry);
 
 // --- The list challenge ---------------------------------------------------------------------
 

@@ -161,7 +161,7 @@ void grid_run(const GridUnit& u) {
     if (play_cell(u, values, sheet, click, n) == Cell::kLeave) return;
   }
   if (u.after_last) u.after_last(values);
-  if (shared.UserNumber != 77) shared.RunResult = kPassed;
+  if (shared.UserNumber != kEveryone) shared.RunResult = kPassed;
 }
 
 }  // namespace pk::addsub

@@ -18,7 +18,6 @@ constexpr int kRetryLimit = 2;  // a question is given up at the third miss
 constexpr double kCarSheetX = 42;
 constexpr double kCarSheetY = 43;
 constexpr int kStartCarSize = 68;
-constexpr int kEveryone = 77;  // everyone together: no score is kept
 
 bool drawn(const Box& b) { return b.x1 || b.y1 || b.x2 || b.y2; }
 

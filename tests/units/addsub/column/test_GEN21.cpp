@@ -178,7 +178,7 @@ TEST_F(Gen21, CheckAddsTheDifferenceToTheSubtrahend) {
         shot(sel == 25 ? "gen21_check_row7" : "gen21_check_row8");
       }
       if (header_question() == 1 && !b.minus && column == 7) {
-        EXPECT_EQ(count_of("open c:\\pomorika\\BOX\\pi.wav alias wave0"), sel == 29 ? 1 : 0);
+        EXPECT_EQ(count_of("open c:\\pomorika\\box\\pi.wav alias wave0"), sel == 29 ? 1 : 0);
         EXPECT_EQ(count_of("play wave0 from 7 to 8 notify wait"), sel == 29 ? 10 : 0);
         EXPECT_EQ(half_seen(6, 18, 20).find("+ 1") != std::string::npos, sel == 29);
       }
@@ -200,7 +200,7 @@ TEST_F(Gen21, CarryOfTheCheckRunsWithoutItsClick) {
   };
   run_set(29, [this](int column, int row) { return right_key(column, row); });
   EXPECT_TRUE(drawn);
-  EXPECT_EQ(count_of("open c:\\nowhere\\BOX\\pi.wav alias wave0"), 2);  // two questions
+  EXPECT_EQ(count_of("open c:\\nowhere\\box\\pi.wav alias wave0"), 2);  // two questions
   EXPECT_EQ(count_of("play wave0 from 7 to 8 notify wait"), 20);
 }
 

@@ -129,7 +129,7 @@ TEST_F(Ka21, CarryIsActedOut) {
   EXPECT_TRUE(looked);
   EXPECT_GE(ones, 10);
   EXPECT_TEXT(shared.RunResult, "合");
-  const auto open = std::find(log.begin(), log.end(), "open c:\\pomorika\\BOX\\pi.wav alias wave0");
+  const auto open = std::find(log.begin(), log.end(), "open c:\\pomorika\\box\\pi.wav alias wave0");
   ASSERT_NE(open, log.end());
   ASSERT_GE(log.end() - open, 13);
   for (int j = 1; j <= 10; ++j) EXPECT_EQ(open[j], "play wave0 from 7 to 8 notify wait");
@@ -155,9 +155,9 @@ TEST_F(Ka21, CarryWithoutItsClick) {
     return right_key(column, row);
   });
   EXPECT_TRUE(looked);
-  const auto open = std::find(log.begin(), log.end(), "open c:\\nowhere\\BOX\\pi.wav alias wave0");
+  const auto open = std::find(log.begin(), log.end(), "open c:\\nowhere\\box\\pi.wav alias wave0");
   ASSERT_NE(open, log.end());
-  EXPECT_EQ(open[1], "open c:\\records\\BOX\\pi.wav alias wave0");
+  EXPECT_EQ(open[1], "open c:\\records\\box\\pi.wav alias wave0");
   EXPECT_EQ(std::count(log.begin(), log.end(), "play wave0 from 7 to 8 notify wait"), 10);
   EXPECT_EQ(std::count(log.begin(), log.end(), "close wave0"), 2);  // the chime's and the carry's
 }
