@@ -1,7 +1,8 @@
 // The column form of the written calculations: numbers written in columns of full-width digits,
 // right-aligned so that their ones digits stand one under the other, a rule under the second, and
 // the digits of the result written into their places on the row below. The column addition and
-// subtraction units (units/addsub/) and the written division (units/division/) draw on it.
+// subtraction units (units/addsub/) and the written decimals (units/decimals/written/) draw on
+// it.
 #pragma once
 #include <string>
 

@@ -1,5 +1,7 @@
 // The place-order digit fields IN0G, IN0GZ and IN0GM: right-aligned on their last cell, digits
 // pushed in from the right ("押上") or typed ones first ("下位").
+#include <optional>
+
 #include "drill_common/cells.h"
 #include "drill_common/keys.h"
 #include "drill_common/pkw.h"
@@ -18,6 +20,20 @@ struct DigitField {
   bool lower_boxes;  // BOX0M boxes (IN0GM)
   bool run_sec0;
   int freed_colour;  // what a deletion leaves in the freed cell
+};
+
+// "下の位から" on row 0 while a "下位" field waits: two cells before the message area, so that a
+// miss's "大きい" or "小さい" reads apart from it, and gone when the field returns (the callers
+// blank the message cells from column 20 only).
+constexpr int kOnesFirstColumn = 18;
+struct OnesFirstLine {
+  OnesFirstLine() { print_at(kOnesFirstColumn, 0, "下の位から"); }
+  ~OnesFirstLine() {
+    const int x = cursor_pixel_position(0), y = cursor_pixel_position(1);
+    pkw_detail::fill_pixels(kOnesFirstColumn * pkw_detail::kCellWidth, 0,
+                            10 * pkw_detail::kCellWidth, pkw_detail::kCellHeight, 0);
+    locate_cursor(x / pkw_detail::kCellWidth, y / pkw_detail::kCellHeight);
+  }
 };
 
 void digit_field(const DigitField& f, double column, double row, double length,
@@ -40,7 +56,8 @@ void digit_field(const DigitField& f, double column, double row, double length,
   };
 
   set_ime_mode(2);
-  if (ones_first) print_at(20, 0, "下の位から");
+  std::optional<OnesFirstLine> ones_first_line;
+  if (ones_first) ones_first_line.emplace();
   for (;;) {  // (re)start the field
     std::string entry;
     if (f.full_width) {

@@ -220,7 +220,18 @@ TEST_F(Fields, IN0GOnesFirst) {
        {"23", "  321", ""},
        {"<Enter>", "  321", "321"}},
       [] { IN0G(20, 5, 3, "", "下位"); }, 5, 16, 8);
-  EXPECT_TEXT(seen(0, 20, 10), "下の位から");
+  // "下の位から" stands two cells before the message area while the field waits, so that a
+  // miss's word reads apart from it, and goes with the field.
+  EXPECT_TEXT(seen(0), "");
+  std::string waiting;
+  session.backend.on_idle = [&] {
+    if (!waiting.empty()) return;
+    waiting = seen(0);
+    type("4<Enter>");
+  };
+  IN0G(20, 5, 3, "", "下位");
+  EXPECT_TEXT(waiting, spaces(18) + "下の位から");
+  EXPECT_TEXT(seen(0), "");
 }
 
 TEST_F(Fields, IN0GZTakesThePointAndEndsOneColumnRight) {

@@ -7,9 +7,13 @@
 // - level 3: a remainder 1 to t - 1 added (Shuffle2), the quotient and the remainder asked in
 //   fields of their own;
 // - level 4: as level 3, the remainder 0 to t - 1, and one quotient 0 a set (a dividend smaller
-//   than the divisor, never 0 ÷ t).
+//   than the divisor, never 0 ÷ t). Exact and inexact divisions mix, so the remainder's field
+//   takes an empty Enter as "no remainder": right for an exact division (わりきれるときは あまりを
+//   書かない; 0 is right too, and the line then reads "14 ÷ 2 ＝ 7"), a miss where a remainder
+//   is due.
 // Set 33: the one-minute challenge over the 72 exact divisions of the tables of 2 to 9, in a list
-// of four blocks of ten lines a page.
+// of four blocks of ten lines a page; the 72 come in a random order, each once, so that every
+// divisor from 2 to 9 is as likely.
 //
 // Departures from the template:
 // - the practice lines stay on the screen; only the message cells are blanked between questions;
@@ -19,6 +23,8 @@
 #include <string>
 
 #include "drill_common/cells.h"
+#include "drill_common/draw_pool.h"
+#include "drill_common/keys.h"
 #include "drill_common/pkw.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -98,11 +104,39 @@ Fields show_challenge_question(const Division& d, int k) {
   return {column + 6, 0, row, 1};
 }
 
-Division challenge_division(int k) {
-  const int a = shared.Shuffle1[k % 9 + 1];
-  const int b = shared.Shuffle3[(k + k / 9) % 9 + 1];
-  return divided(a % 8 + 2, b, 0, false);
+// The challenge's divisions: the 72 of the tables of 2 to 9 in a random order.
+std::vector<Division> challenge_divisions() {
+  std::vector<Division> all;
+  for (int t = 2; t <= 9; ++t)
+    for (int m = 1; m <= 9; ++m) all.push_back(divided(t, m, 0, false));
+  return draw_distinct(all, static_cast<int>(all.size()));
 }
+
+// The remainder's field at level 4: IN0's digits, and an empty Enter taken too, which leaves
+// TypedText empty (no remainder written; it counts as 0).
+void remainder_field(const Fields& f) {
+  std::string& text = shared.TypedText;
+  text.clear();
+  for (;;) {
+    blank_cells(f.remainder_column, f.row, f.length);
+    print_at(f.remainder_column, f.row, text.empty() ? "_" : text);
+    const int code = next_key_code();
+    if (code == kKeyEsc) {
+      text = kEscText;
+      return;
+    }
+    if (code == kKeyEnter) return;
+    const bool digit = code >= '0' && code <= '9';
+    if (digit && static_cast<int>(text.size()) < f.length) {
+      text += static_cast<char>(code);
+    } else if (!digit && !text.empty()) {
+      text.pop_back();
+    }
+  }
+}
+
+// An exact division's line once its remainder is answered: "(3)  14 ÷ 2 ＝ 7", no あまり.
+void without_remainder(const Fields& f) { blank_cells(25, f.row, 15); }
 
 }  // namespace
 
@@ -141,6 +175,8 @@ void JYO31M() {
   // 5. The set's place and the orders of the whole run.
   const SetPlace place = set_place(sel);
   RND0(9);
+  const std::vector<Division> challenge_list =
+      challenge ? challenge_divisions() : std::vector<Division>{};
 
   for (;;) {
     // 6. The question head.
@@ -153,7 +189,7 @@ void JYO31M() {
     Fields f;
     if (challenge) {
       show_challenge_line(score);
-      d = challenge_division(q);
+      d = challenge_list[static_cast<size_t>(q - 1) % challenge_list.size()];
       f = show_challenge_question(d, q);
     } else {
       d = practice_division(place, q);
@@ -166,9 +202,18 @@ void JYO31M() {
         kRetryLimit, to_text(d.quotient), [&] { IN0(f.quotient_column, f.row, f.length, ""); },
         [&] { return judge_number(d.quotient); }, praise);
     if (answer == Answer::Right && d.asks_remainder) {
+      const bool may_be_exact = place.level == 4;
       answer = answer_cycle(
-          kRetryLimit, to_text(d.remainder), [&] { IN0(f.remainder_column, f.row, f.length, ""); },
+          kRetryLimit, to_text(d.remainder),
+          [&] {
+            if (may_be_exact) {
+              remainder_field(f);
+            } else {
+              IN0(f.remainder_column, f.row, f.length, "");
+            }
+          },
           [&] { return judge_number(d.remainder); }, praise);
+      if (answer == Answer::Right && d.remainder == 0) without_remainder(f);
     }
     if (answer == Answer::Escaped) break;
     if (answer == Answer::Right && challenge) ++score;

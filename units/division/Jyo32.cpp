@@ -13,15 +13,18 @@
 // [6] the tens leave a remainder, and a remainder at the end (75 ÷ 4);
 // [7] the quotient's ones digit is 0 (81 ÷ 4, 60 ÷ 3);
 // [8] practice: every two-digit division of rows 1 to 7.
-// The levels take the divisor from 2 and 3, 2 to 5, 4 to 7, 6 to 9.
+// The levels take the divisor from 2 and 3, 2 to 5, 4 to 7, 6 to 9; where a row has few
+// divisions by the larger divisors (the tens divide only by 2 to 4, a two-digit quotient with a
+// 0 above 10 only by 2 to 4) from 2, 2 and 3, 3 and 4, 4 to 9 (rows 3 and 4), 5 to 9 at level 4
+// of row 5 and 4 to 9 at level 4 of row 7. A set draws its divisions without repeating one.
 //
 // Departures from the template:
 // - the question and step loop of the column units: one digit a step through IN0SZ, the misses
-//   of all the steps of a question counted together (given up at the third); RetryPrompt is left
-//   as the unit before set it;
-// - after a question its answer is shown for half a second (TIMER0: a key ends it sooner).
+//   of all the steps of a question counted together (given up at the third);
+// - RetryPrompt 0 at every question head, so that a wrong digit is told too large or too small;
+// - after a question its answer is shown for two seconds (TIMER0: a key ends it sooner).
 #include "state/shared_state.h"
-#include "units/division/written_division.h"
+#include "units/division/division_units.h"
 
 namespace pk {
 
@@ -55,14 +58,35 @@ bool row_fits(int row, const Division& d) {
   }
 }
 
+// The divisors of a row's levels: from, to.
+struct Divisors {
+  int from, to;
+};
+Divisors divisors_of(int row, int level) {
+  static const Divisors kLevels[4] = {{2, 3}, {2, 5}, {4, 7}, {6, 9}};
+  static const Divisors kTensDivide[4] = {{2, 2}, {2, 3}, {3, 4}, {4, 9}};
+  if (row == 3 || row == 4) return kTensDivide[level - 1];
+  if (row == 5 && level == 4) return {5, 9};
+  if (row == 7 && level == 4) return {4, 9};
+  return kLevels[level - 1];
+}
+
 std::vector<Division> jyo32_questions(int row, int level) {
-  static const int kFrom[] = {2, 2, 4, 6};
-  static const int kTo[] = {3, 5, 7, 9};
-  return division::divisions(10, 99, kFrom[level - 1], kTo[level - 1],
+  const Divisors b = divisors_of(row, level);
+  return division::divisions(10, 99, b.from, b.to,
                              [row](const Division& d) { return row_fits(row, d); });
 }
 
 }  // namespace
+
+namespace division {
+
+const WrittenDivisionUnit kJyo32{
+    .counts = kCounts,
+    .questions = jyo32_questions,
+};
+
+}  // namespace division
 
 void JYO32T() {
   shared.UnitTitle = "   わり算のひっ算";
@@ -78,11 +102,6 @@ void JYO32T() {
   shared.HelpKey = "わり算のひっ算";
 }
 
-void JYO32M() {
-  division::run_written_division({
-      .counts = kCounts,
-      .questions = jyo32_questions,
-  });
-}
+void JYO32M() { division::run_written_division(division::kJyo32); }
 
 }  // namespace pk

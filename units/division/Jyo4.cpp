@@ -2,8 +2,10 @@
 // by a two-digit number on the board (written_division.h). Each digit is first estimated beside
 // the board with the divisor taken as its nearest whole tens (92 ÷ 23: 92 ÷ 20); the product of
 // the trial is shown, and a trial that is too large is made one smaller, one that leaves a
-// difference as large as the divisor one larger, until it fits. Then the digit is stood,
-// multiplied, subtracted and the next digit brought down.
+// remainder as large as the divisor one larger, until it fits. Where the estimate cannot be
+// asked as it comes out, the board says the rule: "57 は 55 より 大きい → 1 を たてる" (573 ÷ 55:
+// 57 ÷ 60 is 0, but 57 holds 55 once), "かりの商が 10 いじょうなら 9 を たてる" (135 ÷ 14: 135 ÷
+// 10 is 13). Then the digit is stood, multiplied, subtracted and the next digit brought down.
 //
 // Rows (two-digit divisors from 11 to 94, so that the nearest tens stay two digits):
 // [1] two digits by two, the divisor taken as the tens below it, the estimate right (92 ÷ 23);
@@ -17,17 +19,19 @@
 // [7] three digits by two, a two-digit quotient with 0 in its ones (650 ÷ 32), at most one
 //     correction;
 // [8] practice: two or three digits by two, up to two corrections.
-// Divisors that are whole tens are not asked, nor quotients of 1. The levels take the divisor
-// from 11 to 34, 21 to 54, 31 to 74, 41 to 94; in rows 1 to 3 from 11 to 24, 15 to 34, 21 to 39,
-// 25 to 49.
+// Divisors that are whole tens are not asked, nor quotients of 1, nor divisions whose trials
+// would not fit beside the board. The levels take the divisor from 11 to 34, 21 to 54, 31 to 74,
+// 41 to 94; in rows 1 to 3 (two digits by two, so divisors below 50) from 31 to 49, 21 to 29, 11
+// to 19 and 11 to 49, the estimate further off its divisor level by level. A set draws its
+// divisions without repeating one.
 //
 // Departures from the template:
 // - the question and step loop of the column units: one digit a step through IN0SZ (the trials
 //   too), the misses of all the steps of a question counted together (given up at the third);
-//   RetryPrompt is left as the unit before set it;
-// - after a question its answer is shown for half a second (TIMER0: a key ends it sooner).
+// - RetryPrompt 0 at every question head, so that a wrong digit is told too large or too small;
+// - after a question its answer is shown for two seconds (TIMER0: a key ends it sooner).
 #include "state/shared_state.h"
-#include "units/division/written_division.h"
+#include "units/division/division_units.h"
 
 namespace pk {
 
@@ -37,7 +41,7 @@ using division::Division;
 using division::Estimate;
 using division::working_of;
 
-const std::string kCounts = " 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 2 3 3 2 3 3 3 3 3 4 4";
+const std::string kCounts = " 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 2 3 3 2 3 3 3 3 3 3 3";
 constexpr Estimate kEstimate = Estimate::RoundDivisor;
 
 bool row_fits(int row, int level, const Division& d) {
@@ -72,8 +76,8 @@ bool row_fits(int row, int level, const Division& d) {
 
 std::vector<Division> jyo4_questions(int row, int level) {
   // Two digits divided by two take divisors below 50, where a quotient of 2 and more remains.
-  static const int kFrom[] = {11, 21, 31, 41}, kTwoDigitFrom[] = {11, 15, 21, 25};
-  static const int kTo[] = {34, 54, 74, 94}, kTwoDigitTo[] = {24, 34, 39, 49};
+  static const int kFrom[] = {11, 21, 31, 41}, kTwoDigitFrom[] = {31, 21, 11, 11};
+  static const int kTo[] = {34, 54, 74, 94}, kTwoDigitTo[] = {49, 29, 19, 49};
   const bool two_digits = row <= 3;
   return division::divisions(10, 999, (two_digits ? kTwoDigitFrom : kFrom)[level - 1],
                              (two_digits ? kTwoDigitTo : kTo)[level - 1],
@@ -81,6 +85,16 @@ std::vector<Division> jyo4_questions(int row, int level) {
 }
 
 }  // namespace
+
+namespace division {
+
+const WrittenDivisionUnit kJyo4{
+    .counts = kCounts,
+    .questions = jyo4_questions,
+    .estimate = kEstimate,
+};
+
+}  // namespace division
 
 void JYO4T() {
   shared.UnitTitle = "   わり算/商をたてる";
@@ -96,12 +110,6 @@ void JYO4T() {
   shared.HelpKey = "整数のわり算";
 }
 
-void JYO4M() {
-  division::run_written_division({
-      .counts = kCounts,
-      .questions = jyo4_questions,
-      .estimate = kEstimate,
-  });
-}
+void JYO4M() { division::run_written_division(division::kJyo4); }
 
 }  // namespace pk

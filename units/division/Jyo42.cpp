@@ -11,9 +11,11 @@
 // 6 2けた ÷ 1けた (2): 72 ÷ 3, the tens digit not divisible (steps: 60 ÷ 3; 12 ÷ 3), d at most 8;
 // 7 何十 ÷ 何十: 80 ÷ 20 as 8 tens by 2 tens, up to 9 tens at level 1 and 81 after
 //   (step: 8 ÷ 2);
-// 8 まとめ: rows 1 to 7 in turn, the division alone, d up to 3, 5, 7 and 9 by level.
-// Every quotient is whole: nothing is left over in this unit. Sets ask 4, 5, 6 and 6 questions by
-// level, row 8 six.
+// 8 まとめ: rows 1 to 7 in turn, one of each, the division alone, d up to 3, 5, 7 and 9 by level.
+// Every quotient is whole and 2 or more (of tens, of hundreds): nothing is left over in this
+// unit, and no division of a number of tens by itself. Rows 1 and 3 hold six divisions each
+// (40 ÷ 2, 60 ÷ 2, 80 ÷ 2, 60 ÷ 3, 90 ÷ 3, 80 ÷ 4 and their hundreds), whatever the divisors.
+// Sets ask 4, 5, 6 and 6 questions by level, drawn without repeating one; row 8 seven.
 //
 // Departures from the template:
 // - a question takes its steps in turn, each line shown when the step before it is right; the
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "drill_common/cells.h"
+#include "drill_common/draw_pool.h"
 #include "drill_common/pkw.h"
 #include "drill_common/shapes.h"
 #include "platform/clock.h"
@@ -37,22 +40,20 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
+#include "units/division/division_units.h"
 #include "units/division/line_steps.h"
 
 namespace pk {
 
 namespace {
 
-const std::string kCounts = " 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 6 6 6 6";
+const std::string kCounts = " 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 7 7 7 7";
 constexpr int kRetryLimit = 2;  // given up at the third miss
 constexpr int kStepPause = 20;  // ticks between the steps of a question
 constexpr int kEveryoneStepPause = 100;
 
 // The questions of learner 77, six a row (dividend, divisor), asked in this order.
-struct Fixed {
-  int dividend;
-  int divisor;
-};
+using Fixed = division::Division;
 const Fixed kEveryoneQuestions[7][6] = {
     {{60, 3}, {80, 4}, {90, 3}, {40, 2}, {60, 2}, {80, 2}},
     {{120, 3}, {150, 5}, {240, 6}, {160, 4}, {210, 7}, {180, 2}},
@@ -65,8 +66,6 @@ const Fixed kEveryoneQuestions[7][6] = {
 
 using division::digits_of;
 using division::LineStep;
-
-int drawn(int lo, int hi) { return static_cast<int>(division::drawn(lo, hi)); }
 
 struct Question {
   long dividend = 0;
@@ -92,34 +91,60 @@ void bundles(const Question& qn, long groups) {
   }
 }
 
-// The division drawn for `kind` (rows 1 to 7), divisors 2 to dmax.
-Fixed drawn_division(int kind, int dmax, bool many_tens) {
-  int d = drawn(2, dmax);
-  switch (kind) {
-    case 1:
-    case 3: {
-      const int k = drawn(1, 9 / d);
-      return {(kind == 1 ? 10 : 100) * d * k, d};
-    }
-    case 2:
-    case 4: {
-      const int k = drawn((10 + d - 1) / d, 9);
-      return {(kind == 2 ? 10 : 100) * d * k, d};
-    }
-    case 5:
-      return {10 * d * drawn(1, 9 / d) + d * drawn(1, 9 / d), d};
-    case 6: {
-      if (d > 8) d = 8;  // 90 and 99 are the only two-digit multiples of 9 from 90 on
-      for (;;) {
-        const int q = drawn(10, 99 / d);
-        if ((d * q / 10) % d != 0) return {d * q, d};
-      }
-    }
-    default: {
-      const int k = drawn(1, many_tens ? 9 : 9 / d);
-      return {10 * d * k, 10 * d};
+// Every division of `kind` (rows 1 to 7) by the divisors 2 to dmax, each quotient of 2 or more.
+std::vector<Fixed> divisions_of_kind(int kind, int dmax, bool many_tens) {
+  std::vector<Fixed> pool;
+  for (int d = 2; d <= dmax; ++d) {
+    switch (kind) {
+      case 1:
+      case 3:  // fewer than ten tens (hundreds): 60 ÷ 3
+        for (int k = 2; d * k <= 9; ++k) pool.push_back({(kind == 1 ? 10 : 100) * d * k, d});
+        break;
+      case 2:
+      case 4:  // ten tens (hundreds) or more: 120 ÷ 3
+        for (int k = (10 + d - 1) / d; k <= 9; ++k)
+          pool.push_back({(kind == 2 ? 10 : 100) * d * k, d});
+        break;
+      case 5:  // both digits divisible: 84 ÷ 4
+        for (int tens = 1; d * tens <= 9; ++tens)
+          for (int ones = 1; d * ones <= 9; ++ones) pool.push_back({10 * d * tens + d * ones, d});
+        break;
+      case 6:  // the tens leave a remainder brought down with the ones: 72 ÷ 3
+        for (int q = 10; d * q <= 99; ++q)
+          if ((d * q / 10) % d != 0) pool.push_back({d * q, d});
+        break;
+      default:  // tens by tens: 80 ÷ 20, and from level 2 more tens than nine (180 ÷ 20)
+        for (int k = 2; k <= 9 && (many_tens || d * k <= 9); ++k)
+          pool.push_back({10 * d * k, 10 * d});
+        break;
     }
   }
+  return pool;
+}
+
+}  // namespace
+
+std::vector<division::Division> division::jyo42_pool(int row, int level) {
+  static const int kRowMax[4] = {4, 9, 5, 9};
+  return divisions_of_kind(row, kRowMax[level - 1], level > 1);
+}
+
+std::vector<division::Division> division::jyo42_summary_pool(int row, int level) {
+  static const int kSummaryMax[4] = {3, 5, 7, 9};
+  return divisions_of_kind(row, kSummaryMax[level - 1], level > 1);
+}
+
+namespace {
+
+// The divisions of a set: rows 1 to 7 drawn from their pools, row 8 one of each row in turn.
+std::vector<Fixed> set_divisions(const SetPlace& p, int n) {
+  if (p.row != 8) return draw_distinct(division::jyo42_pool(p.row, p.level), n);
+  std::vector<Fixed> set;
+  for (int q = 1; q <= n; ++q) {
+    for (const Fixed& f : draw_distinct(division::jyo42_summary_pool((q - 1) % 7 + 1, p.level), 1))
+      set.push_back(f);
+  }
+  return set;
 }
 
 // The steps that lead to the division at levels 1 and 2.
@@ -164,17 +189,10 @@ Question with_steps(int kind, const Fixed& f) {
   return qn;
 }
 
-Question question_for(const SetPlace& p, int q) {
+Question question_for(const SetPlace& p, int q, const std::vector<Fixed>& set) {
   const int kind = p.row == 8 ? (q - 1) % 7 + 1 : p.row;
-  Fixed f;
-  if (shared.UserNumber == kEveryone) {
-    f = kEveryoneQuestions[kind - 1][(q - 1) % 6];
-  } else {
-    static const int kRowMax[4] = {4, 9, 5, 9};
-    static const int kSummaryMax[4] = {3, 5, 7, 9};
-    const int dmax = p.row == 8 ? kSummaryMax[p.level - 1] : kRowMax[p.level - 1];
-    f = drawn_division(kind, dmax, p.level > 1);
-  }
+  const Fixed f = shared.UserNumber == kEveryone ? kEveryoneQuestions[kind - 1][(q - 1) % 6]
+                                                 : set[static_cast<size_t>(q - 1) % set.size()];
   if (p.row != 8 && p.level <= 2) return with_steps(kind, f);
   return {f.dividend, f.divisor, "", {}};
 }
@@ -207,6 +225,7 @@ void JYO42M() {
   shared.RunStart = timer_seconds();
   const SetPlace place = set_place(sel);
   const int pause = shared.UserNumber == kEveryone ? kEveryoneStepPause : kStepPause;
+  const std::vector<Fixed> set = set_divisions(place, n);
 
   for (;;) {
     // 6. The question head: the division on row 2 between the rules, its steps below.
@@ -216,7 +235,7 @@ void JYO42M() {
     shared.MissCount = 0;
     shared.RetryPrompt = 0;
     WAKU0(0);
-    const Question qn = question_for(place, q);
+    const Question qn = question_for(place, q, set);
     const std::string division = digits_of(qn.dividend) + " ÷ " + digits_of(qn.divisor) + " ＝";
     set_colour(6);
     print_at(4, 2, division);

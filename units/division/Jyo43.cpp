@@ -13,15 +13,16 @@
 // [7] the quotient begins at the tens and its ones digit is 0 (243 ÷ 6);
 // [8] practice: every three-digit division.
 // Rows 1, 3, 5 and 6 have no 0 in the quotient but where the row puts it. The levels take the
-// divisor from 2 and 3, 3 to 5, 5 to 7, 7 to 9.
+// divisor from 2 and 3, 3 to 5, 5 to 7, 7 to 9. Two or three divisions a set (about thirteen
+// digits each), drawn without repeating one.
 //
 // Departures from the template:
 // - the question and step loop of the column units: one digit a step through IN0SZ, the misses
 //   of all the steps of a question counted together (given up at the third);
 // - RetryPrompt 0 at every question head, so that a wrong digit is told too large or too small;
-// - after a question its answer is shown for half a second (TIMER0: a key ends it sooner).
+// - after a question its answer is shown for two seconds (TIMER0: a key ends it sooner).
 #include "state/shared_state.h"
-#include "units/division/written_division.h"
+#include "units/division/division_units.h"
 
 namespace pk {
 
@@ -31,7 +32,7 @@ using division::Division;
 using division::QuotientDigit;
 using division::working_of;
 
-const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 3 4 3 3 3 4 3 3 3 4 3 4 4 5";
+const std::string kCounts = " 2 2 3 3 2 2 3 3 2 3 3 3 2 3 3 3 2 2 3 3 2 2 3 3 2 3 3 3 2 3 3 3";
 
 bool row_fits(int row, const Division& d) {
   const std::vector<QuotientDigit> w = working_of(d);
@@ -72,26 +73,29 @@ std::vector<Division> jyo43_questions(int row, int level) {
 
 }  // namespace
 
+namespace division {
+
+const WrittenDivisionUnit kJyo43{
+    .counts = kCounts,
+    .questions = jyo43_questions,
+};
+
+}  // namespace division
+
 void JYO43T() {
   shared.UnitTitle = "   わり算の筆算";
-  shared.MenuLines[1] = "[1] 576÷4 百から ------";
+  shared.MenuLines[1] = "[1] 商は 百の位から ----";
   shared.MenuLines[2] = "[2] 577÷4 あまりあり --";
-  shared.MenuLines[3] = "[3] 156÷3 十から ------";
+  shared.MenuLines[3] = "[3] 商は 十の位から ----";
   shared.MenuLines[4] = "[4] 157÷3 あまりあり --";
-  shared.MenuLines[5] = "[5] 842÷4 一に０ ------";
-  shared.MenuLines[6] = "[6] 612÷3 十に０ ------";
+  shared.MenuLines[5] = "[5] 842÷4 一の位に０ --";
+  shared.MenuLines[6] = "[6] 612÷3 十の位に０ --";
   shared.MenuLines[7] = "[7] 243÷6 ０がたつ ----";
   shared.MenuLines[8] = "[8] 練　　　　習 -------";
   shared.ChallengeMark = "";
   shared.HelpKey = "わり算の筆算";
 }
 
-void JYO43M() {
-  division::run_written_division({
-      .counts = kCounts,
-      .questions = jyo43_questions,
-      .hints_larger_smaller = true,
-  });
-}
+void JYO43M() { division::run_written_division(division::kJyo43); }
 
 }  // namespace pk

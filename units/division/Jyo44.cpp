@@ -2,30 +2,36 @@
 // (written_division.h). Each digit of the quotient is first estimated beside the board with the
 // ones of the partial dividend and of the divisor covered (84 ÷ 21: 8 ÷ 2); the product of the
 // trial is shown, and a trial that is too large is made one smaller until it can be subtracted.
-// Then the digit is stood, multiplied, subtracted and the next digit brought down.
+// An estimate of 10 or more is not asked as it comes out: the board says "かりの商が 10 いじょう
+// なら 9 を たてる" and asks the 9 (125 ÷ 13: 12 ÷ 1 is 12). Then the digit is stood,
+// multiplied, subtracted and the next digit brought down.
 //
 // Rows (two-digit divisors that are not whole tens but in row 1):
-// [1] whole tens by whole tens (80 ÷ 20; a remainder at levels 3 and 4: 90 ÷ 20);
+// [1] by whole tens (20 to 90): two digits, no remainder (80 ÷ 20); three digits, no remainder,
+//     a one-digit quotient (240 ÷ 30); with a remainder (90 ÷ 20, 250 ÷ 30); three digits, a
+//     two-digit quotient (480 ÷ 20, 530 ÷ 20); the dividends whole tens;
 // [2] two digits by two, the estimate right at once, no remainder (84 ÷ 21);
 // [3] as [2] with a remainder (87 ÷ 21);
 // [4] two digits by two, the estimate too large (91 ÷ 13: 9, 8, then 7), one correction at
 //     levels 1 and 2, up to three at 3 and 4;
-// [5] three digits by two, a one-digit quotient, the estimate right at once (168 ÷ 21);
+// [5] three digits by two, a one-digit quotient, the estimate right at once (168 ÷ 21); at
+//     levels 3 and 4 the estimate may be 10 or more, and 9 is right;
 // [6] as [5], the estimate too large (156 ÷ 26: 7, then 6), corrections as in row 4;
 // [7] three digits by two, a two-digit quotient (672 ÷ 32), corrections from level 3 on (up to
 //     two);
 // [8] practice: two or three digits by two, up to two corrections.
-// Quotients of 1 are not asked. The levels take the divisor from 11 to 29, 11 to 49, 21 to 69,
-// 31 to 99.
+// Quotients of 1 are not asked, nor divisions whose trials would not fit beside the board. The
+// levels take the divisor from 11 to 29, 11 to 49, 21 to 69, 31 to 99. A set draws its
+// divisions without repeating one.
 //
 // Departures from the template:
 // - the question and step loop of the column units: one digit a step through IN0SZ (the trials
 //   too), the misses of all the steps of a question counted together (given up at the third);
 // - RetryPrompt 0 at every question head, so that a wrong digit is told too large or too small;
 // - learner 77 (the class together) gets the row's example of the menu as question 1;
-// - after a question its answer is shown for half a second (TIMER0: a key ends it sooner).
+// - after a question its answer is shown for two seconds (TIMER0: a key ends it sooner).
 #include "state/shared_state.h"
-#include "units/division/written_division.h"
+#include "units/division/division_units.h"
 
 namespace pk {
 
@@ -35,8 +41,33 @@ using division::Division;
 using division::Estimate;
 using division::working_of;
 
-const std::string kCounts = " 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 2 3 3 3 3 4 4";
+const std::string kCounts = " 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 2 3 3 3 3 3 3";
 constexpr Estimate kEstimate = Estimate::CoverOnes;
+
+// Whether a digit's estimate comes out 10 or more.
+bool nine_by_rule(const Division& d) {
+  for (const division::QuotientDigit& w : working_of(d))
+    if (w.digit > 0 && division::by_rule(w.partial, d.divisor, kEstimate)) return true;
+  return false;
+}
+
+// Row 1: whole tens by whole tens.
+bool by_tens_fits(int level, const Division& d) {
+  const int digits = d.dividend < 100 ? 2 : 3;
+  const int q = d.dividend / d.divisor;
+  const bool remainder = d.dividend % d.divisor > 0;
+  if (d.divisor % 10 != 0 || d.dividend % 10 != 0) return false;
+  switch (level) {
+    case 1:
+      return digits == 2 && !remainder;
+    case 2:
+      return digits == 3 && q < 10 && !remainder;
+    case 3:
+      return q < 10 && remainder;
+    default:
+      return digits == 3 && q >= 10;
+  }
+}
 
 bool row_fits(int row, int level, const Division& d) {
   const int digits = d.dividend < 100 ? 2 : 3;
@@ -47,14 +78,15 @@ bool row_fits(int row, int level, const Division& d) {
   const int most = level <= 2 ? 1 : 3;
   switch (row) {
     case 1:
-      return tens && digits == 2 && d.dividend % 10 == 0 && (r > 0) == (level >= 3);
+      return by_tens_fits(level, d);
     case 2:
     case 3:
       return !tens && digits == 2 && corrections == 0 && (r > 0) == (row == 3);
     case 4:
       return !tens && digits == 2 && corrections >= 1 && corrections <= most;
     case 5:
-      return !tens && digits == 3 && quotient_digits == 1 && corrections == 0;
+      return !tens && digits == 3 && quotient_digits == 1 && corrections == 0 &&
+             (level >= 3 || !nine_by_rule(d));
     case 6:
       return !tens && digits == 3 && quotient_digits == 1 && corrections >= 1 &&
              corrections <= most;
@@ -68,7 +100,8 @@ bool row_fits(int row, int level, const Division& d) {
 std::vector<Division> jyo44_questions(int row, int level) {
   static const int kFrom[] = {11, 11, 21, 31};
   static const int kTo[] = {29, 49, 69, 99};
-  return division::divisions(10, 999, kFrom[level - 1], kTo[level - 1],
+  const int from = row == 1 ? 20 : kFrom[level - 1], to = row == 1 ? 90 : kTo[level - 1];
+  return division::divisions(10, 999, from, to,
                              [row, level](const Division& d) { return row_fits(row, level, d); });
 }
 
@@ -80,6 +113,17 @@ Division example_of(int row) {
 }
 
 }  // namespace
+
+namespace division {
+
+const WrittenDivisionUnit kJyo44{
+    .counts = kCounts,
+    .questions = jyo44_questions,
+    .estimate = kEstimate,
+    .fixed_for_everyone = example_of,
+};
+
+}  // namespace division
 
 void JYO44T() {
   shared.UnitTitle = " ２けたでわるわり算";
@@ -95,14 +139,6 @@ void JYO44T() {
   shared.HelpKey = "２けたでわるわり算";
 }
 
-void JYO44M() {
-  division::run_written_division({
-      .counts = kCounts,
-      .questions = jyo44_questions,
-      .estimate = kEstimate,
-      .hints_larger_smaller = true,
-      .fixed_for_everyone = example_of,
-  });
-}
+void JYO44M() { division::run_written_division(division::kJyo44); }
 
 }  // namespace pk

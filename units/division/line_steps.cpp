@@ -2,18 +2,12 @@
 
 #include "drill_common/cells.h"
 #include "platform/numbers.h"
-#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
 namespace pk::division {
 
 std::string digits_of(long v) { return to_text(v).substr(1); }
-
-long drawn(long lo, long hi) {
-  if (hi < lo) hi = lo;
-  return lo + random_below(static_cast<int>(hi - lo + 1));
-}
 
 int LineStep::field_column() const { return column + text_length(text) + 1; }
 int LineStep::field_length() const { return text_length(digits_of(right)) + 1; }

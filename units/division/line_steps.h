@@ -1,5 +1,5 @@
 // What JYO41 "わり算のきまり" and JYO42 "わり算の考え方" share: a question asked as lines of
-// text, each with its answer field after it, the numbers drawn from the generator.
+// text, each with its answer field after it.
 #pragma once
 #include <string>
 
@@ -11,8 +11,6 @@ constexpr int kRetryLimit = 2;  // the third miss of a question gives it up
 
 // A whole number's digits, without the sign blank.
 std::string digits_of(long v);
-// A whole number from lo to hi (lo when hi is below it), from the generator.
-long drawn(long lo, long hi);
 
 // One field of a question: its line from (column, row), the field one cell after it (one cell
 // wider than the answer), the unit text after an accepted answer.

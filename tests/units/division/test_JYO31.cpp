@@ -1,6 +1,7 @@
 // JYO31: the division lines of every level read off the screen and answered, the quotient and
 // the remainder checked apart, misses counted across both fields, and the one-minute challenge.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "tests/units/division/pupils.h"
@@ -35,10 +36,10 @@ TEST_F(Jyo31, PreparedWithItsChallenge) {
 }
 
 TEST_F(Jyo31, EveryRowAndLevelPassesAndDividesByItsRow) {
-  // Every row once, every level twice; a level-3 or 4 question takes two fields.
-  const SetCase cases[] = {{1, 9},  {2, 9},   {7, 18},  {12, 18}, {13, 9},
-                           {18, 9}, {23, 18}, {28, 18}, {31, 18}, {32, 18}};
-  for (const SetCase& c : cases) {
+  // Every set: nine different divisions by its row's divisor (the quotients 1 to 9, or 0 to 8 at
+  // level 4); a level-3 or 4 question takes two fields.
+  for (int sel = 1; sel <= 32; ++sel) {
+    const SetCase c{sel, set_place(sel).level <= 2 ? 9 : 18};
     SCOPED_TRACE(c.selection);
     const SetPlace p = set_place(c.selection);
     const int t = p.row + 1;
@@ -103,6 +104,43 @@ TEST_F(Jyo31, QuotientAndRemainderAreJudgedApart) {
   }
 }
 
+// Level 4 mixes exact and inexact divisions: the remainder's field of 14 ÷ 2 takes an empty Enter
+// (and 0) as right and the line then reads as an exact division; that of 15 ÷ 2 counts an empty
+// Enter as a miss ("小さい": no remainder is less than 1).
+TEST_F(Jyo31, AnExactDivisionNeedsNoRemainder) {
+  struct Case {
+    int dividend;
+    std::string remainder_keys;
+    int misses;  // at the remainder's second try
+  };
+  const Case cases[] = {{14, "<Enter>", -1}, {14, "0<Enter>", -1}, {15, "<Enter>", 1}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.dividend) + " " + k.remainder_keys);
+    // Set 4 (÷ 2, level 4), question 1 is 2 x 7 + (Shuffle2 % 2).
+    fix_orders(
+        [&] { return shared.Shuffle1[1] == 7 && shared.Shuffle2[1] % 2 == k.dividend - 14; });
+    int remainder_tries = 0, misses = -1;
+    std::string hint, line;
+    run_set(4, [&](int c, int r) {
+      if (header_question() == 2 && line.empty()) line = trim_text(seen(2, 6, 34));
+      if (header_question() > 1 || c != kRemainderColumn) return keys_for(answer(c, r));
+      if (++remainder_tries == 1) return k.remainder_keys;
+      misses = shared.MissCount;
+      hint = seen(0, 30, 10);
+      return keys_for(answer(c, r));
+    });
+    EXPECT_TEXT(shared.RunResult, kPassed);
+    EXPECT_EQ(misses, k.misses);
+    if (k.misses > 0) {
+      EXPECT_TEXT(hint, "小さい");
+      EXPECT_TEXT(line, "(1)  15 ÷ 2 ＝ 7  あまり 1");
+    } else {
+      EXPECT_EQ(remainder_tries, 1);
+      EXPECT_TEXT(line, "(1)  14 ÷ 2 ＝ 7");
+    }
+  }
+}
+
 TEST_F(Jyo31, BadInputIsNoAnswer) {
   // A letter, an empty Enter and Backspace past the start leave the field open without a miss.
   bool tried = false;
@@ -156,6 +194,22 @@ TEST_F(Jyo31, ChallengeMinuteRaisesTheBestScoreOnce) {
   EXPECT_GE(shared.BestScore, 25);
   EXPECT_EQ(divisors, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9}));
   shot("jyo31_challenge_end");
+
+  // A pupil quick enough for all of them meets the 72 divisions of the tables once each, every
+  // divisor nine times.
+  std::map<std::pair<int, int>, int> met;
+  run_set(33, [&](int c, int r) {
+    const std::vector<int> v = numbers_in(r, c - 6, 6);
+    if (questions.size() <= 72) ++met[{v.at(0), v.at(1)}];
+    return keys_for(answer(c, r));
+  });
+  EXPECT_EQ(met.size(), 72u);
+  std::map<int, int> by_divisor;
+  for (const auto& [division, times] : met) {
+    EXPECT_EQ(times, 1) << division.first << " / " << division.second;
+    by_divisor[division.second] += times;
+  }
+  for (const auto& [divisor, times] : by_divisor) EXPECT_EQ(times, 9) << divisor;
 
   // A best score above the minute's stays as it is; the record is still saved.
   shared.BestScore = 200;

@@ -1,12 +1,10 @@
 // JYO4 played through the dispatch: its menu, every set by a pupil who estimates with the divisor
-// taken as whole tens and works the board, asking only divisions of its row.
+// taken as whole tens and works the board, asking only divisions of its row, none twice.
 #include "tests/units/division/division_test.h"
 
 namespace pk {
 
 namespace {
-
-const std::string kCounts = " 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 2 3 3 2 3 3 3 3 3 4 4";
 
 class Jyo4 : public DivisionTest {
  protected:
@@ -25,11 +23,11 @@ TEST_F(Jyo4, PrepareDescribesTheUnit) {
 }
 
 TEST_F(Jyo4, EverySetPassesWithDivisionsOfItsRow) {
-  expect_every_set_fits(kCounts, Estimate::RoundDivisor, [](int row, int level, const Division& d) {
+  expect_every_set_passes(division::kJyo4, [](int row, int level, const Division& d) {
     const int a = d.dividend, b = d.divisor, q = a / b;
     const bool two_digits = row <= 3;
     const int from[] = {11, 21, 31, 41}, to[] = {34, 54, 74, 94};
-    const int two_from[] = {11, 15, 21, 25}, two_to[] = {24, 34, 39, 49};
+    const int two_from[] = {31, 21, 11, 11}, two_to[] = {49, 29, 19, 49};
     const int lo = (two_digits ? two_from : from)[level - 1],
               hi = (two_digits ? two_to : to)[level - 1];
     if (q < 2 || a > 999 || b % 10 == 0 || b < lo || b > hi) return false;
@@ -57,28 +55,6 @@ TEST_F(Jyo4, EverySetPassesWithDivisionsOfItsRow) {
         return fixes <= 2;
     }
   });
-}
-
-// A trial too small: the pupil's 2 for 84 / 28 leaves 28, and the panel asks for one more.
-TEST_F(Jyo4, ATrialTooSmallIsMadeLarger) {
-  EXPECT_EQ(division::trials_of(84, 28, Estimate::RoundDivisor), (std::vector<int>{2, 3}));
-  std::vector<std::string> panel;
-  bool looked = false;
-  play_looking(5, board(Estimate::RoundDivisor), [&](int k) {
-    const Division d = shown_division();
-    if (looked || k != 1) return;  // the second trial's field
-    looked = true;
-    for (int row = 4; row <= 6; ++row) panel.push_back(trim_text(half_seen(row, 20, 20)));
-    const int tens = (d.divisor + 5) / 10 * 10, t = asked.back()[0].value;
-    EXPECT_EQ(panel[0], "見当 " + std::to_string(d.dividend) + "÷" + std::to_string(tens) + " → " +
-                            std::to_string(t));
-    EXPECT_EQ(panel[1], std::to_string(d.divisor) + "×" + std::to_string(t) + "=" +
-                            std::to_string(d.divisor * t) + " 小さすぎ");
-    EXPECT_EQ(panel[2].rfind("1ふやして →", 0), 0u) << panel[2];
-    shot("jyo4_too_small");
-  });
-  EXPECT_TRUE(looked);
-  EXPECT_TEXT(shared.RunResult, kPassed);
 }
 
 }  // namespace

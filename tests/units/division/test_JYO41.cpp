@@ -1,7 +1,10 @@
 // JYO41: every row at every level answered by a pupil who works each question out from what the
 // screen shows, the remainder of a division with zeros, the misses of a question's two fields,
 // the time limit and Esc.
+#include <algorithm>
+
 #include "tests/units/division/pupils.h"
+#include "units/division/division_units.h"
 
 namespace pk {
 namespace {
@@ -36,7 +39,15 @@ TEST_F(Jyo41, EveryRowAndLevelPasses) {
     SCOPED_TRACE(sel);
     const SetPlace p = set_place(sel);
     const int fields = p.row == 8 ? 9 : 5 * fields_per_question[p.row - 1];
+    std::vector<std::vector<int>> asked;  // what each question shows at its first field
     expect_pass({sel, fields}, [&](int c, int r) {
+      if (asked.size() < static_cast<size_t>(header_question())) {
+        std::vector<int> shown = numbers_in(2, 4, 36);
+        for (int row : {5, 7, 9})
+          for (int v : numbers_in(row, 4, 36)) shown.push_back(v);
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), shown), 0) << "a question twice";
+        asked.push_back(shown);
+      }
       if (kind_now() == 6 && half_seen(2, 4, c - 4).find("あまり") != std::string::npos) {
         const std::vector<int> top = numbers_in(2, 4, 36);
         EXPECT_LT(top[0] % top[1], top[1]);
@@ -51,6 +62,22 @@ TEST_F(Jyo41, EveryRowAndLevelPasses) {
       }
       return keys_for(static_cast<double>(answer(c, r)));
     });
+  }
+}
+
+// Every set draws from a pool of distinct questions at least as large as its count (five; row 8
+// one of each row).
+TEST(Jyo41Sets, EveryPoolIsWideEnough) {
+  for (int level = 1; level <= 4; ++level) {
+    for (int row = 1; row <= 7; ++row) {
+      SCOPED_TRACE("row " + std::to_string(row) + " level " + std::to_string(level));
+      std::vector<division::Jyo41Numbers> pool = division::jyo41_pool(row, level);
+      std::vector<std::vector<long>> keys;
+      for (const auto& k : pool) keys.push_back({k.x, k.y, k.z});
+      std::sort(keys.begin(), keys.end());
+      EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+      EXPECT_GE(pool.size(), 5u);
+    }
   }
 }
 

@@ -1,8 +1,10 @@
 // JYO42: every row at every level played through its steps, the numbers each row draws, a miss
 // counted over the steps of a question, and the fixed questions and long pauses of learner 77.
+#include <algorithm>
 #include <functional>
 
 #include "tests/units/division/pupils.h"
+#include "units/division/division_units.h"
 
 namespace pk {
 namespace {
@@ -49,24 +51,51 @@ TEST_F(Jyo42, EveryRowPassesThroughItsSteps) {
   // the division alone.
   const SetCase cases[] = {{1, 12},  {2, 15},  {3, 6},   {4, 6},  {6, 15},  {9, 12},
                            {14, 15}, {16, 6},  {17, 12}, {19, 6}, {22, 15}, {23, 6},
-                           {25, 8},  {26, 10}, {28, 6},  {29, 6}, {32, 6}};
+                           {25, 8},  {26, 10}, {28, 6},  {29, 7}, {32, 7}};
   for (const SetCase& c : cases) {
     SCOPED_TRACE(c.selection);
     const SetPlace p = set_place(c.selection);
     static const int kRowMax[4] = {4, 9, 5, 9};
     const int dmax = p.row == 8 ? 1 + 2 * p.level : kRowMax[p.level - 1];
+    std::vector<std::vector<int>> asked;
     expect_pass(c, [&](int col, int r) {
       const std::vector<int> v = division_shown();
+      const int kind = p.row == 8 ? (header_question() - 1) % 7 + 1 : p.row;
       EXPECT_EQ(v.size(), 2u);
-      if (v.size() == 2) {
+      if (v.size() == 2 && asked.size() < static_cast<size_t>(header_question())) {
         const int a = v[0], d = v[1];
         EXPECT_EQ(a % d, 0) << a << " ÷ " << d;
-        EXPECT_TRUE(kRowShapes[p.row - 1](a, d)) << a << " ÷ " << d;
-        EXPECT_LE(p.row == 7 ? d / 10 : d, dmax) << a << " ÷ " << d;
+        // Two tens (hundreds) or more: no 10 ÷ 1 in another guise.
+        static const int kLeast[7] = {20, 20, 200, 200, 10, 10, 2};
+        EXPECT_GE(a / d, kLeast[kind - 1]) << a << " ÷ " << d;
+        EXPECT_TRUE(kRowShapes[kind - 1](a, d)) << a << " ÷ " << d;
+        EXPECT_LE(kind == 7 ? d / 10 : d, dmax) << a << " ÷ " << d;
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), v), 0) << a << " ÷ " << d << " twice";
+        asked.push_back(v);
       }
       if (c.selection == 22 && header_question() == 1 && r == 9) shot("jyo42_set22");
       return keys_for(step_answer(col, r));
     });
+  }
+}
+
+// Every set draws from a pool of distinct divisions at least as large as its count; row 8 takes
+// one of each row's summary pool.
+TEST(Jyo42Sets, EveryPoolIsWideEnough) {
+  const std::string counts = " 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 7 7 7 7";
+  for (int sel = 1; sel <= 32; ++sel) {
+    const SetPlace p = set_place(sel);
+    for (int row = 1; row <= 7; ++row) {
+      if (p.row != 8 && row != p.row) continue;
+      SCOPED_TRACE("set " + std::to_string(sel) + " row " + std::to_string(row));
+      std::vector<division::Division> pool = p.row == 8 ? division::jyo42_summary_pool(row, p.level)
+                                                        : division::jyo42_pool(row, p.level);
+      std::vector<std::pair<int, int>> seen_pairs;
+      for (const auto& d : pool) seen_pairs.emplace_back(d.dividend, d.divisor);
+      std::sort(seen_pairs.begin(), seen_pairs.end());
+      EXPECT_EQ(std::adjacent_find(seen_pairs.begin(), seen_pairs.end()), seen_pairs.end());
+      EXPECT_GE(static_cast<int>(pool.size()), p.row == 8 ? 1 : table_cell(counts, sel));
+    }
   }
 }
 

@@ -1,13 +1,11 @@
 // JYO44 played through the dispatch: its menu, every set by a pupil who estimates and works the
-// board, asking only divisions of its row, the trials beside the board, and learner 77's fixed
-// question.
+// board, asking only divisions of its row, none twice, the trials beside the board, and learner
+// 77's fixed question.
 #include "tests/units/division/division_test.h"
 
 namespace pk {
 
 namespace {
-
-const std::string kCounts = " 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 3 3 3 2 2 3 3 3 3 4 4";
 
 class Jyo44 : public DivisionTest {
  protected:
@@ -25,24 +23,35 @@ TEST_F(Jyo44, PrepareDescribesTheUnit) {
                   "２けたでわるわり算");
 }
 
+// Whether a digit of d has an estimate of 10 or more, which the board turns into 9 by the rule.
+bool nine_by_rule(const Division& d) {
+  for (const QuotientDigit& w : working_of(d))
+    if (w.digit > 0 && (w.partial / 10) / (d.divisor / 10) >= 10) return true;
+  return false;
+}
+
 TEST_F(Jyo44, EverySetPassesWithDivisionsOfItsRow) {
-  expect_every_set_fits(kCounts, Estimate::CoverOnes, [](int row, int level, const Division& d) {
+  expect_every_set_passes(division::kJyo44, [](int row, int level, const Division& d) {
     const int a = d.dividend, b = d.divisor, q = a / b, r = a % b;
     const int from[] = {11, 11, 21, 31}, to[] = {29, 49, 69, 99};
-    if (q < 2 || a > 999 || b < from[level - 1] || b > to[level - 1]) return false;
+    if (q < 2 || a > 999) return false;
+    if (row == 1) {  // by whole tens: 80 ÷ 20, 240 ÷ 30, 90 ÷ 20, 480 ÷ 20
+      const bool tens = b % 10 == 0 && a % 10 == 0 && b >= 20 && b <= 90;
+      const bool shapes[] = {a < 100 && r == 0, a >= 100 && q < 10 && r == 0, q < 10 && r > 0,
+                             a >= 100 && q >= 10};
+      return tens && shapes[level - 1];
+    }
+    if (b % 10 == 0 || b < from[level - 1] || b > to[level - 1]) return false;
     const int fixes = division::corrections_of(d, Estimate::CoverOnes);
     const int most = level <= 2 ? 1 : 3;
-    if (row > 1 && b % 10 == 0) return false;
     switch (row) {
-      case 1:
-        return b % 10 == 0 && a < 100 && a % 10 == 0 && (r > 0) == (level >= 3);
       case 2:
       case 3:
         return a < 100 && fixes == 0 && (r > 0) == (row == 3);
       case 4:
         return a < 100 && fixes >= 1 && fixes <= most;
       case 5:
-        return a >= 100 && q < 10 && fixes == 0;
+        return a >= 100 && q < 10 && fixes == 0 && (level >= 3 || !nine_by_rule(d));
       case 6:
         return a >= 100 && q < 10 && fixes >= 1 && fixes <= most;
       case 7:
@@ -60,10 +69,11 @@ TEST_F(Jyo44, TheClassGetsTheRowsExampleFirst) {
   for (int row = 1; row <= 8; ++row) {
     SCOPED_TRACE("row " + std::to_string(row));
     shared.UserNumber = 77;
-    divisions.clear();
-    expect_table_pass(4 * row - 3, table_cell(kCounts, 4 * row - 3), board(Estimate::CoverOnes));
+    run_set(4 * row - 3, pupil());
+    EXPECT_TEXT(shared.RunResult, kPassed);
     ASSERT_FALSE(divisions.empty());
     EXPECT_EQ(divisions[0], examples[row - 1]);
+    EXPECT_EQ(std::count(divisions.begin(), divisions.end(), examples[row - 1]), 1);
   }
 }
 
@@ -71,15 +81,18 @@ TEST_F(Jyo44, TheClassGetsTheRowsExampleFirst) {
 // trial lines stand beside the board when the digit is stood.
 TEST_F(Jyo44, TrialsBesideTheBoard) {
   shared.UserNumber = 77;
-  std::vector<std::string> panel;
-  play_looking(13, board(Estimate::CoverOnes), [&](int k) {
-    if (k != 3 || !panel.empty()) return;  // the quotient's field
-    for (int row = 4; row <= 9; ++row) panel.push_back(trim_text(half_seen(row, 20, 20)));
-    shot("jyo44_trials_91_13");
+  std::vector<std::string> lines;
+  const Pupil answers = pupil();
+  run_set(13, [&](int c, int r) {
+    if (header_question() == 1 && r == 4 && c < 18 && lines.empty()) {  // the quotient's field
+      lines = panel();
+      shot("jyo44_trials_91_13");
+    }
+    return answers(c, r);
   });
-  EXPECT_EQ(panel, (std::vector<std::string>{"見当 9÷1 → 9", "13×9=117 大きすぎ", "1へらして → 8",
+  EXPECT_EQ(lines, (std::vector<std::string>{"見当 9÷1 → 9", "13×9=117 大きすぎ", "1へらして → 8",
                                              "13×8=104 大きすぎ", "1へらして → 7", "13×7=91 ○"}));
-  EXPECT_EQ(colour_at(30, 5), 2);  // "大きすぎ" red
+  EXPECT_EQ(colour_at(28, 5), 2);  // "大きすぎ" red
   EXPECT_TEXT(shared.RunResult, kPassed);
 }
 

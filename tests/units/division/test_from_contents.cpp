@@ -12,9 +12,8 @@ class DivisionSlots : public FromContentsTest {
   static long answer(const std::string& code, int column, int row) {
     if (code == "JYO31") return division_pupils::jyo31(column, row);
     if (code == "JYO41") return division_pupils::jyo41(column, row);
-    if (code == "JYO32" || code == "JYO43") return board_digit_at(Estimate::None, column, row);
-    if (code == "JYO44") return board_digit_at(Estimate::CoverOnes, column, row);
-    if (code == "JYO4") return board_digit_at(Estimate::RoundDivisor, column, row);
+    if (code == "JYO32" || code == "JYO43" || code == "JYO44" || code == "JYO4")
+      return board_digit(column, row);
     return division_pupils::jyo42(column, row);
   }
 };

@@ -1,127 +1,14 @@
-// The written division's working and the steps of its board: what each step asks and where, for
-// divisions that show each turn of the working, and the working of every division the units ask.
-#include <gtest/gtest.h>
+// The written division's trial quotients beside the board (the estimate, the rules that stand a
+// digit the estimate cannot give, the corrections), and the sets of its four units as a whole:
+// every set's pool wide enough for it, and a set a pupil can finish in the time.
+#include <algorithm>
+#include <map>
 
-#include <string>
-#include <vector>
-
-#include "units/division/written_division.h"
+#include "tests/units/division/division_test.h"
 
 namespace pk {
 
 namespace {
-
-using division::ColumnStep;
-using division::Division;
-using division::Estimate;
-using division::Work;
-
-// A step as the board asks it: what, the digit, its field's cell.
-struct Asked {
-  Work work;
-  int digit;
-  int column;
-  int row;
-  bool operator==(const Asked&) const = default;
-};
-std::ostream& operator<<(std::ostream& o, const Asked& a) {
-  return o << static_cast<int>(a.work) << " " << a.digit << " at (" << a.column << "," << a.row
-           << ")";
-}
-
-std::vector<Asked> asked_of(const Division& d, Estimate e) {
-  std::vector<Asked> out;
-  for (const ColumnStep& s : division::column_steps(d, e))
-    out.push_back({s.work, s.digit, s.column, s.row});
-  return out;
-}
-
-constexpr Work T = Work::Trial, Q = Work::Quotient, P = Work::Product, D = Work::Difference,
-               B = Work::BringDown;
-
-// The quotient stands on row 4, the dividend on row 5 with its ones in column 14 (tens 12,
-// hundreds 10); each product and difference takes the next two rows; the trials stand from
-// column 20, each field a cell after its line's text.
-TEST(WrittenDivision, StepsOfTheBoard) {
-  struct Case {
-    const char* what;
-    Division d;
-    Estimate estimate;
-    std::vector<Asked> steps;
-  };
-  const Case cases[] = {
-      {"the tens leave 3, brought down with the 5: 18 r 3",
-       {75, 4},
-       Estimate::None,
-       {{Q, 1, 12, 4},
-        {P, 4, 12, 6},
-        {D, 3, 12, 7},
-        {B, 5, 14, 7},
-        {Q, 8, 14, 4},
-        {P, 2, 14, 8},
-        {P, 3, 12, 8},
-        {D, 3, 14, 9}}},
-      {"1 < 3: the quotient begins at the tens; 15 - 15 leaves nothing to write, the 7 comes "
-       "down alone: 52 r 1",
-       {157, 3},
-       Estimate::None,
-       {{Q, 5, 12, 4},
-        {P, 5, 12, 6},
-        {P, 1, 10, 6},
-        {B, 7, 14, 7},
-        {Q, 2, 14, 4},
-        {P, 6, 14, 8},
-        {D, 1, 14, 9}}},
-      {"1 < 3 in the middle: 0 is stood and the 2 comes down beside the 1: 204",
-       {612, 3},
-       Estimate::None,
-       {{Q, 2, 10, 4},
-        {P, 6, 10, 6},
-        {B, 1, 12, 7},
-        {Q, 0, 12, 4},
-        {B, 2, 14, 7},
-        {Q, 4, 14, 4},
-        {P, 2, 14, 8},
-        {P, 1, 12, 8},
-        {D, 0, 14, 9}}},
-      {"the last partial is smaller than the divisor: 0 at the ones, the 1 is the remainder",
-       {81, 4},
-       Estimate::None,
-       {{Q, 2, 12, 4}, {P, 8, 12, 6}, {B, 1, 14, 7}, {Q, 0, 14, 4}}},
-      {"9 / 1 gives 9: 117 and 104 are too large, 7 fits",
-       {91, 13},
-       Estimate::CoverOnes,
-       {{T, 9, 33, 4},
-        {T, 8, 33, 6},
-        {T, 7, 33, 8},
-        {Q, 7, 14, 4},
-        {P, 1, 14, 6},
-        {P, 9, 12, 6},
-        {D, 0, 14, 7}}},
-      {"two digits, each estimated right at once: 21",
-       {672, 32},
-       Estimate::CoverOnes,
-       {{T, 2, 33, 4},
-        {Q, 2, 12, 4},
-        {P, 4, 12, 6},
-        {P, 6, 10, 6},
-        {D, 3, 12, 7},
-        {B, 2, 14, 7},
-        {T, 1, 33, 6},
-        {Q, 1, 14, 4},
-        {P, 2, 14, 8},
-        {P, 3, 12, 8},
-        {D, 0, 14, 9}}},
-      {"84 / 30 gives 2, which leaves 28, as much as the divisor: 3",
-       {84, 28},
-       Estimate::RoundDivisor,
-       {{T, 2, 35, 4}, {T, 3, 33, 6}, {Q, 3, 14, 4}, {P, 4, 14, 6}, {P, 8, 12, 6}, {D, 0, 14, 7}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(asked_of(c.d, c.estimate), c.steps);
-  }
-}
 
 TEST(WrittenDivision, TrialsRunFromTheEstimateToTheDigit) {
   struct Case {
@@ -132,11 +19,14 @@ TEST(WrittenDivision, TrialsRunFromTheEstimateToTheDigit) {
   const Case cases[] = {
       {84, 21, Estimate::CoverOnes, {4}},
       {156, 26, Estimate::CoverOnes, {7, 6}},
-      {95, 19, Estimate::CoverOnes, {9, 8, 7, 6, 5}},  // 9 / 1 is 9 at most
+      {95, 19, Estimate::CoverOnes, {9, 8, 7, 6, 5}},
+      {125, 13, Estimate::CoverOnes, {9}},  // 12 / 1 is 12: 9 is stood
+      {100, 19, Estimate::CoverOnes, {9, 8, 7, 6, 5}},
       {90, 23, Estimate::RoundDivisor, {4, 3}},
-      {27, 26, Estimate::RoundDivisor, {1}},  // 27 / 30 is 0: a trial begins at 1
+      {57, 55, Estimate::RoundDivisor, {1}},  // 57 / 60 is 0, but 57 holds 55
       {45, 15, Estimate::RoundDivisor, {2, 3}},
-      {12, 32, Estimate::CoverOnes, {}},  // a digit 0 is not estimated
+      {135, 14, Estimate::RoundDivisor, {9}},  // 135 / 10 is 13
+      {12, 32, Estimate::CoverOnes, {}},       // a digit 0 is not estimated
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.partial) + " / " + std::to_string(c.divisor));
@@ -144,40 +34,121 @@ TEST(WrittenDivision, TrialsRunFromTheEstimateToTheDigit) {
   }
 }
 
-// For every division the units can ask: the digits stood make the quotient, each difference is
-// smaller than the divisor, the last is the remainder, every step asks one digit, and the
-// trials end at the digit stood.
-TEST(WrittenDivision, WorkingOfEveryDivision) {
-  for (int b = 2; b <= 99; ++b) {
-    for (int a = std::max(10, b); a <= 999; ++a) {
-      const Division d{a, b};
-      const auto work = division::working_of(d);
-      ASSERT_FALSE(work.empty());
-      int quotient = 0;
-      for (const auto& w : work) {
-        quotient = 10 * quotient + w.digit;
-        ASSERT_LT(w.difference, b) << a << " / " << b;
-        ASSERT_EQ(w.product + w.difference, w.partial);
+// The board and its trial lines drawn step by step as a run draws them, the pupil's digit typed
+// at each field; the lines beside the board when the first digit of the quotient is stood, and
+// whether each digit the board asks follows from what it shows.
+class TrialLines : public UnitTest {
+ protected:
+  std::vector<std::string> lines_at_first_digit(const Division& d, Estimate e) {
+    clear_screen();
+    set_colour(7);
+    print_at(2, 2, std::to_string(d.dividend) + " ÷ " + std::to_string(d.divisor) + " を ひっ算で");
+    draw_division_board(d);
+    std::vector<std::string> lines;
+    for (const ColumnStep& s : division::column_steps(d, e)) {
+      s.before();
+      if (s.work == Work::Quotient && lines.empty()) {
+        lines = panel();
+        shot("trials_" + std::to_string(d.dividend) + "_" + std::to_string(d.divisor));
       }
-      ASSERT_EQ(quotient, a / b) << a << " / " << b;
-      ASSERT_EQ(work.back().difference, a % b) << a << " / " << b;
-      ASSERT_EQ(work.back().place, 0);
-      if (b < 10 || a % 7 != 0) continue;  // the boards of a seventh of them
-      for (const Estimate e : {Estimate::CoverOnes, Estimate::RoundDivisor}) {
-        int stood = 0;
-        std::vector<int> trials;
-        for (const ColumnStep& s : division::column_steps(d, e)) {
-          ASSERT_GE(s.digit, 0);
-          ASSERT_LE(s.digit, 9);
-          if (s.work == Work::Trial) trials.push_back(s.digit);
-          if (s.work != Work::Quotient) continue;
-          stood = 10 * stood + s.digit;
-          if (s.digit > 0) {
-            ASSERT_EQ(trials.back(), s.digit) << a << " / " << b;
-          }
-        }
-        ASSERT_EQ(stood, a / b) << a << " / " << b;
+      EXPECT_EQ(board_digit(s.column, s.row), s.digit)
+          << "the field at (" << s.column << "," << s.row << ")";
+      set_colour(7);
+      print_at(s.column, s.row, to_full_width(std::to_string(s.digit)));
+    }
+    return lines;
+  }
+};
+
+TEST_F(TrialLines, TheBoardSaysTheRuleThatStandsTheDigit) {
+  struct Case {
+    Division d;
+    Estimate estimate;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // 12 / 1 is 12, no digit: the rule gives 9, and 13 x 9 fits.
+      {{125, 13},
+       Estimate::CoverOnes,
+       {"見当 12÷1=12", "かりの商が 10 いじょう", "なら 9 を たてる → 9", "13×9=117 ○"}},
+      // 57 / 60 is 0, but 57 holds 55 once: 1 is stood, nothing asked beside the board.
+      {{573, 55}, Estimate::RoundDivisor, {"57 は 55 より 大きい", "→ 1 を たてる", "55×1=55 ○"}},
+      // 84 / 30 gives 2, which leaves 28, as much as the divisor: one more.
+      {{84, 28},
+       Estimate::RoundDivisor,
+       {"見当 84÷30 → 2", "28×2=56 あまり28", "1ふやして → 3", "28×3=84 ○"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.d.dividend) + " / " + std::to_string(c.d.divisor));
+    EXPECT_EQ(lines_at_first_digit(c.d, c.estimate), c.lines);
+  }
+}
+
+// Every division the units may ask: each digit the board asks follows from what it shows.
+TEST_F(TrialLines, EveryDigitFollowsFromTheBoard) {
+  for (const division::WrittenDivisionUnit* unit :
+       {&division::kJyo44, &division::kJyo4, &division::kJyo43}) {
+    for (int sel = 1; sel <= 32; sel += 5) {
+      const SetPlace p = set_place(sel);
+      const std::vector<Division> pool = division::pool_of(*unit, p.row, p.level);
+      for (size_t i = 0; i < pool.size(); i += pool.size() / 7 + 1) {
+        SCOPED_TRACE(std::to_string(pool[i].dividend) + " / " + std::to_string(pool[i].divisor));
+        lines_at_first_digit(pool[i], unit->estimate);
       }
+    }
+  }
+}
+
+// A wrong digit is told too large or too small on every unit's board, whatever the unit before
+// left in RetryPrompt.
+class WrongDigit : public DivisionTest {};
+TEST_F(WrongDigit, IsToldTooLargeOrTooSmall) {
+  for (const char* code : {"JYO32", "JYO43", "JYO44", "JYO4"}) {
+    SCOPED_TRACE(code);
+    prepare(code);
+    shared.RetryPrompt = 1;
+    std::string hint;
+    const Pupil answers = pupil([](int q, int k) { return q == 1 && k == 0; });
+    run_set(5, [&](int c, int r) {
+      if (hint.empty() && shared.MissCount == 1) hint = seen(0, 30, 10);
+      return answers(c, r);
+    });
+    EXPECT_TEXT(shared.RunResult, kPassed);
+    EXPECT_TRUE(hint == "大きい" || hint == "小さい") << cp932_to_utf8(hint);
+  }
+}
+
+// Every set of the four units draws from a pool of distinct divisions at least as large as its
+// count, and a pupil who takes four seconds a digit has begun the set's last question within the
+// shortest time limit (120 seconds: the time is looked at only at a question's head), the
+// questions before it of the pool's mean length.
+TEST(WrittenDivisionSets, EveryPoolIsWideEnoughAndEverySetFitsTheTime) {
+  const std::pair<const char*, const division::WrittenDivisionUnit*> units[] = {
+      {"JYO32", &division::kJyo32},
+      {"JYO43", &division::kJyo43},
+      {"JYO44", &division::kJyo44},
+      {"JYO4", &division::kJyo4}};
+  for (const auto& [code, unit] : units) {
+    for (int sel = 1; sel <= 32; ++sel) {
+      SCOPED_TRACE(std::string(code) + " set " + std::to_string(sel));
+      const SetPlace p = set_place(sel);
+      const int n = table_cell(unit->counts, sel);
+      std::vector<Division> pool = division::pool_of(*unit, p.row, p.level);
+      std::sort(pool.begin(), pool.end(), [](const Division& a, const Division& b) {
+        return std::pair(a.dividend, a.divisor) < std::pair(b.dividend, b.divisor);
+      });
+      EXPECT_EQ(std::adjacent_find(pool.begin(), pool.end()), pool.end());
+      EXPECT_GE(static_cast<int>(pool.size()), n);
+      // The digits of a question, over a spread of the pool; then the answer shown two seconds.
+      double digits = 0;
+      int sampled = 0, longest = 0;
+      for (size_t i = 0; i < pool.size(); i += pool.size() / 300 + 1, ++sampled) {
+        const int k = static_cast<int>(division::column_steps(pool[i], unit->estimate).size());
+        digits += k;
+        longest = std::max(longest, k);
+      }
+      const double seconds = (n - 1) * (4 * digits / sampled + 2);
+      EXPECT_LE(seconds, 120) << n << " questions of " << digits / sampled << " digits";
     }
   }
 }

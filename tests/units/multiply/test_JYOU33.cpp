@@ -188,7 +188,7 @@ TEST_F(Jyou33, ReasoningDrawsEachTypedValueOnItsBlock) {
     if (k > 0 && k < static_cast<int>(checks.size())) checks[k]();
     // A "下位" field shows "下の位から"; the next step's field no longer does.
     if (k == 2 || k == 3) {
-      EXPECT_EQ(seen(0, 20, 10) == "下の位から", k == 2) << k;
+      EXPECT_EQ(seen(0, 18, 10) == "下の位から", k == 2) << k;
     }
     if (k == -1 && met.size() == 7 && !total_seen) {
       total_seen = true;

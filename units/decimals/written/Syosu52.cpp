@@ -8,13 +8,18 @@
 // first, the tens' one place to the left, then their sum under a second rule), then how many
 // places the product has (the places of the two factors together), and the board puts the point
 // there (with the zeros a short product needs in front, 0.3 × 0.2 = 0.06); zeros at the end of
-// the places are dropped in the answer (1.5 × 0.4 = 0.6) and struck through on the board. A
-// quotient by a whole number is worked without the point first (7.2 ÷ 3 as 72 ÷ 3); by a decimal,
-// the divisor is made a whole number (2.5 × 10 = 25), the dividend times the same (7.5 × 10 = 75),
-// and the quotient of the two is the answer (7.5 ÷ 2.5 = 3). A remainder keeps the point of the
-// dividend as it was given (7.4 ÷ 0.3 = 24 あまり 0.2), and the check divisor × quotient +
-// remainder = dividend is shown after it. Levels 1 and 2 of the products show the places of each
-// factor.
+// the places are dropped in the answer (1.5 × 0.4 = 0.6) and struck through on the board.
+// Levels 1 and 2 of the products show the places of each factor.
+//
+// A quotient is worked on the written-division board (drill_common/division_board.h), digit by
+// digit as a division of whole numbers: たてる, かける, ひく, おろす. By a decimal the pupil first
+// says how many places the divisor's point moves to make it a whole number (小数点を移す), and
+// both points move with arrows (6 ÷ 1.5 works 60 ÷ 15, the 0 put after the 6). The quotient's
+// point is put over the dividend's moved point before its first place is stood (0.7: the 0 over
+// the ones first); where the dividend's digits run out, zeros are put after it and brought down
+// (2.6 ÷ 0.4 works 26.0 ÷ 4 = 6.5). A remainder keeps the point of the dividend as it was
+// written (7.4 ÷ 0.3 = 24 あまり 0.2: the point dropped under it), and the check divisor ×
+// quotient + remainder = dividend stands on row 12 for three seconds after it.
 //
 // Rows (each four levels), whole parts and places:
 // [1] a decimal times a whole number (2-9): 1-4.x times 2-5; 1-9.x; 10-49.x; 1-9.xx;
@@ -27,18 +32,20 @@
 // [5] a decimal divided by a whole number (2-9), no remainder: quotients 1-3.x by 2 or 3; 0.x;
 //     1-9.x; 1-9.xx;
 // [6] divided by a decimal, a whole quotient (2-9): by 0.x; by 1-4.x; a whole number by 1-4.x
-//     (6 ÷ 1.5 = 4); by 0.xx or 1.xx;
+//     (6 ÷ 1.5 = 4); by 0.xx (2 ÷ 0.25 = 8);
 // [7] divided by a decimal, a decimal quotient: 1-9.x by 0.x; 1-4.x by 1-4.x; a whole number by
-//     0.x (6 ÷ 0.8 = 7.5); 1-4.xx by 0.x;
-// [8] a whole quotient and a remainder: by 0.x, quotients 2-9; by 0.x, quotients 10-30; by 1-4.x;
-//     a dividend of hundredths by 0.x (7.45 ÷ 0.3 = 24 あまり 0.25).
+//     0.x (6 ÷ 0.8 = 7.5, quotients 1-29.x and 1-9.xx); 1-4.xx by 0.x;
+// [8] a whole quotient and a remainder: by 0.x, quotients 2-9; by 0.x, quotients 10-30; by 1-4.x,
+//     quotients 2-9; by 0.11-0.49, quotients 2-19 (7.45 ÷ 0.32 = 23 あまり 0.09).
 // No divisor is 0, every remainder is above 0 and below the divisor, and no dividend is written
-// with a 0 at the end of its places.
+// with a 0 at the end of its places. A set draws its questions from every question of its row
+// and level without repeating one; the divisions that take fifteen digits or more are two a set.
 //
 // Departures from the template:
 // - a question takes several steps, each with a field of its own (IN0, IN0GZ "下位" on the
-//   answer row, IN0S for the count of places), judged exactly as decimals; MissCount counts over
-//   all of them; a typed text that is no decimal (a second point) opens the field again;
+//   answer row, IN0S for the count of places, IN0SZ for a digit of the division board), judged
+//   exactly as decimals; MissCount counts over all of them; a typed text that is no decimal (a
+//   second point) opens the field again;
 // - RetryPrompt 0 at each question head ("大きい", "小さい", "答は ...");
 // - the header again before every step; after a question a pause of 50 ticks and the screen
 //   below the header cleared; 30 ticks after the set.
@@ -48,14 +55,16 @@
 
 #include "drill_common/cells.h"
 #include "drill_common/column_form.h"
+#include "drill_common/division_board.h"
+#include "drill_common/draw_pool.h"
 #include "drill_common/pkw.h"
 #include "drill_common/shapes.h"
 #include "drill_common/step_fields.h"
 #include "platform/events.h"
-#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
+#include "units/decimals/written/syosu52_pools.h"
 #include "units/decimals/written/written_kit.h"
 
 namespace pk {
@@ -66,37 +75,39 @@ namespace written = decimals::written;
 
 using decimals::Decimal;
 using written::DecimalForm;
+using written::Kind;
+using written::Problem;
 
-// Questions per set (cell = Selection).
-const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4";
-constexpr int kBoardRow = 5;    // the working of a quotient
-constexpr int kProductRow = 4;  // the multiplication's column form
-constexpr int kHintColour = 5;  // cyan
+// Questions per set (cell = Selection): fewer where a division takes fifteen digits or more.
+const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 4 3 2 4 4 4 4 3 3 2 2 4 3 3 2";
+constexpr int kProductRow = 4;   // the multiplication's column form
+constexpr int kHintColour = 5;   // cyan
+constexpr int kNoteBottom = 11;  // the notes beside the board, from its top
+constexpr int kCheckRow = 12;    // the check of a division with a remainder
+constexpr int kCheckShown = 30;  // tenths of a second (a key ends it sooner)
 
 // A decimal's whole part (low to high) and places.
 struct Range {
   int low = 1, high = 9, places = 1;
 };
-Decimal draw(const Range& r) { return written::draw_decimal(r.low, r.high, r.places); }
-
-enum class Kind { Product, ByWhole, ByDecimal, Remainder };
-
-// A question's numbers: a × b or a ÷ b, the answer and the remainder.
-struct Problem {
-  Kind kind = Kind::Product;
-  Decimal a, b, answer, remainder;
-};
+// Every decimal of the range, its last place not 0.
+std::vector<Decimal> every(const Range& r) {
+  std::vector<Decimal> out;
+  const long long p = decimals::power_of_ten(r.places);
+  for (long long w = r.low; w <= r.high; ++w) {
+    if (r.places == 0) {
+      out.push_back({w, 0});
+      continue;
+    }
+    for (long long f = 1; f < p; ++f)
+      if (f % 10 != 0) out.push_back({w * p + f, r.places});
+  }
+  return out;
+}
+std::vector<Decimal> wholes(int low, int high) { return every({low, high, 0}); }
 
 // Written without a 0 at the end of its places (as a question shows it).
 bool plainly_written(Decimal d) { return shortest(d).places == d.places; }
-
-// Draws until `fits` holds (the rows' rules make that within a few hundred draws).
-Problem draw_until(const std::function<Problem()>& make,
-                   const std::function<bool(const Problem&)>& fits) {
-  Problem p = make();
-  for (int tries = 0; tries < 10000 && !fits(p); ++tries) p = make();
-  return p;
-}
 
 struct ProductShape {
   Range a, b;
@@ -121,104 +132,68 @@ const ProductShape kProducts[4][4] = {
      {{0, 0, 2}, {0, 0, 1}, ProductShape::EndsInZero}},
 };
 
-Problem product_problem(const ProductShape& s) {
-  return draw_until(
-      [&s] {
-        Problem p;
-        p.a = draw(s.a);
-        p.b = draw(s.b);
-        p.answer = p.a * p.b;
-        return p;
-      },
-      [&s](const Problem& p) {
-        const Decimal plain = shortest(p.answer);
-        switch (s.rule) {
-          case ProductShape::EndsInZero:
-            return plain.places < p.answer.places && plain.places > 0;
-          case ProductShape::Whole:
-            return plain.places == 0;
-          default:
-            return true;
-        }
-      });
-}
-
-// A decimal quotient q of a whole divisor: a = q × d.
-Problem by_whole(const Range& q, int d_low, int d_high) {
-  return draw_until(
-      [&] {
-        Problem p;
-        p.kind = Kind::ByWhole;
-        p.answer = draw(q);
-        p.b = {random_below(d_high - d_low + 1) + d_low, 0};
-        p.a = p.answer * p.b;
-        return p;
-      },
-      [](const Problem& p) { return plainly_written(p.a); });
-}
-
-// A quotient q (a whole number or a decimal) of a decimal divisor b: a = b × q, written plainly;
-// `whole_dividend` asks for a whole number as the dividend.
-Problem by_decimal(const Range& b, const Range& q, bool whole_dividend) {
-  Problem p = draw_until(
-      [&] {
-        Problem p;
-        p.kind = Kind::ByDecimal;
-        p.b = draw(b);
-        p.answer = draw(q);
-        p.a = p.b * p.answer;
-        return p;
-      },
-      [whole_dividend](const Problem& p) { return !whole_dividend || shortest(p.a).places == 0; });
-  p.a = shortest(p.a);
-  return p;
-}
-
-// A whole quotient q of a decimal divisor b and a remainder r of `places` places, 0 < r < b:
-// a = b × q + r.
-Problem with_remainder(const Range& b, int q_low, int q_high, int places) {
-  return draw_until(
-      [&] {
-        Problem p;
-        p.kind = Kind::Remainder;
-        p.b = draw(b);
-        p.answer = {random_below(q_high - q_low + 1) + q_low, 0};
-        const long long below = at_places(p.b, places).units;  // r from 1 to b - 1
-        p.remainder = {random_below(static_cast<int>(below - 1)) + 1, places};
-        p.a = p.b * p.answer + p.remainder;
-        return p;
-      },
-      [](const Problem& p) {
-        return plainly_written(p.a) && p.remainder.units > 0 && p.remainder < p.b;
-      });
-}
-
-Problem draw_problem(const SetPlace& place) {
-  const int l = place.level;
-  switch (place.row) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-      return product_problem(kProducts[place.row - 1][l - 1]);
-    case 5: {
-      const Range q[4] = {{1, 3, 1}, {0, 0, 1}, {1, 9, 1}, {1, 9, 2}};
-      return by_whole(q[l - 1], 2, l == 1 ? 3 : 9);
-    }
-    case 6: {
-      const Range b[4] = {{0, 0, 1}, {1, 4, 1}, {1, 4, 1}, {0, 1, 2}};
-      return by_decimal(b[l - 1], {2, 9, 0}, l == 3);
-    }
-    case 7: {
-      const Range b[4] = {{0, 0, 1}, {1, 4, 1}, {0, 0, 1}, {0, 0, 1}};
-      const Range q[4] = {{1, 9, 1}, {1, 4, 1}, {1, 9, 1}, {1, 4, 2}};
-      return by_decimal(b[l - 1], q[l - 1], l == 3);
-    }
-    default: {
-      const Range b = l == 3 ? Range{1, 4, 1} : Range{0, 0, 1};
-      return with_remainder(b, l == 2 ? 10 : 2, l == 2 ? 30 : (l == 4 ? 19 : 9), l == 4 ? 2 : 1);
+std::vector<Problem> products(const ProductShape& s) {
+  std::vector<Problem> pool;
+  for (const Decimal a : every(s.a)) {
+    for (const Decimal b : every(s.b)) {
+      const Decimal answer = a * b;
+      const Decimal plain = shortest(answer);
+      const bool fits = s.rule == ProductShape::EndsInZero
+                            ? plain.places < answer.places && plain.places > 0
+                            : s.rule != ProductShape::Whole || plain.places == 0;
+      if (fits) pool.push_back({Kind::Product, a, b, answer, {}});
     }
   }
+  return pool;
+}
+
+// A decimal quotient q of a whole divisor: a = q × d, written plainly.
+std::vector<Problem> by_whole(const Range& q, int d_low, int d_high) {
+  std::vector<Problem> pool;
+  for (const Decimal answer : every(q)) {
+    for (const Decimal b : wholes(d_low, d_high)) {
+      const Decimal a = answer * b;
+      if (plainly_written(a)) pool.push_back({Kind::ByWhole, a, b, answer, {}});
+    }
+  }
+  return pool;
+}
+
+// A quotient q (a whole number or a decimal) of a decimal divisor b: a = b × q, written in its
+// shortest form; `whole_dividend` asks for a whole number as the dividend.
+std::vector<Problem> by_decimal(const Range& b_range, const std::vector<Decimal>& quotients,
+                                bool whole_dividend) {
+  std::vector<Problem> pool;
+  for (const Decimal b : every(b_range)) {
+    for (const Decimal answer : quotients) {
+      const Decimal a = shortest(b * answer);
+      if (!whole_dividend || a.places == 0) pool.push_back({Kind::ByDecimal, a, b, answer, {}});
+    }
+  }
+  return pool;
+}
+
+// A whole quotient q of a decimal divisor b (its digits from `b_low` to `b_high` units) and a
+// remainder r at b's places, 0 < r < b: a = b × q + r, written plainly.
+std::vector<Problem> with_remainder(const Range& b_range, int b_low, int b_high, int q_low,
+                                    int q_high) {
+  std::vector<Problem> pool;
+  for (const Decimal b : every(b_range)) {
+    if (b.units < b_low || b.units > b_high) continue;
+    for (const Decimal answer : wholes(q_low, q_high)) {
+      for (long long r = 1; r < b.units; ++r) {
+        const Decimal remainder{r, b.places};
+        const Decimal a = b * answer + remainder;
+        if (plainly_written(a)) pool.push_back({Kind::Remainder, a, b, answer, remainder});
+      }
+    }
+  }
+  return pool;
+}
+
+std::vector<Decimal> joined(std::vector<Decimal> a, const std::vector<Decimal>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 std::string text_of(Decimal d) { return text_with_places(d); }
@@ -226,8 +201,8 @@ std::string text_of(Decimal d) { return text_with_places(d); }
 // One question: its screen and its steps.
 class Question {
  public:
-  Question(const SetPlace& place, int q, int n)
-      : place_(place), q_(q), n_(n), p_(draw_problem(place)) {}
+  Question(const SetPlace& place, int q, int n, const Problem& p)
+      : place_(place), q_(q), n_(n), p_(p) {}
 
   // The question drawn and its steps asked in order, until one is given up or left with Esc;
   // how the last one asked ended.
@@ -328,64 +303,70 @@ class Question {
   // A whole number typed from the ones on `row`, its ones at place `place` of the form's columns.
   Answer ask_digits(const DecimalForm& f, int place, int row, long long v) const {
     const int digits = static_cast<int>(std::to_string(v).size());
-    const Answer a =
-        ask({Entry::FullWidthOnesFirst, place_column(f.form, f.origin, place), row, digits + 1},
-            {v, 0});
-    blank_cells(20, 0, 10);  // "下の位から"
-    return a;
+    return ask({Entry::FullWidthOnesFirst, place_column(f.form, f.origin, place), row, digits + 1},
+               {v, 0});
   }
 
-  Answer quotient() const {
+  // The notes beside the board, from its top, over the notes before them.
+  static void note(const std::vector<std::string>& lines) {
+    blank_corners(16 * kBoardSideColumn, 33 * kBoardQuotientRow, 639, 33 * (kNoteBottom + 1) - 1);
     set_colour(7);
-    if (p_.kind == Kind::ByWhole) {
-      // 7.2 ÷ 3 as 72 ÷ 3.
-      const Decimal whole{p_.a.units, 0};
-      print_at(3, kBoardRow, "小数点を 考えないで");
-      const std::string line = text_of(whole) + " ÷ " + text_of(p_.b) + " ＝";
-      print_at(4, kBoardRow + 1, line);
-      Answer a =
-          ask({Entry::Number, 5 + text_length(line), kBoardRow + 1, 6}, {p_.answer.units, 0});
+    for (size_t k = 0; k < lines.size(); ++k)
+      print_at(kBoardSideColumn, kBoardQuotientRow + static_cast<int>(k), lines[k]);
+  }
+
+  // The division on the board: a decimal divisor made a whole number by moving both points, the
+  // digits stood, multiplied, subtracted and brought down as in a whole-number division, the
+  // quotient's point over the dividend's moved point; then the answer typed on row 2.
+  Answer quotient() const {
+    const LongDivision d = written::board_of(p_);
+    draw_division_board(d);
+    Answer a = Answer::Right;
+    if (d.divisor_places > 0) {
+      note({"わる数を 整数に する", "小数点を 右へ", "  けた うつす"});
+      a = ask({Entry::Key, kBoardSideColumn, kBoardQuotientRow + 2}, {d.divisor_places, 0});
       if (a != Answer::Right) return a;
+      move_points(d);
       set_colour(7);
-      print_at(3, kBoardRow + 3, "商の 小数点は、わられる数の 小数点に");
-      print_at(3, kBoardRow + 4, "そろえて うちます");
+      print_at(kBoardSideColumn, kBoardQuotientRow + 3, "わられる数の 小数点も");
+      print_at(kBoardSideColumn, kBoardQuotientRow + 4, "同じだけ うつす");
+      wait_ticks(50);
+    } else {
+      note({"整数の わり算と", "同じように 計算する"});
+    }
+    for (const ColumnStep& s : column_steps(d)) {
+      if (s.work == Work::Point) {
+        note({"商の 小数点は", "わられる数の 小数点に", "そろえて うつ"});
+        s.before();
+        wait_ticks(50);
+        continue;
+      }
+      if (s.work == Work::FurtherZero) note({"0 を つけたして", "わりすすむ"});
+      s.before();
+      a = ask({Entry::FullWidthKey, s.column, s.row}, {s.digit, 0});
+      if (a != Answer::Right) return a;
+    }
+    if (p_.kind != Kind::Remainder) {
+      note({"答えを 書きましょう"});
       return ask_answer();
     }
 
-    // The divisor made a whole number, and the dividend times the same.
-    const long long scale = decimals::power_of_ten(p_.b.places);
-    const Decimal b_whole = shortest(p_.b * Decimal{scale});
-    const Decimal a_scaled = shortest(p_.a * Decimal{scale});
-    print_at(3, kBoardRow, "わる数を 整数に します");
-    const std::string b_line = text_of(p_.b) + " ×";
-    print_at(4, kBoardRow + 1, b_line);
-    const int b_field = 5 + text_length(b_line);
-    print_at(b_field + 5, kBoardRow + 1, "＝ ", text_of(b_whole));
-    Answer a = ask({Entry::Number, b_field, kBoardRow + 1, 4}, {scale, 0});
-    if (a != Answer::Right) return a;
-
+    // The whole quotient, then the remainder with the dividend's point as it was written.
+    note({"あまりの 小数点は", "わられる数の もとの", "小数点に そろえる"});
+    point_remainder(d);
+    wait_ticks(50);
+    note({"答えを 書きましょう"});
     set_colour(7);
-    print_at(3, kBoardRow + 2, "わられる数も 同じだけ かけます");
-    const std::string a_line = text_of(p_.a) + " × " + text_of({scale, 0}) + " ＝";
-    print_at(4, kBoardRow + 3, a_line);
-    a = ask({Entry::Number, 5 + text_length(a_line), kBoardRow + 3, 8}, a_scaled);
-    if (a != Answer::Right) return a;
-
-    set_colour(7);
-    print_at(3, kBoardRow + 5, text_of(a_scaled), " ÷ ", text_of(b_whole), " の 商が 答えです");
-    if (p_.kind == Kind::ByDecimal) return ask_answer();
-
-    // The whole quotient, then the remainder with the dividend's point.
     print_at(answer_column_ + 5, 2, "あまり");
-    print_at(3, kBoardRow + 6, "あまりの 小数点は、もとの");
-    print_at(3, kBoardRow + 7, "わられる数の 小数点に そろえます");
     a = ask({Entry::Number, answer_column_, 2, 4}, p_.answer);
     if (a != Answer::Right) return a;
     a = ask({Entry::Number, answer_column_ + 12, 2, 6}, p_.remainder);
     if (a != Answer::Right) return a;
+    note({});
     set_colour(6);
-    print_at(3, kBoardRow + 9, "たしかめ  ", text_of(p_.b), " × ", text_of(p_.answer), " ＋ ",
+    print_at(3, kCheckRow, "たしかめ  ", text_of(p_.b), " × ", text_of(p_.answer), " ＋ ",
              text_of(p_.remainder), " ＝ ", text_of(p_.a));
+    TIMER0(kCheckShown);
     return a;
   }
 
@@ -397,6 +378,55 @@ class Question {
 };
 
 }  // namespace
+
+namespace decimals::written {
+
+std::vector<Problem> syosu52_pool(int row, int level) {
+  const int l = level;
+  switch (row) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+      return products(kProducts[row - 1][l - 1]);
+    case 5: {
+      const Range q[4] = {{1, 3, 1}, {0, 0, 1}, {1, 9, 1}, {1, 9, 2}};
+      return by_whole(q[l - 1], 2, l == 1 ? 3 : 9);
+    }
+    case 6: {
+      const Range b[4] = {{0, 0, 1}, {1, 4, 1}, {1, 4, 1}, {0, 0, 2}};
+      return by_decimal(b[l - 1], wholes(2, 9), l == 3);
+    }
+    case 7: {
+      const Range b[4] = {{0, 0, 1}, {1, 4, 1}, {0, 0, 1}, {0, 0, 1}};
+      const std::vector<Decimal> q[4] = {every({1, 9, 1}), every({1, 4, 1}),
+                                         joined(every({1, 29, 1}), every({1, 9, 2})),
+                                         every({1, 4, 2})};
+      return by_decimal(b[l - 1], q[l - 1], l == 3);
+    }
+    default:
+      switch (l) {
+        case 1:
+          return with_remainder({0, 0, 1}, 1, 9, 2, 9);
+        case 2:
+          return with_remainder({0, 0, 1}, 1, 9, 10, 30);
+        case 3:
+          return with_remainder({1, 4, 1}, 11, 49, 2, 9);
+        default:
+          return with_remainder({0, 0, 2}, 11, 49, 2, 19);
+      }
+  }
+}
+
+LongDivision board_of(const Problem& p) {
+  return {.dividend = static_cast<int>(p.a.units),
+          .divisor = static_cast<int>(p.b.units),
+          .dividend_places = p.a.places,
+          .divisor_places = p.b.places,
+          .quotient_places = p.kind == Kind::Remainder ? 0 : p.answer.places};
+}
+
+}  // namespace decimals::written
 
 void SYOSU52T() {
   shared.UnitTitle = " 小数のかけ算わり算";
@@ -416,12 +446,13 @@ void SYOSU52M() {
   start_run(9);
   const SetPlace place = set_place(shared.Selection);
   const int n = table_cell(kCounts, place.sel);
-  for (int q = 1; q <= n; ++q) {
+  const std::vector<Problem> set = draw_distinct(written::syosu52_pool(place.row, place.level), n);
+  for (int q = 1; q <= static_cast<int>(set.size()); ++q) {
     // The question head.
     shared.RetryPrompt = 0;
     if (run_ends_at_head()) return;
     shared.MissCount = 0;
-    const Answer answer = Question(place, q, n).run();
+    const Answer answer = Question(place, q, n, set[q - 1]).run();
     if (answer == Answer::Escaped) return;
     // The question's end.
     wait_ticks(50);

@@ -1,14 +1,18 @@
 // SYOSU52 played through the dispatch: every set by a pupil who reads the question off row 2 and
-// answers each step (the product without the points, its places, the divisor made whole, the
-// dividend times the same, the quotient and the remainder); the point's place in a product, a
-// quotient and a remainder judged exactly, and the ways a set ends.
+// answers each step (the product without the points and its places; a quotient worked on the
+// division board, the places the divisor's point moves first; the answer, the remainder); none
+// twice in a set, from pools wide enough; the point's place in a product, a quotient and a
+// remainder judged exactly, the check of a remainder, and the ways a set ends.
+#include <algorithm>
+
 #include "tests/units/decimals/written/written_pupils.h"
+#include "units/decimals/written/syosu52_pools.h"
 
 namespace pk {
 
 namespace {
 
-const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4";
+const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 4 3 2 4 4 4 4 3 3 2 2 4 3 3 2";
 
 class Syosu52 : public UnitTest {
  protected:
@@ -18,18 +22,14 @@ class Syosu52 : public UnitTest {
   }
 };
 
-// The steps of a question in each set: a product by a one-digit multiplier (a whole number or
-// 0.x) three, by a two-digit one (1-4.x) five, with its two partial products.
-int fields_per_question(const SetPlace& p) {
+// The steps of a product: by a one-digit multiplier (a whole number or 0.x) three, by a
+// two-digit one (1-4.x) five, with its two partial products.
+int fields_per_product(const SetPlace& p) {
   if (p.row == 1) return 3;
-  if (p.row <= 4) {
-    const bool two_digits = p.row == 2   ? p.level % 2 == 0
-                            : p.row == 3 ? p.level >= 3
-                                         : p.level == 2 || p.level == 3;
-    return two_digits ? 5 : 3;
-  }
-  if (p.row == 5) return 2;
-  return p.row == 8 ? 4 : 3;
+  const bool two_digits = p.row == 2   ? p.level % 2 == 0
+                          : p.row == 3 ? p.level >= 3
+                                       : p.level == 2 || p.level == 3;
+  return two_digits ? 5 : 3;
 }
 
 TEST_F(Syosu52, PrepareDescribesTheUnit) {
@@ -40,13 +40,21 @@ TEST_F(Syosu52, PrepareDescribesTheUnit) {
                   "小数のかけ算わり算");
 }
 
-// Every set passes with every step met; no divisor is 0, a remainder is above 0 and below the
-// divisor, and each row asks what its menu line says.
+// Every set passes with every step met, no question twice; no divisor is 0, a remainder is above
+// 0 and below the divisor, and each row asks what its menu line says.
 TEST_F(Syosu52, EverySetPassesAndEachRowAsksWhatItSays) {
   for (int sel = 1; sel <= 32; ++sel) {
     const SetPlace place = set_place(sel);
+    std::vector<std::pair<std::string, std::string>> asked;
     run_set(sel, [&](int column, int row) {
       SeenQuestion q;
+      if (question_seen(q) && asked.size() < static_cast<size_t>(header_question())) {
+        const std::pair<std::string, std::string> numbers{text_with_places(q.a),
+                                                          text_with_places(q.b)};
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), numbers), 0)
+            << sel << ": " << numbers.first << " and " << numbers.second << " twice";
+        asked.push_back(numbers);
+      }
       if (row == 2 && question_seen(q) && column != q.remainder_column + 10) {
         EXPECT_EQ(q.sign, place.row <= 4 ? "×" : "÷") << sel;
         EXPECT_GT(q.b.units, 0) << sel;
@@ -83,9 +91,74 @@ TEST_F(Syosu52, EverySetPassesAndEachRowAsksWhatItSays) {
     });
     EXPECT_TEXT(shared.RunResult, kPassed) << sel;
     EXPECT_EQ(shared.EndStatus, "") << sel;
-    EXPECT_EQ(fields, table_cell(kCounts, sel) * fields_per_question(place)) << sel;
+    EXPECT_EQ(static_cast<int>(asked.size()), table_cell(kCounts, sel)) << sel;
+    if (place.row <= 4) {
+      EXPECT_EQ(fields, table_cell(kCounts, sel) * fields_per_product(place)) << sel;
+    }
     if (place.level == 1) shot("syosu52_row" + std::to_string(place.row));
   }
+}
+
+// Every set draws from a pool of distinct questions at least as large as its count, and a pupil
+// who takes four seconds a field has begun a division set's last question within the shortest
+// time limit (120 seconds), the questions before it of the pool's mean length.
+TEST(Syosu52Sets, EveryPoolIsWideEnoughAndEverySetFitsTheTime) {
+  for (int sel = 1; sel <= 32; ++sel) {
+    SCOPED_TRACE("set " + std::to_string(sel));
+    const SetPlace p = set_place(sel);
+    const int n = table_cell(kCounts, sel);
+    const std::vector<written::Problem> pool = written::syosu52_pool(p.row, p.level);
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (const written::Problem& q : pool)
+      keys.emplace_back(text_with_places(q.a), text_with_places(q.b));
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+    EXPECT_GE(static_cast<int>(pool.size()), n);
+    if (p.row <= 4) continue;
+    // A division's fields: the places moved, the board's digits, the answer (and remainder).
+    double mean = 0;
+    int sampled = 0;
+    for (size_t i = 0; i < pool.size(); i += pool.size() / 300 + 1, ++sampled) {
+      const LongDivision d = written::board_of(pool[i]);
+      int k = (d.divisor_places > 0 ? 1 : 0) + (p.row == 8 ? 2 : 1);
+      for (const ColumnStep& s : column_steps(d)) k += s.work == Work::Point ? 0 : 1;
+      mean += k;
+    }
+    mean /= sampled;
+    const double seconds = (n - 1) * (4 * mean + 3);  // and the pauses between the steps
+    EXPECT_LE(seconds, 120) << n << " questions of " << mean << " fields";
+  }
+}
+
+// A remainder's check stands on row 12 under the board for three seconds and is gone when the
+// next question opens.
+TEST_F(Syosu52, TheCheckOfARemainderStandsOnRow12) {
+  std::string check;
+  int64_t shown = -1, gone = -1;
+  SeenQuestion first;
+  run_set(29,
+          [&](int column, int row) {
+            for (int r = 0; r <= 14 && check.empty(); ++r) {
+              if (half_seen(r, 3, 8) != "たしかめ") continue;
+              EXPECT_EQ(r, 12);
+              check = trim_text(seen(r, 3, 37));
+              shown = session.clock.local_ms();
+              shot("syosu52_check");
+            }
+            if (header_question() == 1) question_seen(first);
+            if (shown >= 0 && gone < 0 && header_question() == 2) {
+              gone = session.clock.local_ms();
+              EXPECT_EQ(trim_text(seen(12, 0, 40)), "");
+            }
+            return column < 0 ? std::string() : syosu52_keys(column, row);
+          },
+          {.every_wait = true});
+  EXPECT_TEXT(shared.RunResult, kPassed);
+  const Decimal q = quotient_of(first.a, first.b, true);
+  EXPECT_TEXT(check, "たしかめ  " + text_with_places(first.b) + " × " + text_with_places(q) +
+                         " ＋ " + text_with_places(first.a - first.b * q) + " ＝ " +
+                         text_with_places(first.a));
+  EXPECT_GE(gone - shown, 2500);
 }
 
 // The answers with the point in the wrong place are misses, the right one passes: the product

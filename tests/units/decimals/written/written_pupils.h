@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "tests/units/board_pupil.h"
 #include "tests/units/unit_test.h"
 #include "units/decimals/written/written_kit.h"
 
@@ -79,14 +80,15 @@ inline std::string syosu51_keys(int column, int row) {
   return std::to_string(r.units / decimals::power_of_ten(place) % 10);
 }
 
-// SYOSU52's screens: the working of a quotient from row 5, the multiplication's column form from
-// row 4.
-constexpr int kSyosu52WorkingRow = 5;
+// SYOSU52's screens: the multiplication's column form from row 4; a quotient on the written-
+// division board (tests/units/board_pupil.h), the field of the places its divisor's point moves
+// at (18, 6) beside it.
 constexpr int kSyosu52ProductRow = 4;
+constexpr int kSyosu52MoveColumn = 18;
+constexpr int kSyosu52MoveRow = 6;
 
-// The right answer of the step at the field.
+// The right answer of the step at the field: a product's, or one typed on row 2.
 inline Decimal syosu52_answer(const SeenQuestion& q, int column, int row) {
-  const long long scale = decimals::power_of_ten(q.b.places);
   if (q.sign == "×") {
     // By a two-digit multiplier the partial products on rows 6 and 7 and their sum on row 8,
     // else the product on row 6; the count of its places three rows below it.
@@ -98,18 +100,25 @@ inline Decimal syosu52_answer(const SeenQuestion& q, int column, int row) {
     if (row == product_row + 3) return {q.a.places + q.b.places, 0};
     return q.a * q.b;
   }
-  if (row == kSyosu52WorkingRow + 1)
-    return q.b.places == 0 ? Decimal{q.a.units / q.b.units, 0} : Decimal{scale, 0};
-  if (row == kSyosu52WorkingRow + 3) return q.a * Decimal{scale};
   if (!q.remainder) return quotient_of(q.a, q.b);
   const Decimal whole = quotient_of(q.a, q.b, true);
   if (column < q.remainder_column) return whole;
   return q.a - q.b * whole;
 }
-// The keys of the right answer; the product's digits on the board are typed from the ones.
+// The keys of the right answer: the product's digits on the board typed from the ones, a digit
+// of the division board alone, the places the divisor's point moves alone.
 inline std::string syosu52_keys(int column, int row) {
   SeenQuestion q;
   if (!question_seen(q)) return "<Esc>";
+  if (q.sign == "÷" && row != 2) {
+    if (column == kSyosu52MoveColumn && row == kSyosu52MoveRow) return std::to_string(q.b.places);
+    const int digit = board_pupil::digit_at({.dividend = q.a.units,
+                                             .dividend_places = q.a.places,
+                                             .divisor = q.b.units,
+                                             .divisor_places = q.b.places},
+                                            column, row);
+    return digit < 0 ? "<Esc>" : std::to_string(digit);
+  }
   const Decimal v = syosu52_answer(q, column, row);
   if (q.sign == "×" && row >= kSyosu52ProductRow + 2 && row <= kSyosu52ProductRow + 4) {
     const std::string d = text_with_places(v);
