@@ -88,10 +88,4 @@ const Picture* find_picture(const std::string& name) {
   return nullptr;
 }
 
-std::vector<std::string> picture_names() {
-  std::vector<std::string> names;
-  for (const Picture& p : pictures()) names.push_back(p.name);
-  return names;
-}
-
 }  // namespace pk
