@@ -206,13 +206,13 @@ void resident_kb(long& all, long& graphics) {
 class GradeEntryProbe : public pk::SdlBackend {
  public:
   explicit GradeEntryProbe(int fd) : fd_(fd) {}
-  void wait_events(int ms, bool for_input) override {
-    if (for_input) {
+  void wait_events(int ms, Waiting why) override {
+    if (why == Waiting::ForInput) {
       long all = 0, graphics = 0;
       resident_kb(all, graphics);
       _exit(send(fd_, all) && send(fd_, graphics) ? 0 : 1);
     }
-    SdlBackend::wait_events(ms, for_input);
+    SdlBackend::wait_events(ms, why);
   }
 
  private:

@@ -111,7 +111,8 @@ bool beats_best(const ListChallenge& list, int score) {
 }
 
 void show_record_line(const ListChallenge& list, int score) {
-  show_challenge_line(score, list.score_cells, beats_best(list, score));
+  show_challenge_line(score, list.score_cells,
+                      beats_best(list, score) ? ScoreMark::NewRecord : ScoreMark::Plain);
 }
 
 void draw_blocks(const AdditionBoard& unit, Item kind, int first, int second, bool carried) {
