@@ -29,13 +29,13 @@ int main() {
   double t0 = now_ms();
   for (int i = 0; i < screens; ++i) {
     pk::fill_box(pk::at(230, 40), pk::at(610, 420), 0);
-    pro.draw(true);
-    pro.answer_sector(5 * (i % 72), true, 11, 80);
+    pro.draw(pk::geometry::Protractor::Extent::Full);
+    pro.answer_sector(5 * (i % 72), pk::geometry::Facing::Upright, 11, 80);
   }
   const double per_screen = (now_ms() - t0) / screens;
 
   // Three tries at 15°, 30° and 45°, then the pointer turned up and down between 90° and 180°.
-  pk::geometry::PointerSetting pointer(pro, true, 360);
+  pk::geometry::PointerSetting pointer(pro, pk::geometry::Facing::Upright, 360);
   pointer.reset();
   for (int misses = 0; misses < 3; ++misses) {
     session.backend.queue_keys("\x1e\x1e\x1e\r");  // Up three times, Enter

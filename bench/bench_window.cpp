@@ -212,13 +212,13 @@ void resident_kb(long& all, long& graphics) {
 class GradeEntryProbe : public pk::SdlBackend {
  public:
   explicit GradeEntryProbe(int fd) : fd_(fd) {}
-  void wait_events(int ms, bool for_input) override {
-    if (for_input) {
+  void wait_events(int ms, Waiting why) override {
+    if (why == Waiting::ForInput) {
       long all = 0, graphics = 0;
       resident_kb(all, graphics);
       _exit(send(fd_, all) && send(fd_, graphics) ? 0 : 1);
     }
-    SdlBackend::wait_events(ms, for_input);
+    SdlBackend::wait_events(ms, why);
   }
 
  private:
@@ -236,8 +236,8 @@ int grade_entry_child(int fd) {
 class StartProbe : public pk::SdlBackend {
  public:
   explicit StartProbe(int fd) : fd_(fd) {}
-  void wait_events(int ms, bool for_input) override {
-    if (for_input) {
+  void wait_events(int ms, Waiting why) override {
+    if (why == Waiting::ForInput) {
       pk::mark_phase("grade entry, up to its first wait for a key");
       std::string lines;
       for (const pk::PhaseMark& m : pk::phase_marks()) {
@@ -247,7 +247,7 @@ class StartProbe : public pk::SdlBackend {
       }
       _exit(write(fd_, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size()) ? 0 : 1);
     }
-    SdlBackend::wait_events(ms, for_input);
+    SdlBackend::wait_events(ms, why);
   }
 
  private:

@@ -16,10 +16,10 @@ namespace pk {
 namespace {
 
 struct DigitField {
-  bool full_width;   // two columns a character, "." taken too (IN0GZ)
-  bool lower_boxes;  // BOX0M boxes (IN0GM)
-  bool run_sec0;
-  int freed_colour;  // what a deletion leaves in the freed cell
+  bool full_width = false;   // two columns a character, "." taken too (IN0GZ)
+  bool lower_boxes = false;  // BOX0M boxes (IN0GM)
+  bool run_sec0 = false;
+  int freed_colour = 0;  // what a deletion leaves in the freed cell
 };
 
 // "下の位から" on row 0 while a "下位" field waits: two cells before the message area, so that a
@@ -121,17 +121,18 @@ void digit_field(const DigitField& f, double column, double row, double length,
 
 void IN0G(double column, double row, double length, const std::string& unit,
           const std::string& mode) {
-  digit_field({false, false, true, 0}, column, row, length, unit, mode);
+  digit_field({.run_sec0 = true}, column, row, length, unit, mode);
 }
 
 void IN0GZ(double column, double row, double length, const std::string& unit,
            const std::string& mode) {
-  digit_field({true, false, false, 0}, column, row, length, unit, mode);
+  digit_field({.full_width = true}, column, row, length, unit, mode);
 }
 
 void IN0GM(double column, double row, double length, const std::string& unit,
            const std::string& mode) {
-  digit_field({false, true, true, 2}, column, row, length, unit, mode);
+  digit_field({.lower_boxes = true, .run_sec0 = true, .freed_colour = 2}, column, row, length, unit,
+              mode);
 }
 
 }  // namespace pk

@@ -144,14 +144,16 @@ namespace {
 
 // The one-key fields differ in their box, cursor mark, echo and timer.
 struct OneKeyField {
-  bool close_ime;
-  bool lower_box;  // BOX0M instead of BOX0
-  int cells;
-  const char* mark;
-  int mark_line_width;
-  bool mark_to_cell_bottom;  // also the rows below the mark's line (not on the grid screens)
-  bool full_width;           // echo full-width, followed by the unit text
-  bool run_sec0;
+  bool close_ime = false;
+  bool lower_box = false;  // BOX0M instead of BOX0
+  int cells = 1;
+  const char* mark = "_";
+  int mark_line_width = 16;
+  // The mark is blanked down to the cell's last pixel row (not on the grid screens, whose lines
+  // run there).
+  bool mark_to_cell_bottom = false;
+  bool full_width = false;  // echo full-width, followed by the unit text
+  bool run_sec0 = false;
 };
 
 void one_key_field(const OneKeyField& f, double column, double row, const std::string& unit) {
@@ -190,15 +192,20 @@ void one_key_field(const OneKeyField& f, double column, double row, const std::s
 }  // namespace
 
 void IN0S(double column, double row, const std::string& unit) {
-  one_key_field({true, false, 1, "_", 16, true, false, false}, column, row, unit);
+  one_key_field({.close_ime = true, .mark_to_cell_bottom = true}, column, row, unit);
 }
 
 void IN0SZ(double column, double row, const std::string& unit) {
-  one_key_field({false, false, 2, "＿", 32, true, true, false}, column, row, unit);
+  one_key_field({.cells = 2,
+                 .mark = "＿",
+                 .mark_line_width = 32,
+                 .mark_to_cell_bottom = true,
+                 .full_width = true},
+                column, row, unit);
 }
 
 void IN0SM(double column, double row, const std::string& unit) {
-  one_key_field({true, true, 1, "_", 16, false, false, true}, column, row, unit);
+  one_key_field({.close_ime = true, .lower_box = true, .run_sec0 = true}, column, row, unit);
 }
 
 }  // namespace pk

@@ -201,9 +201,10 @@ bool run_ends_at_head(const HeadRule& rule = {});
 // then the score at column 28 of row 1 over `blank_cells` blanked cells: magenta while it is
 // above BestScore, else white.
 void show_challenge_line(int score, int blank_cells = 3);
-// The same with the unit's own test of a new record deciding the score's colour (magenta when
-// `new_record`).
-void show_challenge_line(int score, int blank_cells, bool new_record);
+// The same with the unit's own test of a new record deciding the score's colour (magenta for
+// NewRecord, else white).
+enum class ScoreMark { NewRecord, Plain };
+void show_challenge_line(int score, int blank_cells, ScoreMark mark);
 // At a question head: once RunTimeLimit is over, "［時間です］" at (column, 0) in red; for a
 // learner (not 77) BestScore is raised to the score and EndStatus = "RF0S". True when the run is to
 // end.

@@ -70,16 +70,17 @@ bool run_ends_at_head(const HeadRule& rule) {
 }
 
 void show_challenge_line(int score, int blank_cells) {
-  show_challenge_line(score, blank_cells, score > shared.BestScore);
+  show_challenge_line(score, blank_cells,
+                      score > shared.BestScore ? ScoreMark::NewRecord : ScoreMark::Plain);
 }
 
-void show_challenge_line(int score, int blank_cells, bool new_record) {
+void show_challenge_line(int score, int blank_cells, ScoreMark mark) {
   set_colour(6);
   locate_cursor(4, 1);
   print_using("［あなたのきろくは ## →    ］", shared.BestScore, kSemi);
   locate_cursor(28, 1);
   BOX0(blank_cells, 0);
-  set_colour(new_record ? 3 : 7);
+  set_colour(mark == ScoreMark::NewRecord ? 3 : 7);
   print_text(score, kSemi);
 }
 

@@ -59,12 +59,12 @@ void PointSetNumber() {
 
 }  // namespace
 
-std::string PollKeyOrPending(const std::string& pending, bool single_bytes) {
+std::string PollKeyOrPending(const std::string& pending, DoubleByteKeys double_byte) {
   std::string key;
   while (key.empty()) {
     key = read_key();
     if (!pending.empty()) key = pending;
-    if (single_bytes) key = single_byte_only(key);
+    if (double_byte == DoubleByteKeys::kDropped) key = single_byte_only(key);
   }
   return key;
 }
@@ -94,7 +94,7 @@ void ReadCode() {
       restart = false;
     }
     e.PendingKey.clear();
-    const std::string key = PollKeyOrPending(e.PendingKey, true);
+    const std::string key = PollKeyOrPending(e.PendingKey, DoubleByteKeys::kDropped);
     BlankCodeField();
     if (key == kEscText) {
       shared.TypedText = kEscText;

@@ -210,7 +210,7 @@ void ShowContentsMenu() {
   StartMenu();
   for (;;) {
     cs.ContentsPendingKey.clear();
-    const std::string key = PollKeyOrPending(cs.ContentsPendingKey, false);
+    const std::string key = PollKeyOrPending(cs.ContentsPendingKey, DoubleByteKeys::kKept);
     const int row = RowOf(cs.ContentsSlot);
     bool grade_step = false;
     if (cs.GradeLineMark == 1) {

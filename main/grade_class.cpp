@@ -107,7 +107,7 @@ void EnterGradeAndClass() {
       on_mouse_trap(2, [] { entry_state.PendingKey = "0"; });
       mouse_trap_switch(2, 1);
       e.PendingKey.clear();
-      const std::string key = PollKeyOrPending(e.PendingKey, true);
+      const std::string key = PollKeyOrPending(e.PendingKey, DoubleByteKeys::kDropped);
       mouse_trap_switch(2, 0);
       const int g = (key[0] >= '0' && key[0] <= '9') ? key[0] - '0' : 0;
       if (g == 0) return;

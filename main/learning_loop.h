@@ -19,8 +19,10 @@ struct EntryState {
 extern EntryState entry_state;
 
 // The next key of a screen whose pointer handlers hand keys over through `pending`: polls until a
-// key comes, a pending key taking the place of the key read; single_bytes drops double-byte keys.
-std::string PollKeyOrPending(const std::string& pending, bool single_bytes);
+// key comes, a pending key taking the place of the key read; a double-byte key is dropped (counts
+// as none) where the screen takes single bytes only.
+enum class DoubleByteKeys { kKept, kDropped };
+std::string PollKeyOrPending(const std::string& pending, DoubleByteKeys double_byte);
 
 void ReadCode();
 void ShowLearnerPrompt();

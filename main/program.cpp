@@ -55,8 +55,9 @@ void StartUp() {
 
 }  // namespace
 
-void ChooseUnit(bool from_fixed_slot) {
+void ChooseUnit(ContentsStart start) {
   MainState& m = main_state;
+  bool from_fixed_slot = start == ContentsStart::kFixedSlot;
   for (;;) {
     if (!from_fixed_slot) {
       shared.HelpKey.clear();
@@ -94,10 +95,10 @@ int program_main() {
     StartUp();
     if (main_state.ContentsMode == "目次無") {
       main_state.CurrentSlot = static_cast<int>(round_whole(to_number(main_state.CurrentSlotText)));
-      ChooseUnit(true);
+      ChooseUnit(ContentsStart::kFixedSlot);
     } else {
       clear_screen();
-      ChooseUnit(false);
+      ChooseUnit(ContentsStart::kMenu);
     }
   } catch (const ProgramEnd&) {
     close_file();

@@ -9,8 +9,9 @@ namespace pk {
 int program_main();
 
 // The contents step: shows the contents menu (or takes the fixed slot) and prepares the unit.
-// from_fixed_slot enters at the catalogue lookup with main_state.CurrentSlot already set.
-void ChooseUnit(bool from_fixed_slot = false);
+// kFixedSlot enters at the catalogue lookup with main_state.CurrentSlot already set.
+enum class ContentsStart { kMenu, kFixedSlot };
+void ChooseUnit(ContentsStart start = ContentsStart::kMenu);
 
 // Steps of other screens the frame calls.
 void EnterGradeAndClass();

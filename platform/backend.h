@@ -57,11 +57,12 @@ class Backend {
   // Appends the events that have arrived, in order; never waits.
   virtual void poll_events(std::vector<InputEvent>& out) = 0;
 
-  // Lets up to ms milliseconds pass, returning early when an event arrives. for_input is true
-  // when the program waits for a key with none buffered (an empty read_key poll, wait_key, the
-  // input dialog) and false inside a pause. The desktop backend sleeps in the event wait; the
-  // headless one advances the virtual clock.
-  virtual void wait_events(int ms, bool for_input) = 0;
+  // Lets up to ms milliseconds pass, returning early when an event arrives. ForInput when the
+  // program waits for a key with none buffered (an empty read_key poll, wait_key, the input
+  // dialog), InPause inside a pause. The desktop backend sleeps in the event wait; the headless
+  // one advances the virtual clock.
+  enum class Waiting { ForInput, InPause };
+  virtual void wait_events(int ms, Waiting why) = 0;
 
   // The input method: start delivering Text and Composition events, with the composition shown
   // near the given window rectangle; stop delivering them.

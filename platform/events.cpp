@@ -186,11 +186,11 @@ bool pump_and_dispatch(bool run_handlers) {
   return ran;
 }
 
-void pump_events(bool run_handlers) { pump_and_dispatch(run_handlers); }
+void pump_events(Handlers handlers) { pump_and_dispatch(handlers == Handlers::Run); }
 
 void idle_for_input(int ms) {
   present_frame();
-  backend().wait_events(ms, true);
+  backend().wait_events(ms, Backend::Waiting::ForInput);
 }
 
 std::string read_key() {
@@ -222,7 +222,7 @@ void wait_ticks(int n) {
     collect();
     const int64_t left = end - clock().local_ms();
     if (left <= 0 || state().close_requested) break;
-    backend().wait_events(static_cast<int>(left), false);
+    backend().wait_events(static_cast<int>(left), Backend::Waiting::InPause);
   }
   collect();
   throw_if_closed();

@@ -63,9 +63,10 @@ int ime_mode();  // the mode last set (2 at start)
 
 // Presents the window if it changed since it was last shown.
 void present_frame();
-// Collects the backend's events into the key buffer; runs due handlers when run_handlers is set.
-// Throws WindowClosed once the window has been closed and run_handlers is set.
-void pump_events(bool run_handlers);
+// Collects the backend's events into the key buffer. Handlers::Run also runs the due handlers
+// and throws WindowClosed once the window has been closed; Held leaves both to a later poll.
+enum class Handlers { Run, Held };
+void pump_events(Handlers handlers);
 // A modal dialog owns the input while it is open: from begin_dialog_input to end_dialog_input the
 // backend's events (keys, text, mouse, close) go to take_dialog_event instead of the key buffer
 // and the traps; what had arrived before stays the program's.

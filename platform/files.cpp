@@ -563,21 +563,21 @@ void discard_open_files() {
   for (OpenFile& f : table().slot) abandon(f);
 }
 
-void print_to_file(int number, const PrintArg& item, bool stay_on_line) {
-  print_to_file(number, std::vector<PrintArg>{item}, stay_on_line);
+void print_to_file(int number, const PrintArg& item, LineEnd end) {
+  print_to_file(number, std::vector<PrintArg>{item}, end);
 }
 
-void print_to_file(int number, const std::vector<PrintArg>& items, bool stay_on_line) {
+void print_to_file(int number, const std::vector<PrintArg>& items, LineEnd end) {
   std::string line;
   for (const PrintArg& item : items) line += item.print_form();
-  if (!stay_on_line) line += "\r\n";
+  if (end == LineEnd::CrLf) line += "\r\n";
   write_text(number, line);
 }
 
 void print_using_to_file(int number, const std::string& tmpl, const std::vector<PrintArg>& values,
-                         bool stay_on_line) {
+                         LineEnd end) {
   std::string line = format_using(tmpl, values);
-  if (!stay_on_line) line += "\r\n";
+  if (end == LineEnd::CrLf) line += "\r\n";
   write_text(number, line);
 }
 

@@ -46,10 +46,11 @@ void discard_open_files();
 
 // Writes the items back to back (a text as it stands, a number with its sign position and a
 // trailing blank), then CR LF unless the line is to stay open.
-void print_to_file(int number, const PrintArg& item, bool stay_on_line = false);
-void print_to_file(int number, const std::vector<PrintArg>& items, bool stay_on_line = false);
+enum class LineEnd { CrLf, StayOnLine };
+void print_to_file(int number, const PrintArg& item, LineEnd end = LineEnd::CrLf);
+void print_to_file(int number, const std::vector<PrintArg>& items, LineEnd end = LineEnd::CrLf);
 void print_using_to_file(int number, const std::string& tmpl, const std::vector<PrintArg>& values,
-                         bool stay_on_line = false);
+                         LineEnd end = LineEnd::CrLf);
 
 // Text reading, as the program goes on (a file is never held whole in memory). A line ends at
 // CR LF, at LF or at a CR alone (an old editor's line end); a byte 26 ends the file. A line keeps

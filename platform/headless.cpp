@@ -71,7 +71,8 @@ void HeadlessBackend::poll_events(std::vector<InputEvent>& out) {
   ready_.clear();
 }
 
-void HeadlessBackend::wait_events(int ms, bool for_input) {
+void HeadlessBackend::wait_events(int ms, Waiting why) {
+  const bool for_input = why == Waiting::ForInput;
   release_due();
   if (!ready_.empty()) return;
   if (for_input) {

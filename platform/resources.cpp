@@ -117,10 +117,4 @@ const Picture* find_picture(const std::string& name) {
   return nullptr;
 }
 
-std::vector<std::string> picture_names() {
-  std::vector<std::string> names;
-  for (const BuiltIn& b : built_ins()) names.push_back(b.name);
-  return names;
-}
-
 }  // namespace pk

@@ -23,6 +23,5 @@ bool parse_picture(const std::string& text, Picture& out, std::string* error = n
 
 // The built-in picture of that name, matched without regard to case; nullptr when there is none.
 const Picture* find_picture(const std::string& name);
-std::vector<std::string> picture_names();
 
 }  // namespace pk

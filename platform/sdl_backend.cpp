@@ -555,8 +555,8 @@ void SdlBackend::poll_events(std::vector<InputEvent>& out) {
   if (out.size() != before) idle_stretch_ms_ = 0;
 }
 
-void SdlBackend::wait_events(int ms, bool for_input) {
-  if (for_input) {
+void SdlBackend::wait_events(int ms, Waiting why) {
+  if (why == Waiting::ForInput) {
     // Nothing has happened since the last wait for input (no event, no new frame): the program
     // is only waiting for a key, so sleep longer each time, up to a limit. An event still ends
     // the wait at once; only the once-a-second timer display may come a little late.

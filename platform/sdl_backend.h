@@ -68,7 +68,7 @@ class SdlBackend : public Backend {
   void present(const Canvas& canvas, const std::array<Rgb, 16>& palette, int width,
                int height) override;
   void poll_events(std::vector<InputEvent>& out) override;
-  void wait_events(int ms, bool for_input) override;
+  void wait_events(int ms, Waiting why) override;
   void start_text_input(int x, int y, int width, int height) override;
   void stop_text_input() override;
   void show_help(const std::string& file, int command, const std::string& keyword) override;

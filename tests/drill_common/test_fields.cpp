@@ -399,7 +399,9 @@ TEST_F(Calculator, LeavesNoReversedColourInForce) {
     EXPECT_LT(window().text_colour, 8);
     OK0();
     EXPECT_TRUE(all_colour(480, 0, 160, 33, 0));
-    if (c.history_empty) EXPECT_TRUE(all_colour(16 * 10 - 1, 33 * 7, 16 * 12, 33, 2));
+    if (c.history_empty) {
+      EXPECT_TRUE(all_colour(16 * 10 - 1, 33 * 7, 16 * 12, 33, 2));
+    }
   }
 }
 

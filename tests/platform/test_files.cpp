@@ -210,7 +210,7 @@ TEST_F(Files, TextLinesEndInCrLfAndReadBackFromCrLfLfAndCr) {
   open_file("c:\\pk\\out.txt", kModeCreate, 3);
   print_to_file(3, "[基本設定]");
   print_to_file(3, std::vector<PrintArg>{"01", "記録=", "c:\\pk"});
-  print_to_file(3, "a", true);
+  print_to_file(3, "a", LineEnd::StayOnLine);
   print_to_file(3, "b");
   print_to_file(3, std::vector<PrintArg>{"n", 5, -3});  // numbers: sign position, trailing blank
   print_using_to_file(3, " !年##組", {"3年", 5});

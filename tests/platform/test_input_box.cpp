@@ -155,7 +155,7 @@ TEST_F(InputBoxTest, ThePictureUnderTheDialogComesBack) {
 TEST_F(InputBoxTest, KeysTypedBeforeTheDialogStayTheProgramsAndTheInputMethodKeepsItsMode) {
   b.queue(key_event("1"));
   b.queue(key_event("2"));
-  pump_events(false);  // typed ahead, into the program's key buffer
+  pump_events(Handlers::Held);  // typed ahead, into the program's key buffer
   set_ime_mode(4);
   queue({key_event("z"), key_event("\r")});
   EXPECT_EQ(ask(), "z");

@@ -406,13 +406,13 @@ TEST_P(SdlBackendTest, WaitingForInputReturnsAtAnEvent) {
   SDL_Event a = key_down(SDL_SCANCODE_A, SDLK_a);
   SDL_PushEvent(&a);
   const Uint64 t0 = SDL_GetTicks64();
-  b->wait_events(2000, true);
+  b->wait_events(2000, Backend::Waiting::ForInput);
   EXPECT_LT(SDL_GetTicks64() - t0, 1000u);
   std::vector<InputEvent> out;
   b->poll_events(out);
   EXPECT_FALSE(out.empty());
   const Uint64 t1 = SDL_GetTicks64();
-  b->wait_events(60, true);
+  b->wait_events(60, Backend::Waiting::ForInput);
   EXPECT_GE(SDL_GetTicks64() - t1, 55u);
 }
 

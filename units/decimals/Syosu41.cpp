@@ -117,20 +117,21 @@ Question comparing(int level, int q, const Draw& o) {
   const int x = o.s1 % 9 + 1;
   int y = o.s2 % 9 + 1;
   if (y == x) y = x % 9 + 1;
+  const Order order = q % 2 == 0 ? Order::BFirst : Order::AFirst;
   switch (level) {
     case 1:
-      return larger_question(tenths(x), tenths(y), q % 2 == 0);
+      return larger_question(tenths(x), tenths(y), order);
     case 2: {
       const int whole = o.s3 % 5 + 1;
       const int beside = o.s3 % 2 == 0 ? 10 * whole + x : 10 * (whole - 1) + x;
-      return larger_question(make_decimal(whole), tenths(beside), q % 2 == 0);
+      return larger_question(make_decimal(whole), tenths(beside), order);
     }
     case 3:
-      return larger_question(tenths(10 * x + y), tenths(10 * y + x), q % 2 == 0);
+      return larger_question(tenths(10 * x + y), tenths(10 * y + x), order);
     default: {
       const int whole = o.s3 % 8 + 2;
       return larger_question(tenths(10 * (whole - 1) + 9 - x % 5), tenths(10 * whole + y % 5),
-                             q % 2 == 0);
+                             order);
     }
   }
 }

@@ -147,26 +147,26 @@ Question on_the_line(int level, const Draw& o) {
 
 Question comparing(int level, int q, const Draw& o) {
   const int a = o.s1 % 9 + 1, b = o.s2 % 9 + 1 == a ? a % 9 + 1 : o.s2 % 9 + 1;
-  const bool swap = q % 2 == 0;
+  const Order order = q % 2 == 0 ? Order::BFirst : Order::AFirst;
   switch (level) {
     case 1:
-      return larger_question(of_places(10 * a + b, 2), of_places(10 * b + a, 2), swap);
+      return larger_question(of_places(10 * a + b, 2), of_places(10 * b + a, 2), order);
     case 2: {
       const int near = o.s3 % 2 == 0 ? 10 * a + b : 10 * (a - 1) + 9 - o.d2() % 5;
-      return larger_question(of_places(a, 1), of_places(near, 2), swap);
+      return larger_question(of_places(a, 1), of_places(near, 2), order);
     }
     case 3: {
       const int t = o.d3() % 9;  // a hundredths digit below 9
       return larger_question(of_places(100 * a + 10 * t + b, 3), of_places(10 * a + t + 1, 2),
-                             swap);
+                             order);
     }
     default: {
       const int w = o.s3 % 9 + 1;
       if (o.s2 % 2 == 0)
         return larger_question(of_places(10 * w + a, 1), of_places(100 * w + 10 * (a - 1) + 9, 2),
-                               swap);
+                               order);
       return larger_question(of_places(100 * w + 10 * a + b, 2),
-                             of_places(1000 * w + 100 * a + 10 * b - 10 + o.d3(), 3), swap);
+                             of_places(1000 * w + 100 * a + 10 * b - 10 + o.d3(), 3), order);
     }
   }
 }

@@ -35,9 +35,9 @@ Question difference_question(Decimal a, Decimal b) {
   return {.text = decimal_text(a) + " － " + decimal_text(b) + " ＝", .answer = a - b};
 }
 
-Question larger_question(Decimal a, Decimal b, bool b_first) {
+Question larger_question(Decimal a, Decimal b, Order shown) {
   const Decimal larger = compare(a, b) > 0 ? a : b;
-  if (b_first) std::swap(a, b);
+  if (shown == Order::BFirst) std::swap(a, b);
   return {.text = decimal_text(a) + "と " + decimal_text(b) + "で 大きいのは",
           .answer = larger,
           .retry_prompt = 1};

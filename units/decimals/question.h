@@ -19,14 +19,15 @@ struct Question {
   std::optional<DecimalLine> line = std::nullopt;
 };
 
-// The questions more than one unit asks: a sum, a difference (a - b =), the larger of two (b
-// first when `b_first`), and a number times or divided by a power of ten ("を10倍した数は",
+// The questions more than one unit asks: a sum, a difference (a - b =), the larger of two (in the
+// order given, or b first), and a number times or divided by a power of ten ("を10倍した数は",
 // "の 1/100は").
 // "10", "100", "1000" for k 1, 2, 3.
 std::string power_text(int k);
 Question sum_question(Decimal a, Decimal b);
 Question difference_question(Decimal a, Decimal b);
-Question larger_question(Decimal a, Decimal b, bool b_first);
+enum class Order { AFirst, BFirst };
+Question larger_question(Decimal a, Decimal b, Order shown);
 Question times_question(Decimal d, int k);  // d times 10^k, k 1 to 3
 Question part_question(Decimal d, int k);   // d divided by 10^k, k 1 to 3
 

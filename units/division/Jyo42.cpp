@@ -251,7 +251,8 @@ void JYO42M() {
       wait_ticks(pause);
     }
     if (answer == Answer::Right)
-      answer = division::ask_step({.text = division, .right = qn.quotient()}, 7, true);
+      answer = division::ask_step({.text = division, .right = qn.quotient()}, 7,
+                                  division::StepLine::AlreadyShown);
     if (answer == Answer::Escaped) break;
 
     // 8. The next question, or the end of the set after a short pause.

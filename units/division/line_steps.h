@@ -26,8 +26,9 @@ struct LineStep {
   int after() const;
 };
 
-// The step's line in text colour `colour` (not printed again when `shown`), then its answer
-// cycle: a whole number compared by value, OK0 for a right one; MissCount is the question's.
-Answer ask_step(const LineStep& step, int colour, bool shown = false);
+// The step's line in text colour `colour` (not printed again where it is shown already), then its
+// answer cycle: a whole number compared by value, OK0 for a right one; MissCount is the question's.
+enum class StepLine { Printed, AlreadyShown };
+Answer ask_step(const LineStep& step, int colour, StepLine line = StepLine::Printed);
 
 }  // namespace pk::division

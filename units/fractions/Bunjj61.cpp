@@ -508,7 +508,7 @@ std::string Bunjj61Run::exercise() {
   }
   // The lines of steps 2, 5 and the whole number's first ask move the line before up first.
   if (step_ == 2 || step_ == 5 || (step_ == 4 && !whole_again_)) strip_.move_line_up();
-  open_working_line(layout_, 10, step_ != 4);
+  open_working_line(layout_, 10, step_ != 4 ? Bar::Drawn : Bar::None);
   switch (step_) {
     case 6:
       return step6();

@@ -221,7 +221,8 @@ void line3_of_two_fractions() {
   bar(80, 346, 196);
 }
 
-bool equals_problem(const Entries& e, const Terms& t, bool three) {
+bool equals_problem(const Entries& e, const Terms& t, const ProductRow& row) {
+  const bool three = row.three_factors;
   const double n = t[1] * t[3] * (three ? t[5] : 1), d = t[2] * t[4] * (three ? t[6] : 1);
   return same_value(e[1] * e[3] * e[5], e[2] * e[4] * e[6], n, d);
 }

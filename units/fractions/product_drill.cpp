@@ -155,7 +155,7 @@ std::string ProductRun::product_grid() {
       missing();
       if (row_->missing_from_start) grid_.start(1, 2, 4);
     }
-    if (!u_.equals_problem(grid_.E, t_, row_->three_factors)) {
+    if (!u_.equals_problem(grid_.E, t_, *row_)) {
       NG0(0, 0);
       continue;
     }

@@ -56,8 +56,8 @@ struct ProductUnit {
   std::string counts;  // the question count table
   GridVariant grid;
   std::array<ProductRow, 8> rows;
-  // Whether a grid's product equals the problem's value.
-  bool (*equals_problem)(const Entries& e, const Terms& t, bool three_factors) = nullptr;
+  // Whether a grid's product equals the problem's value (over the row's factors).
+  bool (*equals_problem)(const Entries& e, const Terms& t, const ProductRow& row) = nullptr;
   std::string finished_word;  // a step that has judged itself
   int finished_pause = 30;    // wait_ticks after a finished question
   int question_pause = 1;     // TIMER0 between questions

@@ -7,10 +7,10 @@
 
 namespace pk::fractions {
 
-void open_working_line(int layout, int equals_row, bool bar) {
+void open_working_line(int layout, int equals_row, Bar bar) {
   set_colour(7);
   print_at(0, equals_row, "＝");
-  if (!bar) return;
+  if (bar == Bar::None) return;
   const double y = 33 * equals_row + 16;
   set_pixel(at(68, y), 0);
   switch (layout) {

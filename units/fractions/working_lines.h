@@ -9,8 +9,9 @@ namespace pk::fractions {
 // Opens a working line whose equals sign stands on row `equals_row` (6 for a question's first
 // line, 10 for every later one): "＝" at (0, equals_row) in text colour 7, then the bar of
 // `layout` in graphics colour 14 (layout 1: 72 pixels from x 68; 2: 60 from x 104; 3: 220 and
-// 6: 240 from x 68; 4: none). The whole-number line (`bar` false) has the sign only.
-void open_working_line(int layout, int equals_row, bool bar = true);
+// 6: 240 from x 68; 4: none). The whole-number line (Bar::None) has the sign only.
+enum class Bar { Drawn, None };
+void open_working_line(int layout, int equals_row, Bar bar = Bar::Drawn);
 
 // A message in the message area: CLE0 and text colour AnswerColour, the area cleared, the text
 // at (30, 0).

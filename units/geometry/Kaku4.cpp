@@ -182,6 +182,13 @@ class AngleRun {
            const std::string& label, const Entry& entry);
   void blank_picture(int right) const;
   bool upright() const { return level_ <= 2; }
+  geometry::Facing facing() const {
+    return upright() ? geometry::Facing::Upright : geometry::Facing::Mirrored;
+  }
+  // The protractor whole in `row`, else its upper half.
+  Protractor::Extent whole_in(int row) const {
+    return row_ == row ? Protractor::Extent::Full : Protractor::Extent::Half;
+  }
   bool half() const { return row_ % 2 == 1; }  // rows 1, 3 (and 5's question sets)
   int miss_count() const { return static_cast<int>(shared.MissCount); }
 
@@ -194,7 +201,7 @@ class AngleRun {
   int step_ = 0;  // 0 (ア), 1 (イ), 2 (ウ)
   Entry entry_;
   Protractor pro_;
-  geometry::PointerSetting pointer_{pro_, true, 180};
+  geometry::PointerSetting pointer_{pro_, geometry::Facing::Upright, 180};
   // Rows 6 and 7.
   const TwoLines* lines_ = nullptr;
   int kk_ = 0;
@@ -253,7 +260,7 @@ void own_shuffle(int n) {
 
 void AngleRun::reading() {
   blank_picture(0);
-  pro_.draw(row_ == 2);
+  pro_.draw(whole_in(2));
   if (row_ == 1) draw_line(at(237, 232), at(603, 232), 3, kStyleSolid);
   NO0(place_.r, level_, q_, n_);
   const bool narrow = level_ % 2 == 1;
@@ -282,7 +289,7 @@ void AngleRun::reading() {
 
 void AngleRun::setting() {
   blank_picture(0);
-  pro_.draw(row_ == 4);
+  pro_.draw(whole_in(4));
   if (row_ == 3) draw_line(at(237, 232), at(603, 232), 3, kStyleSolid);
   NO0(place_.r, level_, q_, n_);
   const bool narrow = place_.sel % 2 == 1;
@@ -316,7 +323,7 @@ void AngleRun::setting() {
   shared.AnswerColour = 13;
   PT0();
   RK0();
-  pointer_ = geometry::PointerSetting(pro_, upright(), row_ == 3 ? 180 : 360);
+  pointer_ = geometry::PointerSetting(pro_, facing(), row_ == 3 ? 180 : 360);
   pointer_.reset();
   entry_ = {.keys = true};
 }
@@ -325,7 +332,7 @@ void AngleRun::setting() {
 
 void AngleRun::right_angles() {
   blank_picture(0);
-  pro_.draw(true, Protractor::Stop::Rim);
+  pro_.draw(Protractor::Extent::Full, Protractor::Stop::Rim);
   for (int j : {0, 18, 36, 54}) pro_.ray(pro_.pointer_right[j], 13);
   NO0(place_.r, level_, q_, n_);
   k_ = shared.Shuffle1[q_];
@@ -435,7 +442,7 @@ void AngleRun::two_lines() {
 
 void AngleRun::two_lines_miss(double v) {
   const int m = miss_count();
-  if (m == 2) pro_.draw(row_ == 7, Protractor::Stop::Ticks, 14);
+  if (m == 2) pro_.draw(whole_in(7), Protractor::Stop::Ticks, 14);
   if (v > 360) {
     too_large();
     return;
@@ -545,13 +552,13 @@ void AngleRun::draw_step() {
 
 void AngleRun::after_answer(double v) {
   const int m = miss_count();
-  if (row_ <= 2) pro_.answer_sector(v, upright(), m == 0 ? 11 : m == 1 ? 13 : 5, 80 - 6 * m);
+  if (row_ <= 2) pro_.answer_sector(v, facing(), m == 0 ? 11 : m == 1 ? 13 : 5, 80 - 6 * m);
   if (row_ == 5) turn_circles(v);
 }
 
 void AngleRun::after_right(double v) {
   const int m = miss_count();
-  if (row_ == 3 || row_ == 4) pro_.answer_sector(v, upright(), 11, 80 - 6 * m);
+  if (row_ == 3 || row_ == 4) pro_.answer_sector(v, facing(), 11, 80 - 6 * m);
   if (row_ == 6 || row_ == 7) {
     locate_cursor(8, 2);
     BOX0(10, 0);
@@ -640,7 +647,7 @@ void AngleRun::run() {
           OK0();
           after_right(answer);
         } else {
-          geometry::size_hint(answer, right_, true);
+          geometry::size_hint(answer, right_, geometry::HintCells::BlankedFirst);
           after_miss(answer);
         }
       }

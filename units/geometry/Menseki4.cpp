@@ -376,7 +376,7 @@ void MENSEKI4M() {
           right = true;
           break;
         }
-        geometry::size_hint(typed, st.right, true);
+        geometry::size_hint(typed, st.right, geometry::HintCells::BlankedFirst);
         if (st.side && shared.MissCount == 2) geometry::draw_area_grid(kGrid);
       }
       if (!right || st.step_number + 1 == 0) break;

@@ -293,7 +293,7 @@ void MENSEKI5M() {
         OK0();
         break;
       }
-      geometry::size_hint(typed, figure.area, false);
+      geometry::size_hint(typed, figure.area, geometry::HintCells::PrintedOver);
     }
 
     // The question's end.

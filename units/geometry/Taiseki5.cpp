@@ -524,7 +524,7 @@ bool VolumeRun::check(double t) {
 
 void VolumeRun::miss_hint(double t) {
   if (hint_mode_ == 0) {
-    geometry::size_hint(t, right_, true);
+    geometry::size_hint(t, right_, geometry::HintCells::BlankedFirst);
     return;
   }
   BU0();

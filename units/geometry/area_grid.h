@@ -21,8 +21,9 @@ struct AreaGrid {
 void draw_area_grid(const AreaGrid& grid);
 
 // A miss: the buzzer, MissCount + 1, then at (30, 0) "大きい" when the typed value is above the
-// right one and "小さい" otherwise, yellow at the question's first miss and red after. With
-// `blank_first` the hint's six cells are blanked before it is printed.
-void size_hint(double typed, double right, bool blank_first);
+// right one and "小さい" otherwise, yellow at the question's first miss and red after, its six
+// cells blanked first or printed over what they hold.
+enum class HintCells { BlankedFirst, PrintedOver };
+void size_hint(double typed, double right, HintCells cells);
 
 }  // namespace pk::geometry

@@ -38,7 +38,8 @@ void Protractor::build() {
   colour_state = 0;
 }
 
-void Protractor::draw(bool full, Stop stop, int colour) {
+void Protractor::draw(Extent extent, Stop stop, int colour) {
+  const bool full = extent == Extent::Full;
   if (colour < 0) {
     colour = colour_state == 0 ? 15 : 14;
     colour_state = 15;
@@ -59,7 +60,8 @@ void Protractor::draw(bool full, Stop stop, int colour) {
   draw_circle(at(cx, cy), 48, 3, 1, full ? 1 : 0.5, 0);
 }
 
-void Protractor::answer_sector(double v, bool upright, int colour, double radius) const {
+void Protractor::answer_sector(double v, Facing facing, int colour, double radius) const {
+  const bool upright = facing == Facing::Upright;
   double f = upright ? 1 - v / 360 : 0.5 + v / 360;
   if (f > 1) f = f - 1;
   if (f < 0.01) return;

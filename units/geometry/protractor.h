@@ -10,6 +10,10 @@
 
 namespace pk::geometry {
 
+// How an angle lies: counted counter-clockwise from the base ray to the right (upright), or
+// clockwise from the base ray to the left (mirrored).
+enum class Facing { Upright, Mirrored };
+
 // An offset from the protractor's centre, y growing downward.
 struct Offset {
   float dx = 0;
@@ -36,11 +40,12 @@ class Protractor {
   enum class Stop { Ticks, Rim, All };
   // Half (the upper half) or full, white the first time in a run and silver after, or in
   // `colour` when one is given.
-  void draw(bool full, Stop stop = Stop::All, int colour = -1);
+  enum class Extent { Half, Full };
+  void draw(Extent extent, Stop stop = Stop::All, int colour = -1);
 
   // The typed or set angle v as a black sector outlined in `colour`, radius `radius`, between the
   // base ray and v's direction; none when v's fraction falls below 0.01.
-  void answer_sector(double v, bool upright, int colour, double radius) const;
+  void answer_sector(double v, Facing facing, int colour, double radius) const;
 
   // A line from the centre to the centre plus `end`.
   void ray(const Offset& end, int colour) const;
@@ -61,8 +66,8 @@ class Protractor {
 // The pointer that rows 3 and 4 set with the Up and Down keys, and the pupil's tries so far.
 class PointerSetting {
  public:
-  PointerSetting(Protractor& protractor, bool upright, int limit)
-      : pro_(&protractor), upright_(upright), limit_(limit) {}
+  PointerSetting(Protractor& protractor, Facing facing, int limit)
+      : pro_(&protractor), upright_(facing == Facing::Upright), limit_(limit) {}
 
   // A question's start: the pointer at 0, no tries.
   void reset();

@@ -261,8 +261,8 @@ struct Asked {
 
 }  // namespace
 
-std::vector<PrefectureRow> prefecture_block(int area, bool capital_form) {
-  return read_block(area, capital_form, rows_of_area(area));
+std::vector<PrefectureRow> prefecture_block(int area, PrefectureForm form) {
+  return read_block(area, form == PrefectureForm::Capital, rows_of_area(area));
 }
 
 void KEN5T() {

@@ -21,6 +21,7 @@ struct PrefectureRow {
 constexpr int kPrefectureAreas = 8;
 // The rows of an area in its area form (the star covers the land) or its capital form (the
 // double circle's centre on the capital).
-std::vector<PrefectureRow> prefecture_block(int area, bool capital_form);
+enum class PrefectureForm { Area, Capital };
+std::vector<PrefectureRow> prefecture_block(int area, PrefectureForm form);
 
 }  // namespace pk

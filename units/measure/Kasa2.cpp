@@ -25,6 +25,7 @@ namespace {
 
 using measure::CapacityRun;
 using measure::CupPart;
+using measure::Pour;
 
 const std::string kCounts = " 5 6 7 8 3 5 5 5 3 4 5 5 6 7 8 9 6 7 8 9 6 7 8 9 3 5 6 7 3 5 6 7";
 const std::string kParts = " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 2 2 2 2 0 0 0 0 3 3 3 3 3 3 3 3";
@@ -35,16 +36,16 @@ const measure::CupKit kCups{.decilitre_width = 48, .decilitre_marks_dx = 4, .squ
 // The exercise of the set's row and the part due; the water poured before the answer at levels 1
 // and 2.
 CupPart ask(CapacityRun& run, int part) {
-  const bool pour_first = run.level() <= 2;
+  const Pour pour = run.level() <= 2 ? Pour::First : Pour::AfterAnswer;
   switch (run.row()) {
     case 1:
       return run.count_cups();
     case 2:
-      return run.litres_as_decilitres(pour_first);
+      return run.litres_as_decilitres(pour);
     case 3:
-      return run.decilitres_as_litres(pour_first);
+      return run.decilitres_as_litres(pour);
     case 4:
-      return run.litres_and_decilitres(pour_first);
+      return run.litres_and_decilitres(pour);
     case 5:
       return run.split(part);
     case 6:

@@ -33,6 +33,7 @@ using measure::CapacityRun;
 using measure::CellFill;
 using measure::CupField;
 using measure::CupPart;
+using measure::Pour;
 using measure::Sign;
 
 const std::string kCounts = " 5 6 7 8 3 5 5 5 3 4 5 5 6 7 8 9 5 5 5 5 6 7 8 9 3 5 6 7 3 5 6 7";
@@ -94,10 +95,10 @@ CupPart ask(CapacityRun& run, int part) {
     case 1:
       return run.count_cups();
     case 2:
-      return level <= 2 ? run.litres_as_decilitres(level == 1)
-                        : run.decilitres_as_litres(level == 3);
+      return level <= 2 ? run.litres_as_decilitres(level == 1 ? Pour::First : Pour::AfterAnswer)
+                        : run.decilitres_as_litres(level == 3 ? Pour::First : Pour::AfterAnswer);
     case 3:
-      return run.litres_and_decilitres(level <= 2);
+      return run.litres_and_decilitres(level <= 2 ? Pour::First : Pour::AfterAnswer);
     case 4:
       return run.split(part);
     case 5:

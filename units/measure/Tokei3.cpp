@@ -92,6 +92,10 @@ class Tokei3Run {
   ClockPart set_later_or_earlier(int q);
   ClockPart later_hour(int q);
   ClockPart later_minutes() const;
+  measure::TimeUnits units() const {
+    return place_.row >= 4 ? measure::TimeUnits::HoursAndMinutes
+                           : measure::TimeUnits::MinutesAndSeconds;
+  }
 
   SetPlace place_;
   int n_;
@@ -102,7 +106,7 @@ class Tokei3Run {
 
 ClockPart Tokei3Run::part(int q, bool first) {
   if (first) {
-    c_ = measure::conversion(place_.level, shared.Shuffle1[q], shared.Shuffle3[q], place_.row >= 4);
+    c_ = measure::conversion(place_.level, shared.Shuffle1[q], shared.Shuffle3[q], units());
   }
   switch (place_.row) {
     case 1:
@@ -154,7 +158,7 @@ ClockPart Tokei3Run::timetable_hour(int q) {
 // unit, a dotted line up, the hand of the smaller unit, then that of the larger.
 void Tokei3Run::conversion_clock() {
   const bool hours = place_.row >= 4;
-  const int p = measure::elapsed_position(c_, hours);
+  const int p = measure::elapsed_position(c_, units());
   const double radius = hours ? 80 : 120;
   draw_circle(at(measure::kCentreX, measure::kCentreY), radius, 2, 1, 0.75,
               measure::hand_index(p + 45) / 60.0, true, 2);
@@ -217,7 +221,8 @@ ClockPart Tokei3Run::set_later_or_earlier(int q) {
   strip_and_header(q);
   const bool later = place_.row == 6;
   const measure::Shift shift =
-      measure::shift_within_day(place_.level, shared.Shuffle2[q], shared.Shuffle3[q], later);
+      measure::shift_within_day(place_.level, shared.Shuffle2[q], shared.Shuffle3[q],
+                                later ? measure::Shifted::Later : measure::Shifted::Earlier);
   const int s = shift.start, d = shift.minutes;
   clock_.reference_hands(s);
 

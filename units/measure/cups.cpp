@@ -47,7 +47,7 @@ CapacityRun::CapacityRun(const CupKit& kit, const CupSet& cup_set) : set(cup_set
   keep_screen_image(0, 1);
   window_ = &screen_surface(0);
   for (Bitmap* picture : {&empty_cup_, &full_cup_}) {
-    litre_cup(0, 300, picture == &full_cup_);
+    litre_cup(0, 300, picture == &full_cup_ ? Water::Filled : Water::Empty);
     new_bitmap(*picture);
     make_blank_bitmap(*picture, 102, 121);
     copy_bitmap_piece(*picture, 0, 0, 102, 121, *window_, 0, 300);
@@ -90,16 +90,16 @@ void CapacityRun::reseed() { seed_random(timer_seconds()); }
 
 // --- Drawings ---
 
-void CapacityRun::litre_cup(double x, double y, bool full) {
-  fill_box(at(x, y + 1), at(x + 99, y + 120), full ? 3 : 0);
+void CapacityRun::litre_cup(double x, double y, Water water) {
+  fill_box(at(x, y + 1), at(x + 99, y + 120), water == Water::Filled ? 3 : 0);
   draw_polygon(at(x, y), {at(x, y + 120), at(x + 100, y + 120), at(x + 100, y)}, 15);
   for (int i = 0; i <= 9; ++i) draw_line(at(x + 1, y + 12 * i), step(5, 0), 14);
   draw_line(at(x, y + 60), step(10, 0), 15);
 }
 
-void CapacityRun::decilitre_cup(double x, double y, bool filled) {
+void CapacityRun::decilitre_cup(double x, double y, Water water) {
   const int w = kit_.decilitre_width;
-  if (filled) fill_box(at(x, y + 1), at(x + w - 1, y + 40), 3);
+  if (water == Water::Filled) fill_box(at(x, y + 1), at(x + w - 1, y + 40), 3);
   draw_polygon(at(x, y), {step(0, 40), step(w, 0), step(0, -40)}, 15);
   const double mx = x + kit_.decilitre_marks_dx;
   draw_polygon(at(mx + 4, y + 10), {at(mx + 6, y + 6), at(mx + 6, y + 30)}, 13);
@@ -114,8 +114,8 @@ void CapacityRun::decilitre_cup(double x, double y, bool filled) {
   shared.AnswerColour = 11;
 }
 
-void CapacityRun::square(double x, double y, bool filled) {
-  show_bitmap(*window_, filled ? filled_square_ : empty_square_, x + 2, y + 2);
+void CapacityRun::square(double x, double y, Water water) {
+  show_bitmap(*window_, water == Water::Filled ? filled_square_ : empty_square_, x + 2, y + 2);
 }
 
 double CapacityRun::cell_x(int d) {
@@ -127,23 +127,23 @@ double CapacityRun::cell_y(int d, int top) { return top + 48 * (d / 10); }
 
 void CapacityRun::decilitre_grid(int top, CellFill on_cups) {
   for (int d = 0; d < 50; ++d) {
-    decilitre_cup(cell_x(d), cell_y(d, top), false);
-    if (on_cups == CellFill::Square) square(cell_x(d), cell_y(d, top), false);
+    decilitre_cup(cell_x(d), cell_y(d, top), Water::Empty);
+    if (on_cups == CellFill::Square) square(cell_x(d), cell_y(d, top), Water::Empty);
   }
 }
 
 void CapacityRun::full_litre_row(int full) {
-  for (int i = 0; i < full; ++i) litre_cup(litre_x(i), kLitreRowY, true);
+  for (int i = 0; i < full; ++i) litre_cup(litre_x(i), kLitreRowY, Water::Filled);
 }
 
 void CapacityRun::empty_litre_row() {
-  for (int i = 0; i < 5; ++i) litre_cup(litre_x(i), kLitreRowY, false);
+  for (int i = 0; i < 5; ++i) litre_cup(litre_x(i), kLitreRowY, Water::Empty);
 }
 
 void CapacityRun::amount_row(int litres, int decilitres, double y) {
-  for (int i = 0; i < litres; ++i) litre_cup(litre_x(i), y, true);
+  for (int i = 0; i < litres; ++i) litre_cup(litre_x(i), y, Water::Filled);
   const double x = litre_x(litres);
-  litre_cup(x, y, false);
+  litre_cup(x, y, Water::Empty);
   if (decilitres > 0) {
     const int rows = 12 * decilitres;
     copy_bitmap_piece(*window_, x, y + 120 - rows, 102, rows, full_cup_, 0, 120 - rows);
@@ -152,10 +152,10 @@ void CapacityRun::amount_row(int litres, int decilitres, double y) {
 
 void CapacityRun::filled_cups(int decilitres, CellFill fill) {
   for (int d = 0; d < decilitres; ++d) {
-    decilitre_cup(cell_x(d), cell_y(d, kCellsTop), true);
+    decilitre_cup(cell_x(d), cell_y(d, kCellsTop), Water::Filled);
     if (fill == CellFill::Square) {
       wait_ticks(20);
-      square(cell_x(d), cell_y(d, kCellsTop), true);
+      square(cell_x(d), cell_y(d, kCellsTop), Water::Filled);
     }
   }
 }
@@ -171,9 +171,9 @@ void CapacityRun::pour_out(int decilitres, CellFill fill) {
     const int k = i == last_cup ? 11 - (decilitres - d) : c;  // decilitres gone from the cup
     copy_bitmap_piece(*window_, litre_x(i), kLitreRowY, 102, 12 * k, empty_cup_, 0, 0);
     if (fill == CellFill::Square) {
-      square(cell_x(d), cell_y(d, kCellsTop), true);
+      square(cell_x(d), cell_y(d, kCellsTop), Water::Filled);
     } else {
-      decilitre_cup(cell_x(d), cell_y(d, kCellsTop), true);
+      decilitre_cup(cell_x(d), cell_y(d, kCellsTop), Water::Filled);
     }
     clicks.click();
   }
@@ -188,8 +188,8 @@ void CapacityRun::pour_in(int decilitres, CellFill fill) {
                       121 - 12 * c);
     const double x = cell_x(d), y = cell_y(d, kCellsTop);
     filled_box(x, y, 48, 40, 0);
-    decilitre_cup(x, y, false);
-    if (fill == CellFill::Square) square(x, y, false);
+    decilitre_cup(x, y, Water::Empty);
+    if (fill == CellFill::Square) square(x, y, Water::Empty);
     clicks.click();
   }
 }
@@ -199,9 +199,9 @@ void CapacityRun::fill_in(int cells, CellFill fill) {
   for (int d = 0; d < cells; ++d) {
     const double x = cell_x(d), y = cell_y(d, kFillInTop);
     if (fill == CellFill::Square) {
-      square(x, y, true);
+      square(x, y, Water::Filled);
     } else {
-      decilitre_cup(x, y, true);
+      decilitre_cup(x, y, Water::Filled);
     }
     clicks.click();
   }
@@ -230,13 +230,13 @@ CupPart CapacityRun::count_cups() {
   RunClick clicks(kStepClick);
   for (int i = 0; i < cups; ++i) {
     const int r = i / 10, j = i % 10;
-    decilitre_cup(8 + 58 * j + (j >= 5 ? 16 : 0), 140 + 60 * r, true);
+    decilitre_cup(8 + 58 * j + (j >= 5 ? 16 : 0), 140 + 60 * r, Water::Filled);
     clicks.click();
   }
   return {.right = static_cast<double>(cups), .field = CupField{column, 2, 2, Sign::Decilitre}};
 }
 
-CupPart CapacityRun::litres_as_decilitres(bool pour_first) {
+CupPart CapacityRun::litres_as_decilitres(Pour pour) {
   clear_question();
   header();
   const int litres = shared.Shuffle1[q];
@@ -248,11 +248,11 @@ CupPart CapacityRun::litres_as_decilitres(bool pour_first) {
   full_litre_row(litres);
   decilitre_grid(kCellsTop);
   poured = 10 * litres;
-  if (pour_first) pour_out(poured);
+  if (pour == Pour::First) pour_out(poured);
   return {.right = 10.0 * litres, .field = CupField{24, 1, 2, Sign::Decilitre}};
 }
 
-CupPart CapacityRun::decilitres_as_litres(bool pour_first) {
+CupPart CapacityRun::decilitres_as_litres(Pour pour) {
   clear_question();
   header();
   const int litres = shared.Shuffle1[q];
@@ -264,7 +264,7 @@ CupPart CapacityRun::decilitres_as_litres(bool pour_first) {
   empty_litre_row();
   filled_cups(10 * litres);
   poured = 10 * litres;
-  if (pour_first) {
+  if (pour == Pour::First) {
     wait_ticks(70);
     pour_in(poured);
   }
@@ -279,7 +279,7 @@ int CapacityRun::decilitres_apart(int range, int other) {
   return d;
 }
 
-CupPart CapacityRun::litres_and_decilitres(bool pour_first) {
+CupPart CapacityRun::litres_and_decilitres(Pour pour) {
   clear_question();
   header();
   reseed();
@@ -294,7 +294,7 @@ CupPart CapacityRun::litres_and_decilitres(bool pour_first) {
   decilitre_sign();
   amount_row(amount / 10, amount % 10, kLitreRowY);
   poured = amount;
-  if (pour_first) {
+  if (pour == Pour::First) {
     wait_ticks(50);
     pour_out(amount);
   }
@@ -364,8 +364,8 @@ CupPart CapacityRun::larger() {
   return {.right = first > second ? 1.0 : 2.0, .field = CupField{37, 1, 1, Sign::None}};
 }
 
-CupPart CapacityRun::addition(int part) { return column_sum(part, true); }
-CupPart CapacityRun::subtraction(int part) { return column_sum(part, false); }
+CupPart CapacityRun::addition(int part) { return column_sum(part, Operation::Adding); }
+CupPart CapacityRun::subtraction(int part) { return column_sum(part, Operation::Subtracting); }
 
 // The digits of the column form: a L b dL over c L d dL, a rule under them.
 void CapacityRun::column_form(const char* sign) {
@@ -386,7 +386,8 @@ void CapacityRun::column_form(const char* sign) {
   draw_box(at(480, 110), at(624, 110), 14);
 }
 
-CupPart CapacityRun::column_sum(int part, bool adding) {
+CupPart CapacityRun::column_sum(int part, Operation operation) {
+  const bool adding = operation == Operation::Adding;
   if (part == 1) {
     clear_question();
     // The operands; the litres of the first from the order, whatever it holds past its size.

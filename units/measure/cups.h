@@ -28,6 +28,9 @@ struct CupKit {
 // What a decilitre cell is given.
 enum class CellFill { Cup, Square };
 
+// Whether an exercise pours its water before the answer, or only after it.
+enum class Pour { First, AfterAnswer };
+
 // The sign drawn after a typed answer.
 enum class Sign { None, Decilitre, Litre, Millilitre };
 
@@ -79,10 +82,11 @@ class CapacityRun {
   static void question_colours();
 
   // --- Drawings ---
-  void litre_cup(double x, double y, bool full);
-  void decilitre_cup(double x, double y, bool filled);
+  enum class Water { Empty, Filled };
+  void litre_cup(double x, double y, Water water);
+  void decilitre_cup(double x, double y, Water water);
   // A 100-mL square over the decilitre cell whose cup is at (x, y).
-  void square(double x, double y, bool filled);
+  void square(double x, double y, Water water);
   // Decilitre d (from 0) of an amount: row d \ 10, cell d MOD 10 + 1 of the grid whose top is
   // `top`.
   static double cell_x(int d);
@@ -114,12 +118,12 @@ class CapacityRun {
   // Count the N filled decilitre cups (the number printed at levels 1 and 2).
   CupPart count_cups();
   // N litres as decilitres; the water is poured out first when asked.
-  CupPart litres_as_decilitres(bool pour_first);
+  CupPart litres_as_decilitres(Pour pour);
   // 10N decilitres as litres; poured in first (after 70 ticks) when asked.
-  CupPart decilitres_as_litres(bool pour_first);
+  CupPart decilitres_as_litres(Pour pour);
   // a L c dL as decilitres (11 and more, never whole litres, never the amount before); poured out
   // first (after 50 ticks) when asked.
-  CupPart litres_and_decilitres(bool pour_first);
+  CupPart litres_and_decilitres(Pour pour);
   // D dL split: part 1 the litres, part 2 the decilitres; the whole litres are poured in before
   // part 1 at levels 1 and 2, before part 2 at levels 3 and 4.
   CupPart split(int part);
@@ -150,7 +154,8 @@ class CapacityRun {
   // text, the sign after the answer in its hue, then OK0 or NG0.
   Try try_field(const CupField& field, double right);
   void column_form(const char* sign);
-  CupPart column_sum(int part, bool adding);
+  enum class Operation { Adding, Subtracting };
+  CupPart column_sum(int part, Operation operation);
 };
 
 // A capacity unit as the run takes it, one field a difference.

@@ -5,7 +5,8 @@
 
 namespace pk::measure {
 
-Conversion conversion(int level, int shuffle1, int shuffle3, bool hours) {
+Conversion conversion(int level, int shuffle1, int shuffle3, TimeUnits units) {
+  const bool hours = units == TimeUnits::HoursAndMinutes;
   Conversion c;
   c.a = shuffle1 % 5 + 1;
   if (level == 2) c.b = 30;
@@ -16,11 +17,12 @@ Conversion conversion(int level, int shuffle1, int shuffle3, bool hours) {
   return c;
 }
 
-int elapsed_position(const Conversion& c, bool hours) {
-  return hours ? 5 * c.a + c.b / 12 : c.a + c.b / 24;
+int elapsed_position(const Conversion& c, TimeUnits units) {
+  return units == TimeUnits::HoursAndMinutes ? 5 * c.a + c.b / 12 : c.a + c.b / 24;
 }
 
-Shift shift_within_day(int level, int shuffle2, int shuffle3, bool later) {
+Shift shift_within_day(int level, int shuffle2, int shuffle3, Shifted shifted) {
+  const bool later = shifted == Shifted::Later;
   Shift s;
   if (level == 1) {
     s.minutes = (shuffle2 % 4 + 1) * 60;  // 1 to 4 hours

@@ -111,8 +111,8 @@ Step ChartRun::exchange_step() {
     pictures_.groups(t, m, q_);
     return multiply::number_step(m, 19, 1);
   }
-  Pictures::group_lines(layout, layout.groups_are_columns, 1);
-  Pictures::group_lines(layout, !layout.groups_are_columns, 15);
+  Pictures::group_lines(layout, Pictures::Lines::BetweenGroups, 1);
+  Pictures::group_lines(layout, Pictures::Lines::WithinGroups, 15);
   TIMER0(5);
   return multiply::shown_step();
 }

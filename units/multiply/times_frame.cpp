@@ -169,10 +169,11 @@ void Pictures::groups(int t, int m, int q) {
       }
     }
   }
-  group_lines(g, g.groups_are_columns, 14);
+  group_lines(g, Lines::BetweenGroups, 14);
 }
 
-void Pictures::group_lines(const GroupLayout& g, bool between_columns, int colour) {
+void Pictures::group_lines(const GroupLayout& g, Lines lines, int colour) {
+  const bool between_columns = g.groups_are_columns == (lines == Lines::BetweenGroups);
   if (between_columns) {
     for (int i = 1; i < g.columns; ++i)
       draw_line(at(78 + 48 * i, 419), at(78 + 48 * i, 417 - 38 * g.rows), colour, kStyleDotted);

@@ -113,8 +113,9 @@ class Pictures {
   // The group picture of question q: colour 4 made orange, the silver frame, the things (the
   // fruit of table t, or circles in its colour) and the dotted lines between the groups.
   void groups(int t, int m, int q);
-  // The dotted lines between the columns (`between_columns`) or between the rows of a layout.
-  static void group_lines(const GroupLayout& layout, bool between_columns, int colour);
+  // The dotted lines between the groups of a layout, or those between the things of each group.
+  enum class Lines { BetweenGroups, WithinGroups };
+  static void group_lines(const GroupLayout& layout, Lines lines, int colour);
   // The magenta outline around the first s groups.
   static void first_groups(const GroupLayout& layout, int s);
 

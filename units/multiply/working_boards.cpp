@@ -33,28 +33,28 @@ int ThinkingPanel::multiplier(int g) const {
 }
 
 // Row 2 + g, column 9: a times the part of b of group g ("123x  6", "123x 50", "123x400").
-void ThinkingPanel::multiplier_line(int g, int colour, bool current) const {
+void ThinkingPanel::multiplier_line(int g, int colour, EqualsSign sign) const {
   static const char* const kTemplates[] = {"###x  #", "###x #0", "###x#00"};
   const int digit = g == 1 ? f_.bo : g == 2 ? f_.bt : f_.bh;
   print_using_in(colour, column(9), 2 + g, kTemplates[g - 1], f_.a, digit);
-  if (current) print_text("=", kSemi);
+  if (sign == EqualsSign::After) print_text("=", kSemi);
 }
 
 // Row 7 + k, column 13: digit k of a (ones, tens, hundreds) times the group's multiplier.
-void ThinkingPanel::digit_line(int k, int colour, bool current) const {
+void ThinkingPanel::digit_line(int k, int colour, EqualsSign sign) const {
   static const char* const kTemplates[] = {"  #x###", " #0x###", "#00x###"};
   const int digit = k == 1 ? f_.ao : k == 2 ? f_.at : f_.ah;
   print_using_in(colour, column(13), 7 + k, kTemplates[k - 1], digit, multiplier(group_));
-  if (current) print_text("=", kSemi);
+  if (sign == EqualsSign::After) print_text("=", kSemi);
 }
 
 void ThinkingPanel::digit_lines(int g) {
   group_ = g;
-  for (int k = 1; k <= 3; ++k) digit_line(k, 1, false);
+  for (int k = 1; k <= 3; ++k) digit_line(k, 1, EqualsSign::None);
 }
 
 void ThinkingPanel::digit_line_done(int k, const char* value_template, int blank) const {
-  digit_line(k, 7, false);
+  digit_line(k, 7, EqualsSign::None);
   if (blank > 0) blank_cells(column(20), 7 + k, blank);
   print_using_in(7, column(20), 7 + k, value_template, previous_);
 }
@@ -87,10 +87,8 @@ void ThinkingPanel::clear(double px, double py, double w, double h) const {
   filled_box(x(px), py, w, h, 0);
 }
 
-WorkingStep ThinkingPanel::asks(double right, int column_at_0, int row, int width,
-                                bool ones_first) {
+WorkingStep ThinkingPanel::asks(double right, int column_at_0, int row, int width, Entry entry) {
   previous_ = right;
-  const Entry entry = ones_first ? Entry::OnesFirstDigits : Entry::PushedDigits;
   return {true, right, {entry, column(column_at_0), row, width}};
 }
 
@@ -99,30 +97,30 @@ WorkingStep ThinkingPanel::step(int k) {
   switch (k) {
     case 1:
       if (offset_ == 0) print_using_in(5, 0, 4, "###x###", f.a, f.b);
-      for (int g = 1; g <= 3; ++g) multiplier_line(g, 1, false);
+      for (int g = 1; g <= 3; ++g) multiplier_line(g, 1, EqualsSign::None);
       if (offset_ == 0) {
         for (const int y : {116, 148, 180}) draw_line(at(120, 148), at(140, y), 14, kStyleSolid);
       }
       digit_lines(1);
       frame(256);
-      multiplier_line(1, 6, true);
+      multiplier_line(1, 6, EqualsSign::After);
       connector(1);
-      digit_line(1, 6, true);
-      return asks(f.ao * f.bo, 25, 8, 3, false);
+      digit_line(1, 6, EqualsSign::After);
+      return asks(f.ao * f.bo, 25, 8, 3, Entry::PushedDigits);
     case 2:
       digit_line_done(1, "=  ###", 5);
-      digit_line(2, 6, true);
-      return asks(f.at * f.bo * 10, 25, 9, 4, false);
+      digit_line(2, 6, EqualsSign::After);
+      return asks(f.at * f.bo * 10, 25, 9, 4, Entry::PushedDigits);
     case 3:
       digit_line_done(2, "= ####", 5);
-      digit_line(3, 6, true);
-      return asks(f.ah * f.bo * 100, 25, 10, 5, false);
+      digit_line(3, 6, EqualsSign::After);
+      return asks(f.ah * f.bo * 100, 25, 10, 5, Entry::PushedDigits);
     case 4:
       digit_line_done(3, "= ####", 5);
       rule(359, 208, 224);
-      return asks(f.P1(), 25, 11, 5, true);
+      return asks(f.P1(), 25, 11, 5, Entry::OnesFirstDigits);
     case 5:
-      multiplier_line(1, 7, false);
+      multiplier_line(1, 7, EqualsSign::None);
       clear(272, 99, 112, 50);
       blank_cells(column(16), 3, 7);
       partial_product(1);
@@ -130,54 +128,54 @@ WorkingStep ThinkingPanel::step(int k) {
       clear(192, 235, 256, 165);
       digit_lines(2);
       frame(256);
-      multiplier_line(2, 6, true);
+      multiplier_line(2, 6, EqualsSign::After);
       connector(2);
-      digit_line(1, 6, true);
-      return asks(f.ao * f.bt * 10, 26, 8, 4, false);
+      digit_line(1, 6, EqualsSign::After);
+      return asks(f.ao * f.bt * 10, 26, 8, 4, Entry::PushedDigits);
     case 6:
       digit_line_done(1, "=  ####", 6);
-      digit_line(2, 6, true);
-      return asks(f.at * f.bt * 100, 26, 9, 5, false);
+      digit_line(2, 6, EqualsSign::After);
+      return asks(f.at * f.bt * 100, 26, 9, 5, Entry::PushedDigits);
     case 7:
       digit_line_done(2, "=######", 0);
-      digit_line(3, 6, true);
-      return asks(f.ah * f.bt * 1000, 26, 10, 6, false);
+      digit_line(3, 6, EqualsSign::After);
+      return asks(f.ah * f.bt * 1000, 26, 10, 6, Entry::PushedDigits);
     case 8:
       digit_line_done(3, "=######", 0);
       rule(359, 208, 224);
-      return asks(f.P2() * 10, 26, 11, 6, true);
+      return asks(f.P2() * 10, 26, 11, 6, Entry::OnesFirstDigits);
     case 9:
       clear(272, 132, 112, 50);
-      multiplier_line(2, 7, false);
+      multiplier_line(2, 7, EqualsSign::None);
       blank_cells(column(16), 4, 7);
       partial_product(2);
       blank_cells(20, 5, 1);  // at column 20 whatever the offset
-      multiplier_line(3, 6, true);
+      multiplier_line(3, 6, EqualsSign::After);
       clear(192, 235, 256, 165);
       digit_lines(3);
       frame(288);
       connector(3);
-      digit_line(1, 6, true);
-      return asks(f.ao * f.bh * 100, 27, 8, 4, false);
+      digit_line(1, 6, EqualsSign::After);
+      return asks(f.ao * f.bh * 100, 27, 8, 4, Entry::PushedDigits);
     case 10:
       digit_line_done(1, "= ######", 7);
-      digit_line(2, 6, true);
-      return asks(f.at * f.bh * 1000, 27, 9, 5, false);
+      digit_line(2, 6, EqualsSign::After);
+      return asks(f.at * f.bh * 1000, 27, 9, 5, Entry::PushedDigits);
     case 11:
       digit_line_done(2, "=#######", 0);
-      digit_line(3, 6, true);
-      return asks(f.ah * f.bh * 10000, 27, 10, 6, false);
+      digit_line(3, 6, EqualsSign::After);
+      return asks(f.ah * f.bh * 10000, 27, 10, 6, Entry::PushedDigits);
     case 12:
       digit_line_done(3, "=#######", 0);
       rule(359, 208, 256);
-      return asks(f.P3() * 100, 27, 11, 7, true);
+      return asks(f.P3() * 100, 27, 11, 7, Entry::OnesFirstDigits);
     default:
       clear(272, 165, 112, 60);
-      multiplier_line(3, 7, false);
+      multiplier_line(3, 7, EqualsSign::None);
       partial_product(3);
       rule(196, 140, 248);
       clear(192, 235, 352, 165);
-      return asks(f.a * f.b, 23, 6, 7, true);
+      return asks(f.a * f.b, 23, 6, 7, Entry::OnesFirstDigits);
   }
 }
 

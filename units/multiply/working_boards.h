@@ -45,8 +45,10 @@ class ThinkingPanel {
   double x(double px) const { return px + 16 * offset_; }
   // The multiplier of group g (1 to 3): the ones, tens or hundreds of b.
   int multiplier(int g) const;
-  void multiplier_line(int g, int colour, bool current) const;
-  void digit_line(int k, int colour, bool current) const;
+  // The line being worked on ends in "=" for its answer.
+  enum class EqualsSign { After, None };
+  void multiplier_line(int g, int colour, EqualsSign sign) const;
+  void digit_line(int k, int colour, EqualsSign sign) const;
   // The three digit lines of group g in blue; the group stays the lines' group.
   void digit_lines(int g);
   // A digit line finished: in white with the right value of the step before after its "=".
@@ -56,7 +58,7 @@ class ThinkingPanel {
   void rule(int y, double from_x, int length) const;
   void partial_product(int g) const;
   void clear(double px, double py, double w, double h) const;
-  WorkingStep asks(double right, int column_at_0, int row, int width, bool ones_first);
+  WorkingStep asks(double right, int column_at_0, int row, int width, Entry entry);
 
   const ThreeDigitFactors f_;
   const int offset_;

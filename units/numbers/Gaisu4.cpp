@@ -69,7 +69,7 @@ struct Step {
   int row = 0;
   int length = 0;
   bool full_width = false;  // IN0Z
-  std::string unit;
+  std::string unit{};
   std::function<void(double)> mark = [](double) {};  // draws the typed value
 };
 

@@ -92,6 +92,176 @@ Questions make_questions(const std::string& keys, int n) {
   return qs;
 }
 
+// One run: the set's keys one question after the other.
+class Abc52Run {
+ public:
+  Abc52Run() : kb_(run_), sel_(shared.Selection), challenge_(sel_ == 33) {}
+
+  void run();
+
+ private:
+  // What ended the tries at one question's key.
+  enum class KeyEnd { kDone, kEnded, kCaseSwitched };
+
+  void start();
+  bool question_head();
+  void question_step();
+  void key_line() const;
+  KeyEnd tries();
+  bool next_question();
+  // The key of the question and its answer column on row 4.
+  const std::string& expected() const { return qs_.asked(q_); }
+  int column() const { return (q_ - 1) % 16 * 2 + 4; }
+
+  RunHolder run_;
+  KeyboardPicture kb_;
+  const int sel_;
+  const bool challenge_;
+  int q_ = 1;
+  int n_ = 0;
+  int guidance_ = 0;
+  int total_ = 0;  // the header's count: 0 in the challenge
+  int score_ = 0;
+  Questions qs_;
+  SetText text_{};
+  bool ended_ = false;
+};
+
+void Abc52Run::run() {
+  start();
+  while (!ended_) {
+    if (!question_head()) break;
+    question_step();
+    const KeyEnd end = tries();
+    if (end == KeyEnd::kEnded) ended_ = true;
+    if (end != KeyEnd::kDone) continue;  // Esc, or question 1 again in the other case
+    if (!next_question()) break;
+  }
+  set_colour(7, 0);
+}
+
+void Abc52Run::start() {
+  shared.SessionMode = "";
+  n_ = table_cell(kCounts, sel_);
+  guidance_ = table_cell(kGuidance, sel_);
+  total_ = n_;
+  if (challenge_) {
+    n_ = kChallengeKeys;
+    guidance_ = 0;
+    shared.RunTimeLimit = 60;
+  }
+  shared.RunStart = static_cast<float>(timer_seconds());
+  RND0(9);
+  settle_letter_case();
+  qs_ = make_questions(set_keys(sel_), n_);
+  text_ = set_text(sel_);
+  shared.MissCount = 0;
+}
+
+// The question's head: false when the run ends here.
+bool Abc52Run::question_head() {
+  shared.AnswerColour = 5;
+  if (challenge_) {
+    if (challenge_time_up()) {
+      end_challenge(score_, {.blank_first = true});
+      return false;
+    }
+    shared.SessionMode = kSessionChallenge;
+    set_colour(6);
+    locate_cursor(4, 1);
+    print_using("［あなたのきろくは### →    ］", shared.BestScore, kSemi);
+    show_challenge_score(score_);
+  } else {
+    T0LMT();
+    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return false;
+    shared.SessionMode = "";
+  }
+  return true;
+}
+
+// The question's screen: the title and the keyboard at question 1, the line of keys, the header,
+// the hints.
+void Abc52Run::question_step() {
+  if (q_ == 1) {
+    if (!challenge_) {
+      set_colour(4);
+      print_at(10, 0, text_.title);
+    }
+    kb_.build(labels_in_case(cap_labels(text_.labelled)));
+  }
+  if (q_ % 16 == 1) key_line();
+  fill_box(at(0, 0), step(144, 33), 0);
+  set_colour(5);
+  print_at(1, 0,
+           "[" + std::to_string(sel_) + "]" + std::to_string(q_) + "/" + std::to_string(total_));
+  kb_.show();
+  backspace_key_texts(7, 5);
+  kb_.find_key(expected());
+  kb_.show_key_hint(column());
+  set_colour(q_ % 7 + 1);
+  print_at(2, 12, "「ホームポジションに!」");
+  if (q_ == 1) print_case_hint();
+  kb_.draw_guide_hands();
+  if (q_ < guidance_) kb_.mark_key_to_press(in_letter_case(expected()));
+}
+
+// Sixteen keys a line; the key of question q stands above its answer column.
+void Abc52Run::key_line() const {
+  fill_box(at(0, 66), step(608, 99), 0);
+  const int first = 16 * (q_ / 16) + 1;
+  std::string line;
+  for (int i = first; i < first + 16 && i <= n_; ++i) line += qs_.asked(i);
+  set_colour(5);
+  print_at(4, 2, to_full_width(in_letter_case(line)));
+  if (!challenge_) {
+    set_colour(1);
+    blank_cells(4, 1, 34);
+    print_text(to_full_width(in_other_case(line)), kSemi);
+  }
+}
+
+// The tries at the question's key until it is right or given up, the run ends or the letter case
+// is switched.
+Abc52Run::KeyEnd Abc52Run::tries() {
+  const std::string& expected = this->expected();
+  for (;;) {
+    if (shared.MissCount < 0) shared.MissCount = 0;
+    if (shared.MissCount > kMissLimit) {
+      X0LMT(expected);
+      --score_;
+      return KeyEnd::kDone;
+    }
+    const std::string key = answer_key(column(), 4, Cell::kWide, in_letter_case);
+    if (!challenge_) blank_cells(30, 0, 12);
+    const Taken taken = backspace_or_esc(key);
+    if (taken == Taken::kBackspace) continue;
+    if (taken == Taken::kEsc) return KeyEnd::kEnded;
+    if (q_ == 1 && switch_letter_case(key)) return KeyEnd::kCaseSwitched;
+    if (upper_case(key) == upper_case(expected)) {
+      run_.click();
+      return KeyEnd::kDone;
+    }
+    alphabet_miss(kb_, key);
+  }
+}
+
+// The next question; false when that was the set's last.
+bool Abc52Run::next_question() {
+  ++q_;
+  if (challenge_) {
+    shared.MissCount = 0;
+    shared.RunResult = "";
+    ++score_;
+  }
+  blank_cells(30, 0, 16);
+  set_colour(7, 0);
+  if (q_ > n_) {
+    if (challenge_) end_challenge(score_, {.blank_first = true});
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ABC52T() {
@@ -108,126 +278,6 @@ void ABC52T() {
   shared.HelpKey = "ＡＢＣ練習(2)";
 }
 
-void ABC52M() {
-  RunHolder run;
-  KeyboardPicture kb(run);
-  const int sel = shared.Selection;
-  const bool challenge = sel == 33;
-  int q = 1;
-  shared.SessionMode = "";
-  int n = table_cell(kCounts, sel);
-  int guidance = table_cell(kGuidance, sel);
-  const int total = n;  // the header's count: 0 in the challenge
-  int score = 0;
-  if (challenge) {
-    n = kChallengeKeys;
-    guidance = 0;
-    shared.RunTimeLimit = 60;
-  }
-  shared.RunStart = static_cast<float>(timer_seconds());
-  RND0(9);
-  settle_letter_case();
-  const Questions qs = make_questions(set_keys(sel), n);
-  const SetText text = set_text(sel);
-  shared.MissCount = 0;
-
-  bool ended = false;
-  while (!ended) {
-    shared.AnswerColour = 5;
-    if (challenge) {
-      if (challenge_time_up()) {
-        end_challenge(score, {.blank_first = true});
-        break;
-      }
-      shared.SessionMode = kSessionChallenge;
-      set_colour(6);
-      locate_cursor(4, 1);
-      print_using("［あなたのきろくは### →    ］", shared.BestScore, kSemi);
-      show_challenge_score(score);
-    } else {
-      T0LMT();
-      if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
-      shared.SessionMode = "";
-    }
-    if (q == 1) {
-      if (!challenge) {
-        set_colour(4);
-        print_at(10, 0, text.title);
-      }
-      kb.build(labels_in_case(cap_labels(text.labelled)));
-    }
-    if (q % 16 == 1) {
-      // Sixteen keys a line; the key of question q stands above its answer column.
-      fill_box(at(0, 66), step(608, 99), 0);
-      const int first = 16 * (q / 16) + 1;
-      std::string line;
-      for (int i = first; i < first + 16 && i <= n; ++i) line += qs.asked(i);
-      set_colour(5);
-      print_at(4, 2, to_full_width(in_letter_case(line)));
-      if (!challenge) {
-        set_colour(1);
-        blank_cells(4, 1, 34);
-        print_text(to_full_width(in_other_case(line)), kSemi);
-      }
-    }
-    fill_box(at(0, 0), step(144, 33), 0);
-    set_colour(5);
-    print_at(1, 0,
-             "[" + std::to_string(sel) + "]" + std::to_string(q) + "/" + std::to_string(total));
-    kb.show();
-    backspace_key_texts(7, 5);
-    const std::string& expected = qs.asked(q);
-    const int column = (q - 1) % 16 * 2 + 4;
-    kb.find_key(expected);
-    kb.show_key_hint(column);
-    set_colour(q % 7 + 1);
-    print_at(2, 12, "「ホームポジションに!」");
-    if (q == 1) print_case_hint();
-    kb.draw_guide_hands();
-    if (q < guidance) kb.mark_key_to_press(in_letter_case(expected));
-
-    bool redraw = false;  // the letter case was switched: question 1 again
-    for (;;) {
-      if (shared.MissCount < 0) shared.MissCount = 0;
-      if (shared.MissCount > kMissLimit) {
-        X0LMT(expected);
-        --score;
-        break;
-      }
-      const std::string key = answer_key(column, 4, Cell::kWide, in_letter_case);
-      if (!challenge) blank_cells(30, 0, 12);
-      const Taken taken = backspace_or_esc(key);
-      if (taken == Taken::kBackspace) continue;
-      if (taken == Taken::kEsc) {
-        ended = true;
-        break;
-      }
-      if (q == 1 && switch_letter_case(key)) {
-        redraw = true;
-        break;
-      }
-      if (upper_case(key) == upper_case(expected)) {
-        run.click();
-        break;
-      }
-      alphabet_miss(kb, key);
-    }
-    if (ended || redraw) continue;
-    // The next question.
-    ++q;
-    if (challenge) {
-      shared.MissCount = 0;
-      shared.RunResult = "";
-      ++score;
-    }
-    blank_cells(30, 0, 16);
-    set_colour(7, 0);
-    if (q > n) {
-      if (challenge) end_challenge(score, {.blank_first = true});
-      break;
-    }
-  }
-  set_colour(7, 0);
-}
+void ABC52M() { Abc52Run().run(); }
 
 }  // namespace pk

@@ -77,6 +77,171 @@ void miss_hint(const KeyboardPicture& kb) {
   }
 }
 
+// One run: the items of the set one after the other, each typed letter by letter with the car
+// running along the track.
+class Rome63Run {
+ public:
+  Rome63Run()
+      : track_(run_),
+        kb_(run_),
+        sel_(shared.Selection),
+        challenge_(sel_ == 33),
+        place_(set_place(sel_)) {}
+
+  void run();
+
+ private:
+  void start();
+  bool item_head();
+  void ask_item();
+  void letter_step(int p);
+  // What ended the tries at one letter.
+  enum class LetterEnd { kRight, kSkipped, kEnded };
+  LetterEnd tries(int p, int column);
+  void close_item();
+
+  RunHolder run_;
+  const Track track_;
+  KeyboardPicture kb_;
+  const int sel_;
+  const bool challenge_;
+  const SetPlace place_;
+  int done_ = 0;  // items typed through
+  int count_ = 0;
+  int per_item_ = 0;
+  WeakKeys weak_;
+  int score_ = 0;
+  RomajiTable table_;
+  int n_ = 0;
+  std::vector<int> order_;
+  int letters_ = 0;  // the letters the car runs over
+  int position_ = 1;
+  bool ended_ = false;
+  const RomajiEntry* item_ = nullptr;  // the item in hand
+};
+
+void Rome63Run::run() {
+  start();
+  while (done_ < count_ && !ended_) {
+    if (!item_head()) break;
+    ask_item();
+    if (ended_) break;
+    close_item();
+  }
+  show_weak_keys(run_, kWeakKeyPairs, weak_, kChartScale);
+}
+
+void Rome63Run::start() {
+  shared.SessionMode = "";
+  count_ = table_cell(kTestItemCounts, sel_);
+  per_item_ = table_cell(kTestNominalKeys, sel_);
+  if (challenge_) {
+    count_ = kChallengeCount;
+    per_item_ = 1;
+    shared.RunTimeLimit = 60;
+  }
+  shared.RunStart = static_cast<float>(timer_seconds());
+  table_ = romaji_table(test_items(sel_));
+  n_ = static_cast<int>(table_.size()) - 1;
+  RND0(9);
+  order_ = item_order(n_);
+  shared.MissCount = 0;
+  letters_ = count_ * per_item_;
+  kb_.build(all_letter_labels(), KeyboardPicture::BackspaceKey::kLeftOut);
+  track_.draw();
+  track_.car_after(0, letters_, done_, count_);
+}
+
+// The item's head: false when the run ends here.
+bool Rome63Run::item_head() {
+  shared.AnswerColour = 5;
+  if (challenge_) {
+    if (challenge_time_up() || position_ > n_) {
+      end_challenge(score_, {.score_row = 0});
+      return false;
+    }
+  } else {
+    T0LMT();
+    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return false;
+    if (position_ > n_) position_ = 1;  // skipped so many that the order ran out
+  }
+  return true;
+}
+
+void Rome63Run::ask_item() {
+  item_ = &table_[order_[position_]];
+  const int length = static_cast<int>(item_->romaji.size());
+  const int b = text_length(item_->kana);
+  bool skipped = false;
+  for (int p = 1; p <= length && !ended_ && !skipped; ++p) {
+    letter_step(p);
+    const LetterEnd end = tries(p, p + 13 - b);  // on row 3
+    if (end == LetterEnd::kSkipped) skipped = true;
+    if (end == LetterEnd::kEnded) ended_ = true;
+  }
+}
+
+// The step of letter p: the record line, the item, the header, the keyboard.
+void Rome63Run::letter_step(int p) {
+  if (challenge_) {
+    set_colour(6);
+    locate_cursor(4, 0);
+    print_using("［あなたのきろくは ## →    ］", shared.BestScore, kSemi);
+    show_challenge_score(score_, 0);
+  }
+  if (p == 1) {
+    show_test_item(item_->kana);
+  }
+  if (!challenge_) NO0(place_.r, place_.level, done_ + 1, count_);
+  kb_.show();
+  kb_.find_key(item_->romaji.substr(p - 1, 1));
+  set_colour(7);
+  fill_box(at(360, 33), step(240, 99), 0);  // the hints of the letter before
+}
+
+// The tries at letter p, typed at `column` of row 3, until it is right, skipped or the run ends.
+Rome63Run::LetterEnd Rome63Run::tries(int p, int column) {
+  const std::string letter = item_->romaji.substr(p - 1, 1);
+  const int length = static_cast<int>(item_->romaji.size());
+  for (;;) {
+    if (shared.MissCount < 0) shared.MissCount = 0;
+    if (shared.MissCount > kSkipLimit) {
+      if (challenge_) --score_;
+      return LetterEnd::kSkipped;
+    }
+    const std::string key = answer_key(column, 3, Cell::kNarrow, upper_case);
+    const Taken taken = backspace_or_esc(key);
+    if (taken == Taken::kBackspace) continue;
+    if (taken == Taken::kEsc) return LetterEnd::kEnded;
+    if (key == letter) {
+      run_.click();
+      track_.car_after(p, letters_, done_, count_);
+      if (p == length) ++done_;
+      return LetterEnd::kRight;
+    }
+    shared.RetryPrompt = 1;
+    shared.MissCount = shared.MissCount + 1;
+    miss_hint(kb_);
+    // Only keys of the picture are framed and counted.
+    if (layout_position(key) >= 0) {
+      kb_.mark_wrong_key(key);
+      weak_.count(key);
+    }
+  }
+}
+
+// The item's end, typed through or skipped.
+void Rome63Run::close_item() {
+  ++position_;
+  shared.MissCount = 0;
+  if (challenge_) {
+    shared.RunResult = "";
+    ++score_;
+  }
+  blank_cells(30, 0, 16);
+  set_colour(7, 0);
+}
+
 }  // namespace
 
 void ROME63T() {
@@ -87,113 +252,6 @@ void ROME63T() {
   shared.SessionMode = kSessionCarMinute;
 }
 
-void ROME63M() {
-  RunHolder run;
-  const Track track(run);
-  KeyboardPicture kb(run);
-  shared.SessionMode = "";
-  const int sel = shared.Selection;
-  const bool challenge = sel == 33;
-  const SetPlace place = set_place(sel);
-  int done = 0;  // items typed through
-  int count = table_cell(kTestItemCounts, sel);
-  int per_item = table_cell(kTestNominalKeys, sel);
-  WeakKeys weak;
-  int score = 0;
-  if (challenge) {
-    count = kChallengeCount;
-    per_item = 1;
-    shared.RunTimeLimit = 60;
-  }
-  shared.RunStart = static_cast<float>(timer_seconds());
-  const RomajiTable table = romaji_table(test_items(sel));
-  const int n = static_cast<int>(table.size()) - 1;
-  RND0(9);
-  const std::vector<int> order = item_order(n);
-  shared.MissCount = 0;
-  const int letters = count * per_item;  // the letters the car runs over
-  kb.build(all_letter_labels(), KeyboardPicture::BackspaceKey::kLeftOut);
-  track.draw();
-  track.car_after(0, letters, done, count);
-
-  int position = 1;
-  bool ended = false;
-  while (done < count && !ended) {
-    shared.AnswerColour = 5;
-    if (challenge) {
-      if (challenge_time_up() || position > n) {
-        end_challenge(score, {.score_row = 0});
-        break;
-      }
-    } else {
-      T0LMT();
-      if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
-      if (position > n) position = 1;  // skipped so many that the order ran out
-    }
-    const RomajiEntry& item = table[order[position]];
-    const int length = static_cast<int>(item.romaji.size());
-    const int b = text_length(item.kana);
-    bool skipped = false;
-    for (int p = 1; p <= length && !ended && !skipped; ++p) {
-      if (challenge) {
-        set_colour(6);
-        locate_cursor(4, 0);
-        print_using("［あなたのきろくは ## →    ］", shared.BestScore, kSemi);
-        show_challenge_score(score, 0);
-      }
-      if (p == 1) {
-        show_test_item(item.kana);
-      }
-      if (!challenge) NO0(place.r, place.level, done + 1, count);
-      kb.show();
-      const std::string letter = item.romaji.substr(p - 1, 1);
-      const int column = p + 13 - b;  // on row 3
-      kb.find_key(letter);
-      set_colour(7);
-      fill_box(at(360, 33), step(240, 99), 0);  // the hints of the letter before
-
-      for (;;) {
-        if (shared.MissCount < 0) shared.MissCount = 0;
-        if (shared.MissCount > kSkipLimit) {
-          if (challenge) --score;
-          skipped = true;
-          break;
-        }
-        const std::string key = answer_key(column, 3, Cell::kNarrow, upper_case);
-        const Taken taken = backspace_or_esc(key);
-        if (taken == Taken::kBackspace) continue;
-        if (taken == Taken::kEsc) {
-          ended = true;
-          break;
-        }
-        if (key == letter) {
-          run.click();
-          track.car_after(p, letters, done, count);
-          if (p == length) ++done;
-          break;
-        }
-        shared.RetryPrompt = 1;
-        shared.MissCount = shared.MissCount + 1;
-        miss_hint(kb);
-        // Only keys of the picture are framed and counted.
-        if (layout_position(key) >= 0) {
-          kb.mark_wrong_key(key);
-          weak.count(key);
-        }
-      }
-    }
-    if (ended) break;
-    // The item's end, typed through or skipped.
-    ++position;
-    shared.MissCount = 0;
-    if (challenge) {
-      shared.RunResult = "";
-      ++score;
-    }
-    blank_cells(30, 0, 16);
-    set_colour(7, 0);
-  }
-  show_weak_keys(run, kWeakKeyPairs, weak, kChartScale);
-}
+void ROME63M() { Rome63Run().run(); }
 
 }  // namespace pk

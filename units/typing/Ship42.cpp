@@ -103,6 +103,193 @@ void frame_and_count(const std::string& key, WeakKeys& weak) {
   weak.count(key);
 }
 
+// One run: the items of the set one after the other, each typed key by key with the car
+// running along the track.
+class Ship42Run {
+ public:
+  Ship42Run()
+      : track_(run_),
+        kb_(run_),
+        sel_(shared.Selection),
+        challenge_(sel_ == 33),
+        place_(set_place(sel_)) {}
+
+  void run();
+
+ private:
+  // What ended the tries at one key.
+  enum class KeyEnd { kRight, kAbandoned, kEnded };
+
+  void start();
+  bool item_head();
+  void ask_item();
+  void key_step(int j);
+  KeyEnd tries(char expected_key);
+  void close_item();
+
+  RunHolder run_;
+  const Track track_;
+  OneHandKeyboard kb_;
+  const int sel_;
+  const bool challenge_;
+  const SetPlace place_;
+  int q_ = 1;
+  int n_ = 0;
+  int nominal_ = 0;
+  int score_ = 0;
+  WeakKeys weak_;
+  std::vector<std::string> list_;
+  int m_ = 0;  // the items listed
+  std::vector<int> order_;
+  int keys_of_set_ = 0;  // the keys the car runs over
+  int p_ = 1;            // the position in the order
+  bool ended_ = false;
+  // The item in hand: its text, its keys in the hand it began with, and the column of its first
+  // key on row 3.
+  std::string item_;
+  std::string keys_;
+  int column_ = 0;
+};
+
+void Ship42Run::run() {
+  start();
+  while (q_ <= n_ && !ended_) {
+    if (!item_head()) break;
+    ask_item();
+    if (ended_) break;
+    close_item();
+  }
+  shared.SessionMode = kSessionOver;
+  show_weak_keys(run_, typing_hand() == Hand::kLeft ? kLeftChart : kRightChart, weak_, kChartScale);
+}
+
+void Ship42Run::start() {
+  shared.SessionMode = "";
+  n_ = table_cell(kTestItemCounts, sel_);
+  nominal_ = table_cell(kTestNominalKeys, sel_);
+  if (challenge_) {
+    n_ = kChallengeCount;
+    nominal_ = 1;
+    shared.RunTimeLimit = 60;
+  }
+  shared.RunStart = static_cast<float>(timer_seconds());
+  RND0(9);
+  settle_typing_hand();
+  side_panel();
+  list_ = set_list(sel_);
+  m_ = static_cast<int>(list_.size());
+  order_ = item_order(m_);
+  shared.MissCount = 0;
+  keys_of_set_ = n_ * nominal_;
+  shared.SessionMode = kSessionCarMinute;
+  track_.draw();
+  track_.car_after(0, keys_of_set_, q_ - 1, n_);
+}
+
+// The item's head: false when the run ends here.
+bool Ship42Run::item_head() {
+  shared.AnswerColour = 5;
+  if (challenge_) {
+    if (challenge_time_up() || p_ > m_) {
+      end_challenge(score_, kChallengeEnd);
+      return false;
+    }
+  } else {
+    T0LMT();
+    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return false;
+    if (p_ > m_) p_ = 1;  // abandoned so many that the order ran out
+  }
+  shared.SessionMode = kSessionCarMinute;
+  return true;
+}
+
+void Ship42Run::ask_item() {
+  item_ = list_[order_[p_] - 1];
+  int bad = 0;
+  keys_ = key_text(item_, typing_hand(), &bad);
+  if (bad != 0) {
+    // A character with no key pair: the lists hold none (a test checks them).
+    set_colour(7);
+    print_at(0, 0, substring_chars(item_, bad, 1) + "<<<<<<<<<<<<");
+    stop_program();
+  }
+  const int b = text_length(item_);
+  bool abandoned = false;
+  for (int j = 1; j <= static_cast<int>(keys_.size()) && !ended_ && !abandoned; ++j) {
+    const char expected_key = keys_[j - 1];
+    if (challenge_) show_challenge_score(score_, 1, 3);
+    column_ = j + 13 - b;  // on row 3
+    key_step(j);
+    const KeyEnd end = tries(expected_key);
+    if (end == KeyEnd::kEnded) ended_ = true;
+    if (end == KeyEnd::kAbandoned) abandoned = true;
+    if (ended_ || abandoned) break;
+    run_.click();
+    track_.car_after(j, keys_of_set_, q_ - 1, n_);
+    if (j % 2 == 0) {
+      // A kana finished: over its two keys on row 3.
+      blank_cells(column_ - 1, 3, 2);
+      print_text(substring_chars(item_, j / 2, 1), kSemi);
+    }
+    if (j == static_cast<int>(keys_.size())) ++q_;
+  }
+}
+
+// The key step of key j: the item, the header, the keyboard and the labels.
+void Ship42Run::key_step(int j) {
+  if (j == 1) {
+    set_colour(7);
+    show_test_item(item_);
+  }
+  fill_box(at(0, 198), step(592, 231), 0);
+  NO0(challenge_ ? 0 : 9 - place_.row, place_.level, q_, n_);
+  kb_.show_layout(j % 2 == 1 ? row_layout() : vowel_layout(keys_[j - 2]));
+  set_colour(7);
+  fill_box(at(0, 396), step(592, 66), 0);
+  side_panel();
+  set_colour(q_ % 7 + 1);
+  print_at(2, 12, "「ホームポジションにかえって」");
+  step_labels(j % 2 == 1 ? 1 : 2);
+}
+
+// The tries at one key until it is typed, the item is abandoned or the run ends.
+Ship42Run::KeyEnd Ship42Run::tries(char expected_key) {
+  const std::string expected(1, expected_key);
+  for (;;) {
+    if (shared.MissCount < 0) shared.MissCount = 0;
+    if (shared.MissCount > kAbandonLimit) {
+      --score_;
+      return KeyEnd::kAbandoned;
+    }
+    const std::string key = answer_key(column_, 3, Cell::kNarrow, upper_case);
+    if (switch_hand(key)) {
+      order_ = item_order(m_);  // the items after this one come from a new order
+      continue;
+    }
+    bright_colours();
+    const Taken taken = backspace_or_esc(key);
+    if (taken == Taken::kBackspace) continue;
+    if (taken == Taken::kEsc) return KeyEnd::kEnded;
+    if (key == expected) return KeyEnd::kRight;
+    shared.RetryPrompt = 1;
+    NG0(0, 0);
+    miss_hint(kb_, expected_key, challenge_);
+    frame_and_count(key, weak_);
+  }
+}
+
+// The item's end, typed through or abandoned.
+void Ship42Run::close_item() {
+  ++p_;
+  shared.MissCount = 0;
+  if (challenge_) {
+    shared.RunResult = "";
+    ++score_;
+  }
+  blank_cells(30, 0, 16);
+  set_colour(7, 0);
+}
+
 }  // namespace
 
 void SHIP42T() {
@@ -113,130 +300,6 @@ void SHIP42T() {
   shared.SessionMode = kSessionCarMinute;
 }
 
-void SHIP42M() {
-  RunHolder run;
-  const Track track(run);
-  OneHandKeyboard kb(run);
-  const int sel = shared.Selection;
-  const bool challenge = sel == 33;
-  const SetPlace place = set_place(sel);
-  int q = 1;
-  shared.SessionMode = "";
-  int n = table_cell(kTestItemCounts, sel);
-  int nominal = table_cell(kTestNominalKeys, sel);
-  int score = 0;
-  WeakKeys weak;
-  if (challenge) {
-    n = kChallengeCount;
-    nominal = 1;
-    shared.RunTimeLimit = 60;
-  }
-  shared.RunStart = static_cast<float>(timer_seconds());
-  RND0(9);
-  settle_typing_hand();
-  side_panel();
-  const std::vector<std::string> list = set_list(sel);
-  const int m = static_cast<int>(list.size());
-  std::vector<int> order = item_order(m);
-  shared.MissCount = 0;
-  const int keys_of_set = n * nominal;  // the keys the car runs over
-  shared.SessionMode = kSessionCarMinute;
-  track.draw();
-  track.car_after(0, keys_of_set, q - 1, n);
-
-  int p = 1;  // the position in the order
-  bool ended = false;
-  while (q <= n && !ended) {
-    shared.AnswerColour = 5;
-    if (challenge) {
-      if (challenge_time_up() || p > m) {
-        end_challenge(score, kChallengeEnd);
-        break;
-      }
-    } else {
-      T0LMT();
-      if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
-      if (p > m) p = 1;  // abandoned so many that the order ran out
-    }
-    shared.SessionMode = kSessionCarMinute;
-    const std::string& item = list[order[p] - 1];
-    int bad = 0;
-    const std::string keys = key_text(item, typing_hand(), &bad);
-    if (bad != 0) {
-      // A character with no key pair: the lists hold none (a test checks them).
-      set_colour(7);
-      print_at(0, 0, substring_chars(item, bad, 1) + "<<<<<<<<<<<<");
-      stop_program();
-    }
-    const int b = text_length(item);
-    bool abandoned = false;
-    for (int j = 1; j <= static_cast<int>(keys.size()) && !ended && !abandoned; ++j) {
-      const char expected_key = keys[j - 1];
-      const std::string expected(1, expected_key);
-      if (challenge) show_challenge_score(score, 1, 3);
-      // The key step.
-      if (j == 1) {
-        set_colour(7);
-        show_test_item(item);
-      }
-      fill_box(at(0, 198), step(592, 231), 0);
-      NO0(challenge ? 0 : 9 - place.row, place.level, q, n);
-      kb.show_layout(j % 2 == 1 ? row_layout() : vowel_layout(keys[j - 2]));
-      const int column = j + 13 - b;  // on row 3
-      set_colour(7);
-      fill_box(at(0, 396), step(592, 66), 0);
-      side_panel();
-      set_colour(q % 7 + 1);
-      print_at(2, 12, "「ホームポジションにかえって」");
-      step_labels(j % 2 == 1 ? 1 : 2);
-
-      for (;;) {
-        if (shared.MissCount < 0) shared.MissCount = 0;
-        if (shared.MissCount > kAbandonLimit) {
-          --score;
-          abandoned = true;
-          break;
-        }
-        const std::string key = answer_key(column, 3, Cell::kNarrow, upper_case);
-        if (switch_hand(key)) {
-          order = item_order(m);  // the items after this one come from a new order
-          continue;
-        }
-        bright_colours();
-        const Taken taken = backspace_or_esc(key);
-        if (taken == Taken::kBackspace) continue;
-        if (taken == Taken::kEsc) {
-          ended = true;
-          break;
-        }
-        if (key == expected) break;
-        shared.RetryPrompt = 1;
-        NG0(0, 0);
-        miss_hint(kb, expected_key, challenge);
-        frame_and_count(key, weak);
-      }
-      if (ended || abandoned) break;
-      run.click();
-      track.car_after(j, keys_of_set, q - 1, n);
-      if (j % 2 == 0) {
-        // A kana finished: over its two keys on row 3.
-        blank_cells(column - 1, 3, 2);
-        print_text(substring_chars(item, j / 2, 1), kSemi);
-      }
-      if (j == static_cast<int>(keys.size())) ++q;
-    }
-    if (ended) break;
-    ++p;
-    shared.MissCount = 0;
-    if (challenge) {
-      shared.RunResult = "";
-      ++score;
-    }
-    blank_cells(30, 0, 16);
-    set_colour(7, 0);
-  }
-  shared.SessionMode = kSessionOver;
-  show_weak_keys(run, typing_hand() == Hand::kLeft ? kLeftChart : kRightChart, weak, kChartScale);
-}
+void SHIP42M() { Ship42Run().run(); }
 
 }  // namespace pk

@@ -73,178 +73,255 @@ std::vector<HandItem> kana_row_challenge() {
   return items;
 }
 
-void one_hand_drill(const OneHandDrill& unit) {
-  RunHolder run;
-  OneHandKeyboard kb(run);
+namespace {
+
+// One run of a one-handed unit: the items of the set one after the other, each typed key by key.
+class OneHandRun {
+ public:
+  explicit OneHandRun(const OneHandDrill& unit)
+      : unit_(unit),
+        kb_(run_),
+        sel_(shared.Selection),
+        challenge_(sel_ == 33),
+        place_(set_place(sel_)),
+        k_(challenge_ ? 0 : 9 - place_.row),
+        row_(unit.rows + (place_.row - 1)) {}
+
+  void run();
+
+ private:
+  // What ended the tries at one key.
+  enum class KeyEnd { kRight, kFailed, kEnded };
+
+  void start();
+  bool item_head();
+  void ask_item();
+  void key_step(int i);
+  KeyEnd tries(int i);
+  bool next_key(std::string& key);
+  void miss(const std::string& key, char key_expected) const;
+  void close_item();
+
+  const OneHandDrill& unit_;
+  RunHolder run_;
+  OneHandKeyboard kb_;
+  const int sel_;
+  const bool challenge_;
+  const SetPlace place_;
+  const int k_;            // NO0's first argument
+  const OneHandRow* row_;  // one past the rows in the challenge, which shows none
+  int q_ = 1;
+  int n_ = 0;
+  int score_ = 0;
+  std::vector<HandItem> items_;
+  std::string hint_;
+  bool fingers_ = false;  // the finger positions of menu row 1
+  bool whole_ = false;    // the item alone on row 2
+  OneHandKeyboard::KeyName key_name_ = OneHandKeyboard::KeyName::kShown;
+  bool time_up_ = false;  // the challenge's minute passed in a key wait (for everyone together)
+  bool ended_ = false;
+  // The item in hand: its keys in the hand it began with, the items listed when it began, and
+  // the position of the key asked (the arrow and the input mark stand by it).
+  HandItem item_;
+  std::string keys_;
+  int listed_ = 0;
+  int a_ = 0;
+  int mark_ = 0;
+  bool failed_ = false;
+};
+
+void OneHandRun::run() {
+  start();
+  while (item_head()) {
+    ask_item();
+    if (ended_) break;
+    close_item();
+  }
+  set_colour(7, 0);
+}
+
+void OneHandRun::start() {
   backspace_key();
-  const int sel = shared.Selection;
-  const bool challenge = sel == 33;
-  const SetPlace place = set_place(sel);
-  const int k = challenge ? 0 : 9 - place.row;  // NO0's first argument
-  int q = 1;
   shared.SessionMode = "";
-  int score = 0;
-  if (challenge) shared.RunTimeLimit = 60;
+  if (challenge_) shared.RunTimeLimit = 60;
   shared.RunStart = static_cast<float>(timer_seconds());
   RND0(9);
   settle_typing_hand();
   side_panel();
-  std::vector<HandItem> items = unit.items(sel);
-  const int n = challenge ? kChallengeCount : static_cast<int>(items.size()) - 1;
+  items_ = unit_.items(sel_);
+  n_ = challenge_ ? kChallengeCount : static_cast<int>(items_.size()) - 1;
   shared.MissCount = 0;
-  const OneHandRow& row = unit.rows[place.row - 1];
-  const std::string hint = challenge ? kChallengeHint : row.hint;
+  hint_ = challenge_ ? kChallengeHint : row_->hint;
   set_colour(4);
-  if (!challenge && row.title) print_at(6, 1, "=== " + std::string(row.title) + " ===");
-  const bool fingers = unit.finger_position_row && !challenge && place.row == 1;
-  const bool whole = unit.line == ItemLine::kWholeItem;
-  const OneHandKeyboard::KeyName key_name =
-      unit.key_name_blank_at_level_4 && !challenge && place.row >= 2 && place.level == 4
-          ? OneHandKeyboard::KeyName::kBlank
-          : OneHandKeyboard::KeyName::kShown;
+  if (!challenge_ && row_->title) print_at(6, 1, "=== " + std::string(row_->title) + " ===");
+  fingers_ = unit_.finger_position_row && !challenge_ && place_.row == 1;
+  whole_ = unit_.line == ItemLine::kWholeItem;
+  key_name_ = unit_.key_name_blank_at_level_4 && !challenge_ && place_.row >= 2 && place_.level == 4
+                  ? OneHandKeyboard::KeyName::kBlank
+                  : OneHandKeyboard::KeyName::kShown;
+}
 
-  bool time_up = false;  // the challenge's minute passed in a key wait (for everyone together)
-  bool ended = false;
-  for (;;) {
-    shared.AnswerColour = 5;
-    if (time_up) break;
-    const int listed = static_cast<int>(items.size()) - 1;
-    if (q > n || q > listed) {
-      // A challenge whose items are all asked before the minute ends as at the minute.
-      if (challenge) end_challenge(score, kChallengeEnd);
-      break;
-    }
-    if (!challenge) {
-      T0LMT();
-      if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
-    }
-    shared.SessionMode = challenge ? kSessionChallenge : "";
-    const HandItem item = items[q];
-    const std::string keys = item.keys(typing_hand());  // a hand switch leaves them as they are
-    const int length = static_cast<int>(keys.size());
-    bool failed = false;
-    int a = 0;  // the key's position; the arrow and the input mark stand by it
-    for (int i = 1; i <= length && !ended && !failed; ++i) {
-      const char key_expected = keys[i - 1];
-      const std::string expected(1, key_expected);
-      // The key step.
-      if (challenge) show_challenge_line(score, 3);
-      if (fingers || (whole && i == 1)) {
-        set_colour(5);
-        blank_cells(0, 2, 40);
-        print_at(8, 2, item.text);
-        blank_cells(0, 4, 40);
-      } else if (!fingers && !whole && i == 1 && q % 10 == 1) {
-        set_colour(5);
-        blank_cells(0, 2, 40);
-        for (int j = 1; j <= 10 && q - 1 + j <= n && q - 1 + j <= listed; ++j)
-          print_at(2 + 3 * j, 2, items[q - 1 + j].text);
-        blank_cells(0, 4, 40);
-      }
-      fill_box(at(0, 165), step(unit.clear_width, 264), 0);
-      NO0(k, place.level, q, n);
-      if (fingers) {
-        kb.show_layout(letter_layout());
-      } else {
-        kb.show_layout(i % 2 == 1 ? row_layout() : vowel_layout(keys[i - 2]));
-      }
-      a = fingers ? i + 3 : whole ? i : (q - 1) % 10 * 3 + i;
-      const int arrow = whole ? i + 7 : a + 3;
-      const int mark = whole ? i + 7 : a + 4;
-      kb.show_key_hint(key_expected, arrow, a, key_name);
-      fill_box(at(0, 396), step(592, 66), 0);
-      side_panel();
-      if (!challenge || unit.finger_mark_in_challenge) kb.finger_mark(key_expected);
-      set_colour(q % 7 + 1);
-      print_at(17 - text_length(hint) / 2, 12, hint);
-      if (!fingers) step_labels(i % 2 == 1 ? 1 : 2);
-
-      // The tries at this key.
-      for (;;) {
-        if (shared.MissCount < 0) shared.MissCount = 0;
-        if (shared.MissCount > kMissLimit) {
-          X0LMT(expected);
-          --score;
-          failed = true;
-          break;
-        }
-        CLE0();
-        set_colour(shared.AnswerColour);
-        move_pen(at(mark * 16, 132));
-        BOX0(1, 0);
-        print_at(mark, 4, "_");
-        fill_box(at((mark - 1) * 16, 162), step(16, 1), 0);
-        std::string key;
-        bool stop = false;
-        for (;;) {
-          key = read_key();
-          // The time limit at every poll: in sets 1 to 32 as T0LMT ends a run, in the challenge
-          // as its minute (everyone together goes on to the end of the item in hand).
-          if (!challenge) {
-            T0LMT();
-            stop = shared.EndStatus == kEndTimeUp;
-          } else if (challenge_time_up()) {
-            end_challenge(score, kChallengeEnd);
-            time_up = true;
-            stop = shared.EndStatus == kEndChallengeOver;
-          }
-          if (stop || !key.empty()) break;
-        }
-        if (stop) {
-          ended = true;
-          break;
-        }
-        key = upper_case(key);
-        shared.TypedText = key;
-        blank_cells(mark, 4, 1);
-        print_text(key, kSemi);
-        if (switch_hand(key)) {
-          if (unit.new_order_on_switch) items = unit.items(sel);
-          continue;
-        }
-        bright_colours();
-        const Taken taken = backspace_or_esc(key);
-        if (taken == Taken::kBackspace) continue;
-        if (taken == Taken::kEsc) {
-          ended = true;
-          break;
-        }
-        if (key == expected) {
-          run.click();
-          break;
-        }
-        // A miss: counted, the finger named on the expected key, a left-half key framed.
-        shared.RetryPrompt = 1;
-        NG0(0, 0);
-        const KeyHint& h = key_hint(key_expected);
-        set_colour(h.finger_colour);
-        print_at(h.column + 1, h.row, h.finger_initial());
-        if (!challenge) print_at(16, 0, "「BS」なおし ");
-        frame_left_key(key);
-      }
-      if (ended || failed) break;
-      if (whole && i % 2 == 0) {
-        // A kana finished: under its place in the item.
-        blank_cells(i + 6, 4, 2);
-        print_text(substring_chars(item.text, i / 2, 1), kSemi);
-      }
-    }
-    if (ended) break;
-    if (!failed && !whole) {
-      // The item under its place on row 2 (a finger position from column 7).
-      blank_cells(a + 3, 4, 2);
-      print_text(item.text, kSemi);
-    }
-    ++q;
-    if (challenge) {
-      shared.MissCount = 0;
-      shared.RunResult = "";
-      ++score;
-    }
-    blank_cells(30, 0, 16);
-    set_colour(7, 0);
+// The item's head: false when the run ends here.
+bool OneHandRun::item_head() {
+  shared.AnswerColour = 5;
+  if (time_up_) return false;
+  listed_ = static_cast<int>(items_.size()) - 1;
+  if (q_ > n_ || q_ > listed_) {
+    // A challenge whose items are all asked before the minute ends as at the minute.
+    if (challenge_) end_challenge(score_, kChallengeEnd);
+    return false;
   }
+  if (!challenge_) {
+    T0LMT();
+    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return false;
+  }
+  shared.SessionMode = challenge_ ? kSessionChallenge : "";
+  return true;
+}
+
+void OneHandRun::ask_item() {
+  item_ = items_[q_];
+  keys_ = item_.keys(typing_hand());  // a hand switch leaves them as they are
+  const int length = static_cast<int>(keys_.size());
+  failed_ = false;
+  a_ = 0;
+  for (int i = 1; i <= length && !ended_ && !failed_; ++i) {
+    key_step(i);
+    const KeyEnd end = tries(i);
+    if (end == KeyEnd::kEnded) ended_ = true;
+    if (end == KeyEnd::kFailed) failed_ = true;
+    if (ended_ || failed_) break;
+    if (whole_ && i % 2 == 0) {
+      // A kana finished: under its place in the item.
+      blank_cells(i + 6, 4, 2);
+      print_text(substring_chars(item_.text, i / 2, 1), kSemi);
+    }
+  }
+}
+
+// The key step of key i: the item line, the header, the keyboard, the hints.
+void OneHandRun::key_step(int i) {
+  const char key_expected = keys_[i - 1];
+  if (challenge_) show_challenge_line(score_, 3);
+  if (fingers_ || (whole_ && i == 1)) {
+    set_colour(5);
+    blank_cells(0, 2, 40);
+    print_at(8, 2, item_.text);
+    blank_cells(0, 4, 40);
+  } else if (!fingers_ && !whole_ && i == 1 && q_ % 10 == 1) {
+    set_colour(5);
+    blank_cells(0, 2, 40);
+    for (int j = 1; j <= 10 && q_ - 1 + j <= n_ && q_ - 1 + j <= listed_; ++j)
+      print_at(2 + 3 * j, 2, items_[q_ - 1 + j].text);
+    blank_cells(0, 4, 40);
+  }
+  fill_box(at(0, 165), step(unit_.clear_width, 264), 0);
+  NO0(k_, place_.level, q_, n_);
+  if (fingers_) {
+    kb_.show_layout(letter_layout());
+  } else {
+    kb_.show_layout(i % 2 == 1 ? row_layout() : vowel_layout(keys_[i - 2]));
+  }
+  a_ = fingers_ ? i + 3 : whole_ ? i : (q_ - 1) % 10 * 3 + i;
+  const int arrow = whole_ ? i + 7 : a_ + 3;
+  mark_ = whole_ ? i + 7 : a_ + 4;
+  kb_.show_key_hint(key_expected, arrow, a_, key_name_);
+  fill_box(at(0, 396), step(592, 66), 0);
+  side_panel();
+  if (!challenge_ || unit_.finger_mark_in_challenge) kb_.finger_mark(key_expected);
+  set_colour(q_ % 7 + 1);
+  print_at(17 - text_length(hint_) / 2, 12, hint_);
+  if (!fingers_) step_labels(i % 2 == 1 ? 1 : 2);
+}
+
+// The tries at key i until it is typed, the misses are used up or the run ends.
+OneHandRun::KeyEnd OneHandRun::tries(int i) {
+  const char key_expected = keys_[i - 1];
+  const std::string expected(1, key_expected);
+  for (;;) {
+    if (shared.MissCount < 0) shared.MissCount = 0;
+    if (shared.MissCount > kMissLimit) {
+      X0LMT(expected);
+      --score_;
+      return KeyEnd::kFailed;
+    }
+    CLE0();
+    set_colour(shared.AnswerColour);
+    move_pen(at(mark_ * 16, 132));
+    BOX0(1, 0);
+    print_at(mark_, 4, "_");
+    fill_box(at((mark_ - 1) * 16, 162), step(16, 1), 0);
+    std::string key;
+    if (!next_key(key)) return KeyEnd::kEnded;
+    key = upper_case(key);
+    shared.TypedText = key;
+    blank_cells(mark_, 4, 1);
+    print_text(key, kSemi);
+    if (switch_hand(key)) {
+      if (unit_.new_order_on_switch) items_ = unit_.items(sel_);
+      continue;
+    }
+    bright_colours();
+    const Taken taken = backspace_or_esc(key);
+    if (taken == Taken::kBackspace) continue;
+    if (taken == Taken::kEsc) return KeyEnd::kEnded;
+    if (key == expected) {
+      run_.click();
+      return KeyEnd::kRight;
+    }
+    miss(key, key_expected);
+  }
+}
+
+// Polls for the next key; false when the time ends the run first.
+bool OneHandRun::next_key(std::string& key) {
+  for (;;) {
+    key = read_key();
+    // The time limit at every poll: in sets 1 to 32 as T0LMT ends a run, in the challenge as its
+    // minute (everyone together goes on to the end of the item in hand).
+    bool stop = false;
+    if (!challenge_) {
+      T0LMT();
+      stop = shared.EndStatus == kEndTimeUp;
+    } else if (challenge_time_up()) {
+      end_challenge(score_, kChallengeEnd);
+      time_up_ = true;
+      stop = shared.EndStatus == kEndChallengeOver;
+    }
+    if (stop) return false;
+    if (!key.empty()) return true;
+  }
+}
+
+// A miss: counted, the finger named on the expected key, a left-half key framed.
+void OneHandRun::miss(const std::string& key, char key_expected) const {
+  shared.RetryPrompt = 1;
+  NG0(0, 0);
+  const KeyHint& h = key_hint(key_expected);
+  set_colour(h.finger_colour);
+  print_at(h.column + 1, h.row, h.finger_initial());
+  if (!challenge_) print_at(16, 0, "「BS」なおし ");
+  frame_left_key(key);
+}
+
+void OneHandRun::close_item() {
+  if (!failed_ && !whole_) {
+    // The item under its place on row 2 (a finger position from column 7).
+    blank_cells(a_ + 3, 4, 2);
+    print_text(item_.text, kSemi);
+  }
+  ++q_;
+  if (challenge_) {
+    shared.MissCount = 0;
+    shared.RunResult = "";
+    ++score_;
+  }
+  blank_cells(30, 0, 16);
   set_colour(7, 0);
 }
+
+}  // namespace
+
+void one_hand_drill(const OneHandDrill& unit) { OneHandRun(unit).run(); }
 
 }  // namespace pk::typing

@@ -108,8 +108,9 @@ int line_showing(int column, int n, const std::string& text) {
 // list's line of the starred prefecture, the capital list's line of the marked capital.
 int answer_on_screen(int sel, int row) {
   const int exercise = row_of(sel), n = count_of(sel), list = list_of(sel);
-  const bool capital_form = exercise == 5 || exercise == 6;
-  const std::vector<PrefectureRow> rows = prefecture_block(area_of(sel), capital_form);
+  const PrefectureForm form =
+      exercise == 5 || exercise == 6 ? PrefectureForm::Capital : PrefectureForm::Area;
+  const std::vector<PrefectureRow> rows = prefecture_block(area_of(sel), form);
   if (exercise <= 2) {
     // " 1:青森県は" at column 0 (22 in sets 6 to 8) of row q.
     const std::string line = seen(header_question(), sel <= 5 ? 0 : 22, 20);
@@ -124,7 +125,7 @@ int answer_on_screen(int sel, int row) {
   const int k = marked_row(rows);
   EXPECT_GT(k, 0) << "no mark on the map";
   if (k == 0) return -1;
-  if (capital_form) return line_showing(list + 3, n, rows[k - 1].capital);
+  if (form == PrefectureForm::Capital) return line_showing(list + 3, n, rows[k - 1].capital);
   if (row == 1) return line_showing(list, n, rows[k - 1].name);
   return line_showing(list + 10, n, rows[k - 1].capital);
 }
@@ -155,7 +156,8 @@ TEST_F(Ken5, EachRowOfTheAreaIsAskedOnce) {
       return keys_for(answer_by_orders(sel, row));
     });
     std::set<std::string> names;
-    for (const PrefectureRow& r : prefecture_block(area_of(sel), false)) names.insert(r.name);
+    for (const PrefectureRow& r : prefecture_block(area_of(sel), PrefectureForm::Area))
+      names.insert(r.name);
     EXPECT_EQ(asked, names);
     EXPECT_EQ(static_cast<int>(questions.size()), count_of(sel));
   }

@@ -387,8 +387,8 @@ TEST(PrefectureMaps, EveryRowOfTheQuizLiesWhereTheRulesPutIt) {
     EXPECT_GT(2 * s.own, s.land) << line;
   };
   for (int area = 1; area <= kPrefectureAreas; ++area) {
-    const auto area_form = prefecture_block(area, false);
-    const auto capital_form = prefecture_block(area, true);
+    const auto area_form = prefecture_block(area, PrefectureForm::Area);
+    const auto capital_form = prefecture_block(area, PrefectureForm::Capital);
     ASSERT_EQ(static_cast<int>(area_form.size()), kRows[area]);
     ASSERT_EQ(capital_form.size(), area_form.size());
     const Placement& labels = placement_of(set_of(area, 1));
@@ -521,7 +521,9 @@ TEST(PrefectureMaps, NoMapPieceReachesIntoTheListsAndQuestions) {
     SCOPED_TRACE("set " + std::to_string(sel));
     const Placement& p = placement_of(sel);
     const int row = (sel - 1) / 4 + 1, level = (sel - 1) % 4 + 1;
-    const auto rows = prefecture_block(level + (row % 2 == 0 ? 4 : 0), row == 5 || row == 6);
+    const auto rows =
+        prefecture_block(level + (row % 2 == 0 ? 4 : 0),
+                         row == 5 || row == 6 ? PrefectureForm::Capital : PrefectureForm::Area);
     for (const Cells& c : cells_of(sel, rows)) {
       for (int y = 33 * c.row; y < 33 * c.row + 33; ++y) {
         for (int x = 16 * c.column; x < 16 * (c.column + c.width); ++x) {

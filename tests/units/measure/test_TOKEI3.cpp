@@ -90,23 +90,27 @@ TEST_F(Tokei3, TheConversionsOverEveryOrder) {
   for (int level = 1; level <= 4; ++level) {
     for (int s1 = 1; s1 <= 9; ++s1) {
       for (int s3 = 1; s3 <= 9; ++s3) {
-        const measure::Conversion c = measure::conversion(level, s1, s3, false);
+        const measure::Conversion c =
+            measure::conversion(level, s1, s3, measure::TimeUnits::MinutesAndSeconds);
         EXPECT_EQ(c.a, s1 % 5 + 1);
         const int b[] = {0, 0, 30, 10 * (s1 % 6), s1 * s3 % 60};
         EXPECT_EQ(c.b, b[level]);
         // The second part of rows 3 and 5 is asked at level 2 always, at level 3 unless
         // Shuffle1 is 6, at level 4 always (no product of two orders is a multiple of 60).
         EXPECT_EQ(c.b == 0, level == 1 || (level == 3 && s1 == 6)) << level << " " << s1;
-        EXPECT_EQ(measure::elapsed_position(c, false), c.a + c.b / 24);
-        EXPECT_EQ(measure::elapsed_position(c, true), 5 * c.a + c.b / 12);
+        EXPECT_EQ(measure::elapsed_position(c, measure::TimeUnits::MinutesAndSeconds),
+                  c.a + c.b / 24);
+        EXPECT_EQ(measure::elapsed_position(c, measure::TimeUnits::HoursAndMinutes),
+                  5 * c.a + c.b / 12);
       }
     }
   }
-  const measure::Conversion fifty = measure::conversion(3, 5, 1, false);  // a 1, b 50
+  const measure::Conversion fifty =
+      measure::conversion(3, 5, 1, measure::TimeUnits::MinutesAndSeconds);  // a 1, b 50
   EXPECT_EQ(fifty.b, 50);
-  EXPECT_EQ(measure::elapsed_position(fifty, false), fifty.a + 2);
-  EXPECT_TEXT(measure::conversion(2, 1, 1, true).unit, "時間");
-  EXPECT_TEXT(measure::conversion(2, 1, 1, false).part, "秒");
+  EXPECT_EQ(measure::elapsed_position(fifty, measure::TimeUnits::MinutesAndSeconds), fifty.a + 2);
+  EXPECT_TEXT(measure::conversion(2, 1, 1, measure::TimeUnits::HoursAndMinutes).unit, "時間");
+  EXPECT_TEXT(measure::conversion(2, 1, 1, measure::TimeUnits::MinutesAndSeconds).part, "秒");
 }
 
 TEST_F(Tokei3, TheQuestionTextsOfTheConversions) {
@@ -181,7 +185,8 @@ TEST_F(Tokei3, TheTimeToSetLiesWithinTheDay) {
         for (int s3 = 1; s3 <= 9; ++s3) {
           for (bool later : {true, false}) {
             reset_random(seed);
-            const measure::Shift s = measure::shift_within_day(level, s2, s3, later);
+            const measure::Shift s = measure::shift_within_day(
+                level, s2, s3, later ? measure::Shifted::Later : measure::Shifted::Earlier);
             const int d[] = {0, (s2 % 4 + 1) * 60, (s2 + s3) * 10, (s2 + s3) * 10,
                              s2 * s3 % 240 + 30};
             ASSERT_EQ(s.minutes, d[level]);

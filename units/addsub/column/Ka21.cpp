@@ -241,7 +241,7 @@ Step Ka21Run::step(int counter, int q) {
 // The ones of the sum, from the board on; the sum across row `sum_row`.
 Step Ka21Run::ones(int sum_row) {
   draw_column_form(form(), kKa21Board.origin, d_.first(), d_.second());
-  draw_blocks(kKa21Board, Item::One, d_.a1, d_.b1, false);
+  draw_blocks(kKa21Board, Item::One, d_.a1, d_.b1, CarriedBlock::None);
   blank_cells(2, sum_row, 4);
   set_colour(4);
   print_using(" ## ", d_.first(), kSemi);
@@ -271,7 +271,8 @@ Step Ka21Run::carry() {
 
 Step Ka21Run::tens() {
   show_place_digit(form(), kKa21Board.origin, 0, (d_.a1 + d_.b1) % 10, 7);
-  draw_blocks(kKa21Board, Item::Ten, d_.a10, d_.b10, d_.c1());
+  draw_blocks(kKa21Board, Item::Ten, d_.a10, d_.b10,
+              d_.c1() ? CarriedBlock::Shown : CarriedBlock::None);
   blank_cells(18, 4, 22);
   set_colour(7);
   print_at(18, 5, "十のくらいのけいさん");
@@ -403,10 +404,10 @@ Step Ka21Run::challenge_step(int counter, int q) {
 void Ka21Run::typed(int v, int expected) {
   switch (asking_) {
     case Asking::Ones:
-      typed_count_frame(kKa21Board, v, d_.c1());
+      typed_count_frame(kKa21Board, v, d_.c1() ? PlaceTotal::TenOrMore : PlaceTotal::BelowTen);
       break;
     case Asking::Tens:
-      typed_count_frame(kKa21Board, v, false);
+      typed_count_frame(kKa21Board, v, PlaceTotal::BelowTen);
       break;
     case Asking::ChallengeOnes:
       typed_ones_ = v;

@@ -249,7 +249,7 @@ Step Ka22Run::ones(int q) {
   print_at(2, 1, repeat_char(12, "="));
   print_at(2, 3, repeat_char(12, "="));
   draw_column_form(form(), kKa22Board.origin, d_.first(), d_.second());
-  draw_blocks(kKa22Board, Item::One, d_.a1, d_.b1, false);
+  draw_blocks(kKa22Board, Item::One, d_.a1, d_.b1, CarriedBlock::None);
   locate_cursor(3, 2);
   set_colour(4);
   print_using("### ", d_.first(), kSemi);
@@ -281,7 +281,8 @@ void place_sum(int row, int first, int second, bool carry_shown) {
 Step Ka22Run::tens() {
   show_place_digit(form(), kKa22Board.origin, 0, (d_.a1 + d_.b1) % 10, 7);
   const bool shown = place_.level == 1 && d_.c1();
-  draw_blocks(kKa22Board, Item::Ten, d_.a10, d_.b10, shown);
+  draw_blocks(kKa22Board, Item::Ten, d_.a10, d_.b10,
+              shown ? CarriedBlock::Shown : CarriedBlock::None);
   blank_cells(18, 4, 22);
   set_colour(7);
   print_text("十のくらいのこたえ", kSemi);
@@ -292,7 +293,8 @@ Step Ka22Run::tens() {
 Step Ka22Run::hundreds() {
   show_place_digit(form(), kKa22Board.origin, 1, (d_.a10 + d_.b10 + d_.c1()) % 10, 7);
   const bool shown = place_.level == 1 && d_.c10();
-  draw_blocks(kKa22Board, Item::Hundred, d_.a100, d_.b100, shown);
+  draw_blocks(kKa22Board, Item::Hundred, d_.a100, d_.b100,
+              shown ? CarriedBlock::Shown : CarriedBlock::None);
   blank_cells(18, 6, 22);
   set_colour(7);
   print_text("百のくらいのこたえ", kSemi);
@@ -358,18 +360,18 @@ void Ka22Run::typed(int v) {
   const ItemPlaces& items = kKa22Board.board.items;
   switch (asking_) {
     case Asking::Ones:
-      typed_count_frame(kKa22Board, v, d_.c1());
+      typed_count_frame(kKa22Board, v, d_.c1() ? PlaceTotal::TenOrMore : PlaceTotal::BelowTen);
       break;
     case Asking::Tens:
       if (two_digits()) {
-        typed_count_frame(kKa22Board, v, false);
+        typed_count_frame(kKa22Board, v, PlaceTotal::BelowTen);
         if (d_.c1()) draw_item(items, Item::Ten, d_.a10 + d_.b10 + 1, 360, kCarriedItem);
       } else {
-        typed_count_frame(kKa22Board, v, d_.c10());
+        typed_count_frame(kKa22Board, v, d_.c10() ? PlaceTotal::TenOrMore : PlaceTotal::BelowTen);
       }
       break;
     case Asking::Hundreds:
-      typed_count_frame(kKa22Board, v, false);
+      typed_count_frame(kKa22Board, v, PlaceTotal::BelowTen);
       if (d_.c10()) draw_item(items, Item::Hundred, d_.a100 + d_.b100 + 1, 360, kCarriedItem);
       break;
     case Asking::List:

@@ -114,10 +114,12 @@ bool beats_best(const ListChallenge& list, int score) {
 }
 
 void show_record_line(const ListChallenge& list, int score) {
-  show_challenge_line(score, list.score_cells, beats_best(list, score));
+  show_challenge_line(score, list.score_cells,
+                      beats_best(list, score) ? ScoreMark::NewRecord : ScoreMark::Plain);
 }
 
-void draw_blocks(const AdditionBoard& unit, Item kind, int first, int second, bool carried) {
+void draw_blocks(const AdditionBoard& unit, Item kind, int first, int second,
+                 CarriedBlock carried) {
   const Box& strip = unit.strip_before_squares;
   if (kind != Item::One) {
     blank_corners(strip.x1, strip.y1, strip.x2, strip.y2);
@@ -127,14 +129,15 @@ void draw_blocks(const AdditionBoard& unit, Item kind, int first, int second, bo
   const ItemPlaces& places = unit.board.items;
   draw_items(places, kind, 1, first, 360, kFirstItems);
   draw_items(places, kind, first + 1, second, 360, kSecondItems);
-  if (carried) draw_item(places, kind, first + second + 1, 360, kCarriedItem);
+  if (carried == CarriedBlock::Shown)
+    draw_item(places, kind, first + second + 1, 360, kCarriedItem);
 }
 
-void typed_count_frame(const AdditionBoard& unit, int v, bool full_ten) {
+void typed_count_frame(const AdditionBoard& unit, int v, PlaceTotal total) {
   const int x = unit.frame_x;
   const int y = unit.frame_y;
   const int h = unit.frame_height;
-  if (!full_ten) {
+  if (total == PlaceTotal::BelowTen) {
     count_frame(x, y, v, h);
   } else if (unit.full_ten == FullTen::FrameAfterTen) {
     count_frame(356, y, v, h);

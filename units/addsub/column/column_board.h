@@ -132,11 +132,14 @@ struct AdditionBoard {
   int frame_height = 42;
   FullTen full_ten = FullTen::FrameAfterTen;
 };
-// The strip's blocks of one place: `first` lime, `second` cyan, and the carried yellow one after
-// them; ones as discs, tens and hundreds as squares (the strip from y 360).
-void draw_blocks(const AdditionBoard& unit, Item kind, int first, int second, bool carried);
-// The typed-count frame of a digit v, with or without the full-ten rule.
-void typed_count_frame(const AdditionBoard& unit, int v, bool full_ten);
+// The strip's blocks of one place: `first` lime, `second` cyan, and (where shown) the carried
+// yellow one after them; ones as discs, tens and hundreds as squares (the strip from y 360).
+enum class CarriedBlock { Shown, None };
+void draw_blocks(const AdditionBoard& unit, Item kind, int first, int second, CarriedBlock carried);
+// The typed-count frame of a digit v: the full-ten rule where the place's total with the carry in
+// is ten or more.
+enum class PlaceTotal { BelowTen, TenOrMore };
+void typed_count_frame(const AdditionBoard& unit, int v, PlaceTotal total);
 
 // The digits of a sum's two addends (a place an addend lacks holds 0) and its carries.
 struct Addends {

@@ -440,7 +440,7 @@ void Gen12Run::run() {
     } else {
       for (int step = 1;; ++step) {
         if (race()) {
-          race_.move_step_car(race_count, steps_left_, n_, q >= n_);
+          race_.move_step_car(race_count, steps_left_, q, n_);
           if (step == 1 && q == 1) race_.start();
         }
         if (step == 1) choose(q);

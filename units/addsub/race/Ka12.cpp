@@ -439,7 +439,7 @@ void Ka12Run::run() {
     } else {
       for (int step = 1;; ++step) {
         if (race()) {
-          race_.move_step_car(right, steps_left, n_, q >= n_);
+          race_.move_step_car(right, steps_left, q, n_);
           if (step == 1 && q == 1) race_.start();
         }
         if (step == 1) {

@@ -332,7 +332,7 @@ void Kagen1Run::run() {
     if (answer == Answer::Escaped) return;
     if (answer == Answer::Right && race()) {
       ++right;
-      race_.move_car(static_cast<double>(right) / n_, q >= n_);
+      race_.move_car(static_cast<double>(right) / n_, q, n_);
     }
 
     ++q;

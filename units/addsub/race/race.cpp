@@ -52,7 +52,7 @@ void Race::start() const {
   }
 }
 
-void Race::move_car(double share_done, bool last_question) const {
+void Race::move_car(double share_done, int q, int count) const {
   const double x = track_.car_x0 + track_.car_run * share_done;
   const Box& strip = track_.car_strip;
   fill_box(at(strip.x1, strip.y1), at(strip.x2 == kCarToLeft ? x : strip.x2, strip.y2), 0);
@@ -63,11 +63,11 @@ void Race::move_car(double share_done, bool last_question) const {
     show_bitmap_scaled(x, track_.car_y, track_.car_size, track_.car_size, sheet_, kCarSheetX,
                        kCarSheetY, track_.car_piece, track_.car_piece);
   }
-  if (last_question) shared.RunResult = kPassed;
+  if (q >= count) shared.RunResult = kPassed;
 }
 
-void Race::move_step_car(int right, int steps_left, int count, bool last_question) const {
-  move_car((3.0 * right + 3 - steps_left) / (3.0 * count), last_question);
+void Race::move_step_car(int right, int steps_left, int q, int count) const {
+  move_car((3.0 * right + 3 - steps_left) / (3.0 * count), q, count);
 }
 
 ListPlace challenge_place(int c) {
@@ -80,19 +80,19 @@ bool ChallengeList::time_up() {
   // "［時間です］" goes over what the last question left in the message area (a hint, the answer,
   // the seconds), which printing over it would not take away.
   blank_cells(26, 0, 14);
-  settle(true);
+  settle(Ending::TimeUp);
   return true;
 }
 
-void ChallengeList::ran_out() { settle(false); }
+void ChallengeList::ran_out() { settle(Ending::ListDone); }
 
-void ChallengeList::settle(bool time_is_up) {
+void ChallengeList::settle(Ending ending) {
   const bool learner = shared.UserNumber != kEveryone;
   const bool new_best = score_ > shared.BestScore;
   // The score as it stands now (the last answer may have raised it), in its colour against the
   // best it is measured by.
   if (learner) show_challenge_line(score_);
-  if (time_is_up) {
+  if (ending == Ending::TimeUp) {
     challenge_over(score_);
   } else if (learner) {
     if (new_best) shared.BestScore = static_cast<int16_t>(score_);

@@ -55,13 +55,14 @@ class Race {
   Race(const RaceTrack& track, const Bitmap& sheet) : track_(track), sheet_(sheet) {}
   // The first question: SessionMode "CAR", the post, the flag and the car at the start.
   void start() const;
-  // The car at its share (0 to 1) of the run; at the set's last question or later the set is
-  // passed again ("合"), so a race that reaches its count right ends passed.
-  void move_car(double share_done, bool last_question) const;
+  // The car at its share (0 to 1) of the run; at question q of `count`, the set's last, or later
+  // the set is passed again ("合"), so a race that reaches its count right ends passed.
+  void move_car(double share_done, int q, int count) const;
   // The car of the races whose questions take three steps (KA12, GEN12), at the start of every
-  // step: the share of the steps done, `right` questions done and three less `steps_left` of this
-  // one, in a race of `count`; a question failed part-way gives its steps back.
-  void move_step_car(int right, int steps_left, int count, bool last_question) const;
+  // step of question q: the share of the steps done, `right` questions done and three less
+  // `steps_left` of this one, in a race of `count`; a question failed part-way gives its steps
+  // back.
+  void move_step_car(int right, int steps_left, int q, int count) const;
 
  private:
   const RaceTrack& track_;
@@ -119,7 +120,8 @@ class ChallengeList {
   int score() const { return score_; }
 
  private:
-  void settle(bool time_is_up);
+  enum class Ending { TimeUp, ListDone };
+  void settle(Ending ending);
   void field() const;
 
   const ChallengeLine& line_;

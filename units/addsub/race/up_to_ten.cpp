@@ -180,7 +180,7 @@ void UpToTenRun::run() {
     if (answer == Answer::Right) {
       ++right_count;
       if (race) {
-        race_.move_car(static_cast<double>(right_count) / n_, q >= n_);
+        race_.move_car(static_cast<double>(right_count) / n_, q, n_);
       } else if (!challenge) {
         wait_ticks(20);
       }

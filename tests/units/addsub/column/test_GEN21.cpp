@@ -71,7 +71,9 @@ TEST_F(Gen21, FirstQuestionStandsOnItsCells) {
       typed = true;
       return right_key(column, row);
     }
-    if (column == 7 && header_question() == 1) EXPECT_TEXT(seen(5, 18), "十のくらいのけいさん");
+    if (column == 7 && header_question() == 1) {
+      EXPECT_TEXT(seen(5, 18), "十のくらいのけいさん");
+    }
     return right_key(column, row);
   });
   EXPECT_TRUE(boxed);

@@ -121,7 +121,9 @@ TEST_F(Gen22, LevelOneShowsTheFirstBorrow) {
           line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0,
           true)
           << line;
-      if (sel == 18) EXPECT_EQ(line.find('?'), std::string::npos) << line;
+      if (sel == 18) {
+        EXPECT_EQ(line.find('?'), std::string::npos) << line;
+      }
     }
   }
 }

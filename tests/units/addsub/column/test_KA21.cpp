@@ -404,7 +404,9 @@ TEST(Ka21Operands, EveryRowKeepsItsRule) {
           for (int digit : {d.a1, d.b1, d.a10, d.b10}) EXPECT_TRUE(digit >= 0 && digit <= 9);
           EXPECT_EQ(d.first() >= 10, row != 3 && row != 4);
           EXPECT_EQ(d.second() >= 10, row >= 3);
-          if (row != 5 && row != 7) EXPECT_GE(d.a1, 1);
+          if (row != 5 && row != 7) {
+            EXPECT_GE(d.a1, 1);
+          }
         }
   }
 }

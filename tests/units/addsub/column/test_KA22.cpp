@@ -178,7 +178,9 @@ TEST_F(Ka22Challenge, MinuteOverWhileTheHundredsAreAwaited) {
     EXPECT_TEXT(seen(0, 26), "［時間です］");
     EXPECT_EQ(shared.BestScore, learner == 77 ? 1 : 3);
     EXPECT_EQ(shared.EndStatus, learner == 77 ? "" : "RF0S");
-    if (learner == 3) EXPECT_EQ(colour_at(28, 1), 3);  // 3 beat the 1 of before
+    if (learner == 3) {  // 3 beat the 1 of before
+      EXPECT_EQ(colour_at(28, 1), 3);
+    }
   }
 }
 

@@ -56,7 +56,9 @@ TEST_F(Kagen3, EveryRowPasses) {
     std::vector<int> places(11, 0);
     run_set(set[0], [&](int column, int row) {
       const int q = header_question();
-      if (row == 5) EXPECT_GE(mental_result(), 0);  // the larger number first
+      if (row == 5) {  // the larger number first
+        EXPECT_GE(mental_result(), 0);
+      }
       if (row == 7) {
         EXPECT_GE(column_result(), 0);
         ++asked[q];

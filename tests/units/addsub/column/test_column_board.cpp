@@ -130,21 +130,22 @@ TEST_F(ColumnBoardTest, NewRecordTests) {
 TEST_F(ColumnBoardTest, TypedCountFrames) {
   shared.AnswerColour = 6;  // the second try: yellow, graphics colour 13
   clear_screen();
-  typed_count_frame(kKa21Board, 3, false);
+  typed_count_frame(kKa21Board, 3, PlaceTotal::BelowTen);
   EXPECT_TRUE(has_colour(12, 356, 103, 1, 13));  // (12, 356) to (114, 398), dotted
   EXPECT_TRUE(has_colour(114, 357, 1, 42, 13));
   EXPECT_FALSE(has_colour(116, 350, 200, 60, 13));
   clear_screen();
-  typed_count_frame(kKa21Board, 3, true);  // after the first ten, from x 356
+  typed_count_frame(kKa21Board, 3, PlaceTotal::TenOrMore);  // after the first ten, from x 356
   EXPECT_FALSE(has_colour(0, 340, 350, 70, 13));
   EXPECT_TRUE(has_colour(356, 356, 103, 1, 13));
   clear_screen();
-  typed_count_frame(kKa22Board, 2, true);  // a solid ten and a frame 340 pixels longer
+  typed_count_frame(kKa22Board, 2,
+                    PlaceTotal::TenOrMore);  // a solid ten and a frame 340 pixels longer
   EXPECT_TRUE(all_colour(12, 350, 341, 1, 13));
   EXPECT_TRUE(has_colour(352 + 68, 351, 1, 56, 13));
   EXPECT_FALSE(has_colour(352 + 70, 340, 100, 70, 13));
   clear_screen();
-  typed_count_frame(kKa22Board, 0, false);  // a typed 0: a line at the origin
+  typed_count_frame(kKa22Board, 0, PlaceTotal::BelowTen);  // a typed 0: a line at the origin
   EXPECT_TRUE(has_colour(12, 350, 1, 57, 13));
   EXPECT_FALSE(has_colour(13, 340, 300, 70, 13));
 }
@@ -152,12 +153,12 @@ TEST_F(ColumnBoardTest, TypedCountFrames) {
 // The blocks of a place: lime, then cyan, then the carried yellow one; a digit 0 draws none.
 TEST_F(ColumnBoardTest, BlocksOfAPlace) {
   clear_screen();
-  draw_blocks(kKa21Board, Item::One, 0, 4, true);
+  draw_blocks(kKa21Board, Item::One, 0, 4, CarriedBlock::Shown);
   EXPECT_FALSE(has_colour(0, 360, 640, 37, kFirstItems));
   EXPECT_TRUE(has_colour(34 * 4 - 2 - 10, 370, 20, 10, kSecondItems));  // disc 4
   EXPECT_TRUE(has_colour(34 * 5 - 2 - 10, 370, 20, 10, kCarriedItem));  // disc 5
   clear_screen();
-  draw_blocks(kKa22Board, Item::Hundred, 2, 1, false);
+  draw_blocks(kKa22Board, Item::Hundred, 2, 1, CarriedBlock::None);
   EXPECT_EQ(pixel(34 * 2 - 20 + 29, 395), kFirstItems);
   EXPECT_EQ(pixel(34 * 3 - 20 + 29, 395), kSecondItems);
   EXPECT_EQ(pixel(34 * 4 - 20 + 29, 395), 0);
