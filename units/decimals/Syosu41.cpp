@@ -1,7 +1,7 @@
 // SYOSU41 "小    数　　(1)": tenths, the first decimals.
 //
-// Rows (levels 1 to 4 growing; the numbers come from RND0's orders at each question):
-// 1 0.1 as a unit: 0.1 taken 1 to 9 times, 11 to 19 times, 20 to 99 times; level 4 the reverse,
+// Rows (levels 1 to 4 growing; the numbers drawn at each question, none asked twice in a set):
+// 1 0.1 as a unit: 0.1 taken 1 to 9 times, 10 to 19 times, 20 to 99 times; level 4 the reverse,
 //   how many 0.1 make 2.0 to 9.9;
 // 2 how a decimal is made: 1 taken 1 to 3 times and 0.1 taken 1 to 9 times; 1 taken up to 9
 //   times; level 3 the digit of the ones or of the tenths place; level 4 how many 0.1 beside
@@ -40,37 +40,32 @@ Decimal tenths(long long n) { return make_decimal(n, 1); }
 std::string text_of(Decimal d) { return decimal_text(d); }
 std::string tenths_text(long long n) { return text_of(tenths(n)); }
 
-// The orders of question q: each 1 to 10.
-struct Draw {
-  int s1, s2, s3;
-};
-
-Question unit_tenth(int level, const Draw& o) {
+Question unit_tenth(int level) {
   if (level == 4) {
-    const int a = 10 * (o.s2 % 8 + 2) + o.s1 % 10;
+    const int a = drawn(20, 99);
     return {.text = tenths_text(a) + "は 0.1を 何こ 集めた数", .answer = make_decimal(a)};
   }
-  const int a = level == 1   ? o.s1 % 9 + 1
-                : level == 2 ? 11 + o.s1 % 9
-                             : 10 * (o.s2 % 8 + 2) + o.s1 % 10;
+  // Level 2 from ten tenths on: 0.1 ten times is 1.
+  const int a = level == 1 ? drawn(1, 9) : level == 2 ? drawn(10, 19) : drawn(20, 99);
   return {.text = "0.1を " + std::to_string(a) + "こ 集めた数は", .answer = tenths(a)};
 }
 
-Question made_of_places(int level, int q, const Draw& o) {
-  const int b = o.s2 % 9 + 1;
+Question made_of_places(int level, int q) {
+  const int b = drawn(1, 9);
   if (level <= 2) {
-    const int a = level == 1 ? o.s1 % 3 + 1 : o.s1 % 9 + 1;
+    const int a = level == 1 ? drawn(1, 3) : drawn(1, 9);
     return {.text = "1を" + std::to_string(a) + "こと 0.1を" + std::to_string(b) + "こ あわせた数",
             .answer = tenths(10 * a + b)};
   }
   if (level == 3) {
-    const int a = o.s1 % 9 + 1 == b ? b % 9 + 1 : o.s1 % 9 + 1;  // two different digits
+    int a = drawn(1, 8);
+    if (a >= b) ++a;  // two different digits
     const bool tenth = q % 2 == 1;
     return {.text = tenths_text(10 * a + b) + "の " + (tenth ? "1/10" : "一") + "の位の数字は",
             .answer = make_decimal(tenth ? b : a),
             .retry_prompt = 1};
   }
-  const int a = 10 + o.s1 % 10;
+  const int a = drawn(10, 19);
   return {.text = tenths_text(10 * a + b) + "は 1を" + std::to_string(a) + "こと 0.1を何こ",
           .answer = make_decimal(b),
           .retry_prompt = 1};
@@ -80,138 +75,140 @@ Question made_of_places(int level, int q, const Draw& o) {
 const int kClassValues[4][6] = {
     {3, 7, 5, 1, 9, 4}, {13, 6, 18, 11, 4, 15}, {24, 57, 31, 76, 19, 83}, {24, 7, 16, 29, 12, 5}};
 
-Question on_the_line(int level, int q, const Draw& o, bool class_values) {
+// k from 1 to `steps` - 1 in tenths, never a whole number (its tick is labelled).
+int off_the_labels(int steps) {
+  const int k = drawn(0, steps - steps / 10 - 1);
+  return k + k / 9 + 1;
+}
+
+Question on_the_line(int level, int q, bool class_values) {
   const int fixed = kClassValues[level - 1][(q - 1) % 6];
   Question qn{.text = "↓の目もりが 表す数は"};
   switch (level) {
     case 1:
       qn.line = DecimalLine{.left = make_decimal(0), .step = tenths(1)};
-      qn.answer = tenths(class_values ? fixed : o.s1 % 9 + 1);
+      qn.answer = tenths(class_values ? fixed : drawn(1, 9));
       break;
-    case 2: {
+    case 2:
       qn.line = DecimalLine{.left = make_decimal(0), .step = tenths(1), .steps = 20};
-      int k = (o.s1 * o.s2) % 19 + 1;
-      if (k == 10) k = 11;
-      qn.answer = tenths(class_values ? fixed : k);
+      qn.answer = tenths(class_values ? fixed : off_the_labels(20));
       break;
-    }
     case 3: {
-      const int whole = class_values ? fixed / 10 : o.s3 % 9 + 1;
-      const int tenth = class_values ? fixed % 10 : o.s1 % 9 + 1;
+      const int whole = class_values ? fixed / 10 : drawn(1, 9);
+      const int tenth = class_values ? fixed % 10 : drawn(1, 9);
       qn.line = DecimalLine{.left = make_decimal(whole), .step = tenths(1)};
       qn.answer = tenths(10 * whole + tenth);
       break;
     }
-    default: {
+    default:
       qn.line = DecimalLine{.left = make_decimal(0), .step = tenths(1), .steps = 30};
-      int k = (o.s1 * o.s2 * o.s3) % 29 + 1;
-      if (k % 10 == 0) ++k;
-      qn.answer = tenths(class_values ? fixed : k);
+      qn.answer = tenths(class_values ? fixed : off_the_labels(30));
       break;
-    }
   }
   return qn;
 }
 
-Question comparing(int level, int q, const Draw& o) {
-  const int x = o.s1 % 9 + 1;
-  int y = o.s2 % 9 + 1;
-  if (y == x) y = x % 9 + 1;
+Question comparing(int level, int q) {
   const Order order = q % 2 == 0 ? Order::BFirst : Order::AFirst;
+  const int x = drawn(1, 9);
+  int y = drawn(1, 8);
+  if (y >= x) ++y;  // two different digits
   switch (level) {
     case 1:
       return larger_question(tenths(x), tenths(y), order);
     case 2: {
-      const int whole = o.s3 % 5 + 1;
-      const int beside = o.s3 % 2 == 0 ? 10 * whole + x : 10 * (whole - 1) + x;
+      const int whole = drawn(1, 5);
+      const int beside = drawn(0, 1) == 0 ? 10 * whole + x : 10 * (whole - 1) + x;
       return larger_question(make_decimal(whole), tenths(beside), order);
     }
     case 3:
       return larger_question(tenths(10 * x + y), tenths(10 * y + x), order);
     default: {
-      const int whole = o.s3 % 8 + 2;
-      return larger_question(tenths(10 * (whole - 1) + 9 - x % 5), tenths(10 * whole + y % 5),
-                             order);
+      // Either side of a whole number: 3.9 and 4.1.
+      const int whole = drawn(2, 9);
+      const int below = drawn(5, 9), above = drawn(1, 4);
+      return larger_question(tenths(10 * (whole - 1) + below), tenths(10 * whole + above), order);
     }
   }
 }
 
-Question adding(int level, const Draw& o) {
+Question adding(int level) {
   switch (level) {
     case 1: {
-      const int a = o.s1 % 8 + 1;
-      return sum_question(tenths(a), tenths(o.s2 % (9 - a) + 1));
+      const int a = drawn(1, 8);
+      return sum_question(tenths(a), tenths(drawn(1, 9 - a)));
     }
     case 2: {
-      const int a = o.s1 % 9 + 1;
-      return sum_question(tenths(a), tenths(10 - a + o.s2 % a));
+      const int a = drawn(1, 9);
+      return sum_question(tenths(a), tenths(drawn(10 - a, 9)));
     }
     case 3: {
-      const Decimal d = tenths(10 * (o.s1 % 9 + 1) + o.s2 % 9 + 1);
-      const Decimal whole = make_decimal(o.s3 % 9 + 1);
-      return o.s3 % 2 == 0 ? sum_question(d, whole) : sum_question(whole, d);
+      const int ones = drawn(1, 9);
+      const Decimal d = tenths(10 * ones + drawn(1, 9));
+      const Decimal whole = make_decimal(drawn(1, 9));
+      return drawn(0, 1) == 0 ? sum_question(d, whole) : sum_question(whole, d);
     }
     default: {
-      const int b = o.s2 % 9 + 1;
-      return sum_question(tenths(10 * (o.s1 % 9 + 1) + b),
-                          tenths(10 * (o.s3 % 9 + 1) + 10 - b + o.s1 % b));
+      const int a = drawn(1, 9), b = drawn(1, 9);
+      const int c = drawn(1, 9), d = drawn(10 - b, 9);  // the tenths carry
+      return sum_question(tenths(10 * a + b), tenths(10 * c + d));
     }
   }
 }
 
-Question subtracting(int level, const Draw& o) {
+Question subtracting(int level) {
   switch (level) {
     case 1: {
-      const int a = o.s1 % 8 + 2;
-      return difference_question(tenths(a), tenths(o.s2 % (a - 1) + 1));
+      const int a = drawn(2, 9);
+      return difference_question(tenths(a), tenths(drawn(1, a - 1)));
     }
     case 2: {
-      const int a = o.s1 % 8;
-      return difference_question(tenths(10 + a), tenths(a + 1 + o.s2 % (9 - a)));
+      const int a = drawn(0, 7);
+      return difference_question(tenths(10 + a), tenths(drawn(a + 1, 9)));
     }
     case 3: {
-      const int whole = o.s3 % 8 + 2;
-      const int ones = o.s3 % 2 == 0 ? 0 : o.s1 % (whole - 1);
-      return difference_question(make_decimal(whole), tenths(10 * ones + o.s2 % 9 + 1));
+      const int whole = drawn(2, 9);
+      const int ones = drawn(0, whole - 2);
+      return difference_question(make_decimal(whole), tenths(10 * ones + drawn(1, 9)));
     }
     default: {
-      const int a = o.s1 % 8 + 2, b = o.s2 % 8;
-      return difference_question(tenths(10 * a + b),
-                                 tenths(10 * (o.s3 % (a - 1) + 1) + b + 1 + o.s1 % (9 - b)));
+      const int a = drawn(2, 9), b = drawn(0, 7);
+      const int c = drawn(1, a - 1), d = drawn(b + 1, 9);  // the tenths borrow
+      return difference_question(tenths(10 * a + b), tenths(10 * c + d));
     }
   }
 }
 
-Question litres(int level, const Draw& o) {
-  const int dl = o.s2 % 9 + 1;
+Question litres(int level) {
+  const int dl = drawn(1, 9);
   switch (level) {
     case 1:
       return {.text = std::to_string(dl) + "dL は 何L", .answer = tenths(dl), .unit = "L"};
     case 2: {
-      const int l = o.s1 % 4 + 1;
+      const int l = drawn(1, 4);
       return {.text = std::to_string(l) + "L " + std::to_string(dl) + "dL は 何L",
               .answer = tenths(10 * l + dl),
               .unit = "L"};
     }
     case 3: {
-      const int l = o.s1 % 4;
+      const int l = drawn(0, 3);
       return {.text = tenths_text(10 * l + dl) + "L は 何dL",
               .answer = make_decimal(10 * l + dl),
               .unit = "dL"};
     }
     default: {
-      const int n = 10 * (o.s1 % 3 + 1) + o.s2 % 9 + 1;
+      const int n = 10 * drawn(1, 3) + dl;
       return {.text = std::to_string(n) + "dL は 何L", .answer = tenths(n), .unit = "L"};
     }
   }
 }
 
-Question missing(int level, const Draw& o) {
-  const int a = o.s1 % 9 + 1;
-  const Decimal bc = tenths(10 * (o.s3 % 4 + 1) + o.s2 % 9 + 1);
+Question missing(int level) {
+  const int a = drawn(1, 9);
+  if (level == 1) return {.text = tenths_text(a) + " ＋ □ ＝ 1    □＝", .answer = tenths(10 - a)};
+  const int ones = drawn(1, 4);
+  const Decimal bc = tenths(10 * ones + drawn(1, 9));
   switch (level) {
-    case 1:
-      return {.text = tenths_text(a) + " ＋ □ ＝ 1    □＝", .answer = tenths(10 - a)};
     case 2:
       return {.text = tenths_text(a) + " ＋ □ ＝ " + text_of(bc) + "  □＝",
               .answer = bc - tenths(a)};
@@ -219,32 +216,30 @@ Question missing(int level, const Draw& o) {
       return {.text = "□ － " + tenths_text(a) + " ＝ " + text_of(bc) + "  □＝",
               .answer = bc + tenths(a)};
     default: {
-      const Decimal ab = bc + tenths(10 * (o.s2 % 3) + a);
+      const Decimal ab = bc + tenths(10 * drawn(0, 2) + a);
       return {.text = text_of(ab) + " － □ ＝ " + text_of(bc) + "  □＝", .answer = ab - bc};
     }
   }
 }
 
 Question question_for(const SetPlace& place, int q, bool class_values) {
-  const int k = (q - 1) % 10 + 1;
-  const Draw o{shared.Shuffle1[k], shared.Shuffle2[k], shared.Shuffle3[k]};
   switch (place.row) {
     case 1:
-      return unit_tenth(place.level, o);
+      return unit_tenth(place.level);
     case 2:
-      return made_of_places(place.level, q, o);
+      return made_of_places(place.level, q);
     case 3:
-      return on_the_line(place.level, q, o, class_values);
+      return on_the_line(place.level, q, class_values);
     case 4:
-      return comparing(place.level, q, o);
+      return comparing(place.level, q);
     case 5:
-      return adding(place.level, o);
+      return adding(place.level);
     case 6:
-      return subtracting(place.level, o);
+      return subtracting(place.level);
     case 7:
-      return litres(place.level, o);
+      return litres(place.level);
     default:
-      return missing(place.level, o);
+      return missing(place.level);
   }
 }
 
@@ -265,12 +260,13 @@ void SYOSU41T() {
 }
 
 void SYOSU41M() {
-  // 1, 3, 5. Start values, a clear screen, the run's start and the orders.
+  // 1, 3, 5. Start values, a clear screen, the run's start and the orders (RND0 seeds the draws).
   const int sel = shared.Selection;
   const int n = table_cell(kCounts, sel);
   start_run(10);
   const SetPlace place = set_place(sel);
   const bool class_values = shared.UserNumber == kEveryone;
+  AskedInSet asked;
   int q = 1;
   for (;;) {
     // 6. The question head.
@@ -278,7 +274,8 @@ void SYOSU41M() {
     NO0(place.r, place.level, q, n);
     shared.MissCount = 0;
     // 7. The question and its answer cycle.
-    if (ask(question_for(place, q, class_values)) == Answer::Escaped) break;
+    if (ask(asked.next([&] { return question_for(place, q, class_values); })) == Answer::Escaped)
+      break;
     // 8. The next question, or the end of the set after a short pause.
     if (!next_question(q, n)) break;
   }

@@ -5,6 +5,7 @@
 
 #include "drill_common/cells.h"
 #include "drill_common/shapes.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
@@ -14,8 +15,29 @@ namespace pk::decimals {
 namespace {
 
 constexpr int kFieldLength = 6;
+constexpr int kMostDraws = 1000;
+
+// What tells two questions apart: the text, the answer (the number-line questions share their
+// text) and where the line starts.
+std::string identity(const Question& qn) {
+  std::string id = qn.text + "=" + decimal_text(qn.answer);
+  if (qn.line) id += "@" + decimal_text(qn.line->left) + "/" + std::to_string(qn.line->steps);
+  return id;
+}
 
 }  // namespace
+
+int drawn(int first, int last) { return first + random_below(last - first + 1); }
+
+Question AskedInSet::next(const std::function<Question()>& draw) {
+  Question qn = draw();
+  for (int k = 1; k < kMostDraws; ++k) {
+    if (std::find(asked_.begin(), asked_.end(), identity(qn)) == asked_.end()) break;
+    qn = draw();
+  }
+  asked_.push_back(identity(qn));
+  return qn;
+}
 
 std::string power_text(int k) { return decimal_text(make_decimal(1, -k)); }
 

@@ -2,8 +2,10 @@
 // decimal answered in the field that follows it (a unit word after the field where the question
 // has one), and for the number-line questions the line drawn under it.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drill_common/pkw.h"
 #include "units/decimals/decimal.h"
@@ -19,8 +21,23 @@ struct Question {
   std::optional<DecimalLine> line = std::nullopt;
 };
 
-// The questions more than one unit asks: a sum, a difference (a - b =), the larger of two (in the
-// order given, or b first), and a number times or divided by a power of ten ("を10倍した数は",
+// A whole number from `first` to `last`, each as likely.
+int drawn(int first, int last);
+
+// What one set has asked: `next` draws again while the question drawn is one the set has asked
+// (its text, its answer and its line alike), so that no question comes twice in a set. Every
+// row draws from more questions than a set asks; should one not, the set takes a repeat after
+// many draws rather than hang.
+class AskedInSet {
+ public:
+  Question next(const std::function<Question()>& draw);
+
+ private:
+  std::vector<std::string> asked_;
+};
+
+// The questions more than one unit asks: a sum, a difference (a - b =), the larger of two (in
+// the order given, or b first), and a number times or divided by a power of ten ("を10倍した数は",
 // "の 1/100は").
 // "10", "100", "1000" for k 1, 2, 3.
 std::string power_text(int k);

@@ -3,6 +3,7 @@
 // words between them, the line's labels and its marker.
 #pragma once
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,14 +167,47 @@ inline std::string right_keys() { return decimal_text(worked_answer()) + "<Enter
 // its field and answer within the row.
 class DecimalUnitTest : public UnitTest {
  protected:
+  static int questions_in(int sel) { return (sel - 1) % 4 < 2 ? 5 : 6; }
+
+  // The field on row 2 and within it, with room for the answer.
+  static void expect_room(int column, int row, const std::string& answer) {
+    EXPECT_EQ(row, 2);
+    EXPECT_LE(column + 6, 40);
+    EXPECT_LE(answer.size(), 6u) << answer;
+  }
+
+  // Every set played `plays` times by the pupil: no question twice in a play (its text, the
+  // number line's labels and the value asked, as the pupil sees them), and over the plays more
+  // questions than a set asks, so that two plays differ, and more than one answer.
+  void expect_no_question_twice(int plays) {
+    for (int sel = 1; sel <= 32; ++sel) {
+      SCOPED_TRACE(sel);
+      std::set<std::string> met, answers;
+      for (int play = 0; play < plays; ++play) {
+        std::set<std::string> in_set;
+        run_set(sel, [&](int column, int row) {
+          const std::string answer = decimal_text(worked_answer());
+          expect_room(column, row, answer);
+          const std::string seen_question =
+              half_seen(2, 0, 40) + "|" + half_seen(9, 0, 40) + "|" + answer;
+          EXPECT_TRUE(in_set.insert(seen_question).second) << "asked again: " << seen_question;
+          met.insert(seen_question);
+          answers.insert(answer);
+          return answer + "<Enter>";
+        });
+        EXPECT_TEXT(shared.RunResult, kPassed);
+        EXPECT_EQ(in_set.size(), static_cast<size_t>(questions_in(sel)));
+      }
+      EXPECT_GT(met.size(), static_cast<size_t>(questions_in(sel)));
+      EXPECT_GT(answers.size(), 1u);
+    }
+  }
+
   void expect_every_set_passes() {
     for (int sel = 1; sel <= 32; ++sel) {
       SCOPED_TRACE(sel);
-      const int level = (sel - 1) % 4 + 1;
-      expect_pass({sel, level <= 2 ? 5 : 6}, [](int column, int row) {
-        EXPECT_EQ(row, 2);
-        EXPECT_LE(column + 6, 40);
-        EXPECT_LE(decimal_text(worked_answer()).size(), 6u);
+      expect_pass({sel, questions_in(sel)}, [](int column, int row) {
+        expect_room(column, row, decimal_text(worked_answer()));
         return right_keys();
       });
     }

@@ -32,6 +32,8 @@ TEST_F(Syosu41, PrepareDescribesTheUnit) {
 
 TEST_F(Syosu41, EverySetPassesWhenEveryAnswerIsRight) { expect_every_set_passes(); }
 
+TEST_F(Syosu41, NoSetAsksAQuestionTwice) { expect_no_question_twice(10); }
+
 TEST_F(Syosu41, ATextThatIsNoDecimalIsNoAnswerAndTrailingZerosAreRight) {
   // Set 17: 0.a + 0.b. The first question is typed with a second point, then a lone point, then
   // the sum with a trailing zero; every later one as it is.
@@ -129,8 +131,7 @@ TEST_F(Syosu41, LearnerSeventySevenSeesTheSameValuesOnTheLineEveryTime) {
   EXPECT_EQ(values_of(10), (std::vector<std::string>{"1.3", "0.6", "1.8", "1.1", "0.4"}));
   // A learner of the class gets drawn values.
   shared.UserNumber = 5;
-  fix_orders([] { return shared.Shuffle1[1] % 9 + 1 != 3; });
-  EXPECT_NE(values_of(9)[0], "0.3");
+  EXPECT_NE(values_of(9), (std::vector<std::string>{"0.3", "0.7", "0.5", "0.1", "0.9"}));
 }
 
 }  // namespace

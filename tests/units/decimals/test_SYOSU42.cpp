@@ -32,6 +32,8 @@ TEST_F(Syosu42, PrepareDescribesTheUnit) {
 
 TEST_F(Syosu42, EverySetPassesWhenEveryAnswerIsRight) { expect_every_set_passes(); }
 
+TEST_F(Syosu42, NoSetAsksAQuestionTwice) { expect_no_question_twice(10); }
+
 TEST_F(Syosu42, PlaceDigitsAreDifferentAndTheLastIsWritten) {
   // Set 8 asks the places of ab.cde from the tens down to the thousandths.
   std::set<std::string> places;
