@@ -15,6 +15,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
+#include "tests/drill_common/overprint_list.h"
 
 // Texts are cp932; a failure shows both sides as UTF-8.
 #define EXPECT_TEXT(actual, expected) \
@@ -82,8 +83,14 @@ class DrillTest : public ::testing::Test {
     set_drive('c', PK_SHARE_DIR);
     shared.ProgramFolder = "c:\\pomorika";
     allow_idle_seconds(600);
+    overprints.start([this] { return unit_code(); }, [] { return shared.Selection; });
   }
-  void TearDown() override { reset_drive_map(); }
+  void TearDown() override {
+    overprints.stop();
+    reset_drive_map();
+  }
+  // The unit a test plays, for the overprint list.
+  virtual std::string unit_code() const { return ""; }
 
   // Waiting for input with nothing scripted is allowed until this much virtual time has passed.
   void allow_idle_seconds(int seconds) {
@@ -109,6 +116,7 @@ class DrillTest : public ::testing::Test {
   static const std::vector<std::string>& sounds() { return sound_log(); }
 
   HeadlessSession session;
+  OverprintList overprints;
 };
 
 }  // namespace pk

@@ -1,0 +1,48 @@
+// Every set of every unit played by a pupil who answers wrong in each way: a number too big, one
+// too small, a 0, and at a unit's own key loop Enter after an arrow. Each run ends by itself.
+#include <string>
+#include <vector>
+
+#include "tests/units/unit_test.h"
+#include "units/units.h"
+
+namespace pk {
+namespace {
+
+#define PK_CODE_TEXT(code) #code,
+const std::vector<std::string> kCodes = {PK_UNITS(PK_CODE_TEXT)};
+#undef PK_CODE_TEXT
+
+class WrongAnswers : public UnitTest, public ::testing::WithParamInterface<std::string> {};
+
+// Odd sets try a number too big first, even sets one too small, so that each row meets both
+// changes of a hint; two-digit numbers fill the units' pairs of one-digit fields.
+TEST_P(WrongAnswers, EverySetEnds) {
+  static const char* const kTyped[2][5] = {
+      {"1<Enter>", "999<Enter>", "0<Enter>", "19<Enter>", "91<Enter>"},
+      {"999<Enter>", "1<Enter>", "0<Enter>", "91<Enter>", "19<Enter>"}};
+  static const char* const kKeys[] = {"<Down><Enter>", "<Enter>", "<Up><Enter>"};
+  constexpr int kTries = 10;  // then Esc, for the units that never give a question up
+  for (int set = 1; set <= 33; ++set) {
+    prepare(GetParam().c_str());
+    if (set == 33 && shared.ChallengeMark.empty()) break;
+    int k = 0;
+    try {
+      run_set(set,
+              [&k, set](int column, int) {
+                const int i = k++;
+                if (i >= kTries) return std::string("<Esc>");
+                return std::string(column < 0 ? kKeys[i % 3] : kTyped[set % 2][i % 5]);
+              },
+              {.every_wait = true});
+    } catch (const ScriptRanDry&) {
+      ADD_FAILURE() << "set " << set << " waited on";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, WrongAnswers, ::testing::ValuesIn(kCodes),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace pk
