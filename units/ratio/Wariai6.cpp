@@ -20,6 +20,9 @@
 // - decimals are judged to the thousandth cut off, percentages rounded, 割, 分 and 厘 as whole
 //   numbers; a decimal from the calculator is judged at the precision the calculator shows;
 // - a record of every game won (10 割) gets a two-digit 割 field;
+// - "[0は×]", a retyped area and the people's retyped percentage are printed on blanked cells,
+//   and the two-wheelers' accepted percentage starts a column after "２輪は" (one cell longer
+//   than the other names), so that no earlier text shows through or is cut;
 // - RetryPrompt is left as the unit before set it; a 0.3 s pause after each question.
 #include "drill_common/cells.h"
 #include "drill_common/pkw.h"
@@ -202,7 +205,7 @@ void PercentRun::record_as_fraction() {
       PI0();
       d = to_number(shared.TypedText);
       if (d == 0) {
-        print_at(30, 0, "[0は×]");
+        print_over(30, 0, 10, "[0は×]");  // over the hint of a miss before
         continue;
       }
       IN0(13, 4, 2, "");
@@ -342,7 +345,8 @@ void PercentRun::percent_of_area() {
     missed(1000, part);
     return;
   }
-  print_using_at(17, 2, "##.##", a);
+  blank_cells(17, 2, 5);  // the gap of the sentence, over the try before
+  print_using("##.##", a, kSemi);
   judged(thousandths(a) == thousandths(part), thousandths(a), thousandths(part));
   draw_line(at(28, 280 + 6 * shared.MissCount),
             at(27 + kWhole * a / area_, 280 + 6 * shared.MissCount), attempt_colour(), kStyleSolid);
@@ -590,10 +594,11 @@ void percent_in_grid(int column, double percent) {
   print_using("##", percent, kSemi);
 }
 
-// The accepted percentage of a step in place of its "何％?", in the step's colour.
-void accepted_percent(int row, int colour, double percent) {
+// The accepted percentage of a step in place of its "何％?", in the step's colour, from the
+// column after the kind's name.
+void accepted_percent(int column, int row, int colour, double percent) {
   set_colour(colour);
-  blank_cells(9, row, 8);
+  blank_cells(column, row, 8);
   print_using("  ## ％", percent, kSemi);
 }
 
@@ -673,7 +678,7 @@ void PercentRun::pie_wheels() {
   const double wheel_right = whole_percent(100.0 * wheels_ / total_);
   sector(kTop, car_end_, 5);
   if (right_) {
-    accepted_percent(2, 2, car_share_);
+    accepted_percent(9, 2, 2, car_share_);
     set_colour(5);
     print_at(4, 3, "２輪は 何％?");
   }
@@ -696,20 +701,20 @@ void PercentRun::pie_people() {
   const double people_share = 100.0 * people_ / total_;
   sector(car_end_, wheel_end_, 3);
   if (right_) {
-    accepted_percent(3, 5, wheel_share_);
+    accepted_percent(10, 3, 5, wheel_share_);  // "２輪は" is a cell longer
     set_colour(4);
     print_at(4, 4, "人は  何％?  ");
   }
   double a = 0;
   if (!typed_percent(a, people_share)) return;
   set_colour(4, 0);
-  print_using_at(36, 11, "##", a);
+  percent_in_grid(36, a);
   // The rounded share, or what makes the three entries add up to 100.
   const double rest = 100 - whole_percent(car_share_) - wheel_right;
   judged(a >= 0 && (whole_percent(a) == whole_percent(people_share) || a == rest), a, people_share);
   if (right_) {
     set_colour(4, 0);
-    accepted_percent(4, 4, a);
+    accepted_percent(9, 4, 4, a);
     // Nothing is left of the circle when the first two shares took all of it.
     if (car_share_ + wheel_share_ < 100) sector(wheel_end_, kTop, 9);
     step_ = 0;
