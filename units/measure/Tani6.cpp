@@ -14,7 +14,11 @@
 //   wrong set of eight values fails a row-2 run;
 // - questions in parts (rows 1 and 3) whose misses add up;
 // - TIMER0(10) after a question of rows 1 and 2, TIMER0(3) after the others; text colour 7 at the
-//   end and the cars freed on every way out.
+//   end and the cars freed on every way out;
+// - rows 7 and 8 lay out the race track as row 6 does (base line 250, the time box at x 128 round
+//   the time), their fills and lines measured from that base line, so that the time box and the
+//   fill of a new run stay off the question and car B runs inside the track; the track's time and
+//   row 3's density are printed on blanked cells.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -158,7 +162,9 @@ class PerUnit {
   int rate_ = 0;
   double step_ = 10;
   // Rows 6 to 8.
-  int hours_ = 0, speed_ = 0, distance_ = 0, base_ = 0, time_box_x_ = 0;
+  int hours_ = 0, speed_ = 0, distance_ = 0;
+  // The race track's base line and its time box, one layout for the three rows.
+  const int base_ = 250, time_box_x_ = 128;
 
   int level() const { return place.level; }
   void header() { NO0(place.r, place.level, q, count); }
@@ -357,7 +363,8 @@ class PerUnit {
     const double density = static_cast<double>(population) / area;
     return {
         .field = {22, 0, 7, ""}, .answer_text = formula, .judge = [this, formula, density](double) {
-          print_using_at(30, 0, "=##.#", density);
+          blank_cells(30, 0, 10);  // the hint of the try before
+          print_using("=##.#", density, kSemi);
           if (shared.TypedText != formula) return false;
           part = part + 1;
           return true;
@@ -526,9 +533,9 @@ class PerUnit {
     draw_box(at(160, b - 50), step(464, 150), 14, kStyleDotted);
     for (int i = 1; i <= 21; ++i) draw_line(at(180 + 20 * i, b + 80), step(0, i % 2 ? 4 : 2), 14);
     draw_box(at(time_box_x_, b - 130), step(240, 60), 14);
-    // The labels in the dim colours.
+    // The labels in the dim colours, the time over the one a run before left.
     set_colour(7, -1, -1, 0);
-    print_at(9, 4, " 0 時間 00 分");
+    print_over(9, 4, 13, " 0 時間 00 分");
     print_at(3, 11, "距離(km) 0");
     print_at(24, 11, "500        1000");
     set_colour(-1, -1, -1, 4);
@@ -559,8 +566,6 @@ class PerUnit {
       print_at(1, 7, "正答号");
       set_colour(2);
       print_at(1, 9, "挑戦", "号");
-      base_ = 250;
-      time_box_x_ = 128;
     } else {
       print_at(3, 1, "時速", speed_, "kmで");
       if (place.row == 7) {
@@ -573,11 +578,9 @@ class PerUnit {
       }
       set_colour(2);
       print_at(1, 8, "挑戦", "号");
-      base_ = 126;
-      time_box_x_ = 39;
     }
     race_track();
-    if (place.row == 8) draw_line(at(199 + 0.4 * distance_, 86), step(0, 100), 13);
+    if (place.row == 8) draw_line(at(199 + 0.4 * distance_, base_ - 40), step(0, 100), 13);
     return {.field = field, .judge = [this](double typed) { return run_race(typed); }};
   }
 
@@ -599,9 +602,9 @@ class PerUnit {
       }
       right = typed == speed_;
     } else {
-      if (!last_right) filled_box(161, 77, 460, 120, 0);
+      if (!last_right) filled_box(161, base_ - 49, 460, 120, 0);
       if (place.row == 7) {
-        draw_line(at(199 + 0.4 * typed, 86), step(0, 100), 13);
+        draw_line(at(199 + 0.4 * typed, base_ - 40), step(0, 100), 13);
         for (int j = 1; j <= 6 * hours_; ++j) {
           wait_ticks(2);
           time_passed(j);
@@ -609,13 +612,13 @@ class PerUnit {
         }
         right = typed == distance_;
       } else {
-        draw_line(at(199 + 0.4 * distance_, 86), step(0, 100), 13);
+        draw_line(at(199 + 0.4 * distance_, base_ - 40), step(0, 100), 13);
         for (int j = 1; j <= 6 * typed; ++j) {
           wait_ticks(5);
           time_passed(j);
           const double x = 120 + j * speed_ / 15.0;
           if (x > 330) {  // long trips stop here
-            filled_box(316, 150, 30, 24, 0);
+            filled_box(316, base_ + 24, 30, 24, 0);
             break;
           }
           car_b(x);
