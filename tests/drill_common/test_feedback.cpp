@@ -163,11 +163,13 @@ TEST_F(Timing, T0LMTAtTheLimitFailsTheRun) {
   EXPECT_EQ(shared.RunResult, "合");
   EXPECT_EQ(shared.EndStatus, "");
   EXPECT_TEXT(seen(0), "");
+  X0LMT("12");  // what the last question left in the message area
+  shared.RunResult = "合";
   after_seconds(1);
   T0LMT();
   EXPECT_EQ(shared.RunResult, "不");
   EXPECT_EQ(shared.EndStatus, "END9");
-  EXPECT_TEXT(seen(0, 30), "時間です");
+  EXPECT_TRUE(reads_only(30, 0, "時間です"));
   EXPECT_EQ(colour_at(30, 0), 2);
 }
 
