@@ -30,6 +30,13 @@ class OverprintList {
       ++cells_[{unit(), set(), o.row, o.column, o.under, o.over}];
     };
   }
+  // The cells of row `row` heard so far (times a glyph landed on another there).
+  int on_row(int row) const {
+    int n = 0;
+    for (const auto& [key, count] : cells_)
+      if (std::get<2>(key) == row) n += count;
+    return n;
+  }
   // Stops listening and writes what was heard.
   void stop() {
     window().on_overprint = nullptr;

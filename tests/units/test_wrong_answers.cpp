@@ -16,12 +16,15 @@ const std::vector<std::string> kCodes = {PK_UNITS(PK_CODE_TEXT)};
 class WrongAnswers : public UnitTest, public ::testing::WithParamInterface<std::string> {};
 
 // Odd sets try a number too big first, even sets one too small, so that each row meets both
-// changes of a hint; two-digit numbers fill the units' pairs of one-digit fields.
+// changes of a hint; two-digit numbers fill the units' pairs of one-digit fields. Where no field
+// shows (the calculator, a unit's own key loop) the numbers alternate with the arrows.
 TEST_P(WrongAnswers, EverySetEnds) {
   static const char* const kTyped[2][5] = {
       {"1<Enter>", "999<Enter>", "0<Enter>", "19<Enter>", "91<Enter>"},
       {"999<Enter>", "1<Enter>", "0<Enter>", "91<Enter>", "19<Enter>"}};
-  static const char* const kKeys[] = {"<Down><Enter>", "<Enter>", "<Up><Enter>"};
+  static const char* const kKeys[2][5] = {
+      {"1<Enter>", "<Up><Enter>", "999<Enter>", "<Down><Enter>", "0<Enter>"},
+      {"999<Enter>", "<Down><Enter>", "1<Enter>", "<Up><Enter>", "0<Enter>"}};
   constexpr int kTries = 10;  // then Esc, for the units that never give a question up
   for (int set = 1; set <= 33; ++set) {
     prepare(GetParam().c_str());
@@ -32,7 +35,7 @@ TEST_P(WrongAnswers, EverySetEnds) {
               [&k, set](int column, int) {
                 const int i = k++;
                 if (i >= kTries) return std::string("<Esc>");
-                return std::string(column < 0 ? kKeys[i % 3] : kTyped[set % 2][i % 5]);
+                return std::string(column < 0 ? kKeys[set % 2][i % 5] : kTyped[set % 2][i % 5]);
               },
               {.every_wait = true});
     } catch (const ScriptRanDry&) {
