@@ -20,7 +20,8 @@
 // - decimals are judged to the thousandth cut off, percentages rounded, 割, 分 and 厘 as whole
 //   numbers; a decimal from the calculator is judged at the precision the calculator shows;
 // - a record of every game won (10 割) gets a two-digit 割 field;
-// - "[0は×]", a retyped area and the people's retyped percentage are printed on blanked cells,
+// - "[0は×]", a retyped area and the people's retyped percentage are printed on blanked cells
+//   (an area too wide for its gap in place of the sentence's "㎡"),
 //   and the two-wheelers' accepted percentage starts a column after "２輪は" (one cell longer
 //   than the other names), so that no earlier text shows through or is cut;
 // - RetryPrompt is left as the unit before set it; a 0.3 s pause after each question.
@@ -345,8 +346,16 @@ void PercentRun::percent_of_area() {
     missed(1000, part);
     return;
   }
-  blank_cells(17, 2, 5);  // the gap of the sentence, over the try before
-  print_using("##.##", a, kSemi);
+  // In the sentence's gap, over the try before; a value too wide for the gap takes the cells of
+  // its "㎡", which a try that fits gives back.
+  const std::string shown = format_using("##.##", {a});
+  blank_cells(17, 2, 7);
+  print_text(shown, kSemi);
+  if (text_length(shown) <= 5) {
+    set_colour(7);
+    print_text("㎡", kSemi);
+    set_colour(6, 0);
+  }
   judged(thousandths(a) == thousandths(part), thousandths(a), thousandths(part));
   draw_line(at(28, 280 + 6 * shared.MissCount),
             at(27 + kWhole * a / area_, 280 + 6 * shared.MissCount), attempt_colour(), kStyleSolid);

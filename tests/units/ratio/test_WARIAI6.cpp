@@ -441,13 +441,15 @@ TEST_F(Wariai6, RefusalsAndRetypedAnswersStandAloneInTheirCells) {
   EXPECT_TRUE(refused);
   EXPECT_TEXT(shared.RunResult, "合");
 
-  // Row 4: the area retyped into the sentence's gap.
-  std::vector<std::string> tries = {"97.5", "1.25"};
+  // Row 4: the area retyped into the sentence's gap; one too wide for it stands in place of
+  // the "㎡" until a try that fits.
+  std::vector<std::string> tries = {"999", "1.25"};
   size_t t = 0;
   run_set(13, settled([&](int, int) {
             if (header_question() != 1) return std::string("<Esc>");
+            if (t == 1) EXPECT_TRUE(reads_only(17, 2, "%999.00"));
             if (t == 2) {
-              EXPECT_TRUE(reads_only(17, 2, " 1.25"));
+              EXPECT_TRUE(reads_only(17, 2, " 1.25㎡"));
               return std::string("<Esc>");
             }
             return typed_keys(tries[t++]);
