@@ -30,11 +30,16 @@ class OverprintList {
       ++cells_[{unit(), set(), o.row, o.column, o.under, o.over}];
     };
   }
-  // The cells of row `row` heard so far (times a glyph landed on another there).
+  // The times a glyph landed on another so far, on row `row` or anywhere.
   int on_row(int row) const {
     int n = 0;
     for (const auto& [key, count] : cells_)
       if (std::get<2>(key) == row) n += count;
+    return n;
+  }
+  int heard() const {
+    int n = 0;
+    for (const auto& [key, count] : cells_) n += count;
     return n;
   }
   // Stops listening and writes what was heard.

@@ -1,5 +1,6 @@
 // Every set of every unit played by a pupil who answers wrong in each way: a number too big, one
-// too small, a 0, and at a unit's own key loop Enter after an arrow. Each run ends by itself.
+// too small, a 0, and at a unit's own key loop Enter after an arrow. Each run ends by itself,
+// and no message, question or field it shows stands on another one.
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ class WrongAnswers : public UnitTest, public ::testing::WithParamInterface<std::
 // Odd sets try a number too big first, even sets one too small, so that each row meets both
 // changes of a hint; two-digit numbers fill the units' pairs of one-digit fields. Where no field
 // shows (the calculator, a unit's own key loop) the numbers alternate with the arrows.
-TEST_P(WrongAnswers, EverySetEnds) {
+TEST_P(WrongAnswers, EverySetEndsAndNoGlyphStandsOnAnother) {
   static const char* const kTyped[2][5] = {
       {"1<Enter>", "999<Enter>", "0<Enter>", "19<Enter>", "91<Enter>"},
       {"999<Enter>", "1<Enter>", "0<Enter>", "91<Enter>", "19<Enter>"}};
@@ -42,6 +43,11 @@ TEST_P(WrongAnswers, EverySetEnds) {
       ADD_FAILURE() << "set " << set << " waited on";
     }
   }
+  // KA12's and GEN12's answer marks of a step go on purpose where the marks of the step before
+  // stand (■ over ◇, ● over ↑).
+  const bool marks_over_marks = GetParam() == "KA12" || GetParam() == "GEN12";
+  EXPECT_EQ(overprints.heard() - (marks_over_marks ? overprints.on_row(9) : 0), 0)
+      << "PK_OVERPRINTS=DIR lists the cells";
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, WrongAnswers, ::testing::ValuesIn(kCodes),
