@@ -73,7 +73,12 @@ void X0LMT(const std::string& answer) {
   if (shared.RetryPrompt != 0 || answer.empty()) {
     print_text(" まちがい ");
   } else {
-    if (text_length(answer) > 7) locate_cursor(24, 0);
+    // "答は" and the answer start at 24 when they would run off the window from 30, on cells
+    // blanked first.
+    if (text_length(answer) > 6) {
+      locate_cursor(24, 0);
+      BOX0(6, 0);
+    }
     print_text("答は" + answer);
   }
   shared.RunResult = kFailed;

@@ -82,7 +82,8 @@ void X0LMT(const std::string& answer);
 
 // --- Time limit and timer display ---------------------------------------------------------------
 
-// At RunTimeLimit seconds after RunStart: "時間です", RunResult "不", EndStatus "END9".
+// At RunTimeLimit seconds after RunStart: "時間です" in the blanked message area, RunResult "不",
+// EndStatus "END9".
 void T0LMT();
 // Once a clock second: the time bar or countdown of SessionMode, and the end of timed modes.
 void SEC0();

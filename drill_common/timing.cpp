@@ -49,7 +49,9 @@ void T0LMT() {
   const double elapsed = timer_seconds() - shared.RunStart;
   if (elapsed < shared.RunTimeLimit) return;
   set_colour(2);
+  // The message area blanked first: a hint or a given-up answer may still stand there.
   locate_cursor(30, 0);
+  BOX0(10, 0);
   print_text("時間です");
   shared.RunResult = kFailed;
   shared.EndStatus = kEndTimeUp;

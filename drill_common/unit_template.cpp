@@ -76,6 +76,8 @@ void show_challenge_line(int score, int blank_cells) {
 
 void show_challenge_line(int score, int blank_cells, ScoreMark mark) {
   set_colour(6);
+  locate_cursor(23, 1);
+  BOX0(2, 0);  // the best, raised since the line was last shown at the challenge's end
   locate_cursor(4, 1);
   print_using("［あなたのきろくは ## →    ］", shared.BestScore, kSemi);
   locate_cursor(28, 1);

@@ -24,6 +24,49 @@ void reset_grid(Window& w) {
   w.grid_rows = kCanvasHeight / w.cell_height();
   w.grid.assign(static_cast<size_t>(w.grid_cols) * w.grid_rows, TextCell{});
   w.grid.shrink_to_fit();
+  w.ink.assign(w.grid.size(), Window::Ink{});
+}
+
+bool draws_ink(const Window& w, const Cp932Char& ch) {
+  if (ch.code == 0) return false;
+  const GlyphImage& g = glyph_image(ch.code, w.font_size, 1, 1, ch.cells);
+  return std::find(g.on.begin(), g.on.end(), 1) != g.on.end();
+}
+
+// Whether any pixel of a cell's glyph still shows there in its colour.
+bool ink_shows(const Window& w, const Window::Ink& ink, long col, long row) {
+  const GlyphImage& g = glyph_image(ink.code, w.font_size, 1, 1, ink.cells);
+  const int cw = w.cell_width(), chh = w.cell_height();
+  for (int gy = 0; gy < g.height; ++gy) {
+    const int py = ink.y + g.top + gy;
+    if (py < row * chh || py >= (row + 1) * chh) continue;
+    for (int gx = 0; gx < g.width; ++gx) {
+      const int px = ink.x + g.left + gx;
+      if (px < col * cw || px >= (col + 1) * cw) continue;
+      if (g.on[static_cast<size_t>(gy) * g.width + gx] && w.canvas.get(px, py) == ink.colour)
+        return true;
+    }
+  }
+  return false;
+}
+
+// Keeps the ink of a character drawn at (x, y) in the cells from `col`: a fill (a reversed
+// character) takes away what stood there; a glyph printed on another one still showing is told
+// to the overprint hook.
+void keep_ink(Window& w, const std::string& text, const Cp932Char& ch, long x, long y, long col,
+              long row, uint8_t colour, bool filled) {
+  const bool inked = draws_ink(w, ch);
+  if (!inked && !filled) return;
+  for (int k = 0; k < ch.cells; ++k) {
+    if (col + k < 0 || row < 0 || col + k >= w.grid_cols || row >= w.grid_rows) continue;
+    Window::Ink& cell = w.ink[static_cast<size_t>(row) * w.grid_cols + col + k];
+    if (w.on_overprint && !filled && !cell.text.empty() && (cell.text != text || cell.part != k) &&
+        ink_shows(w, cell, col + k, row))
+      w.on_overprint({static_cast<int>(col + k), static_cast<int>(row), cell.text, text});
+    cell = inked ? Window::Ink{text,     k,     static_cast<int>(x), static_cast<int>(y), ch.code,
+                               ch.cells, colour}
+                 : Window::Ink{};
+  }
 }
 
 // Empties a grid cell, and the other half of a full-width character it belongs to.
@@ -64,12 +107,14 @@ void put_text(Window& w, const std::string& text) {
     const Cp932Char ch = next_cp932_char(text, i);
     const long x = whole(w.pen_x), y = whole(w.pen_y);
     const int box_w = ch.cells * cw;
+    // The shadow records the character in the cell nearest to where it was printed.
+    const long col = floor_div(x + cw / 2, cw), row = floor_div(y + chh / 2, chh);
+    keep_ink(w, ch.stray_lead ? std::string(" ") : text.substr(i, ch.cells == 2 ? 2 : 1), ch, x, y,
+             col, row, ink, reversed);
     if (reversed) fill_cell_box(w.canvas, x, y, box_w, chh, paper);
     if (x + box_w > 0 && x < w.canvas.width && y + chh > 0 && y < w.canvas.height)
       draw_glyph(w.canvas, ch, static_cast<int>(x), static_cast<int>(y), w.font_size, 1, 1, ink);
 
-    // The shadow records the character in the cell nearest to where it was printed.
-    const long col = floor_div(x + cw / 2, cw), row = floor_div(y + chh / 2, chh);
     for (int k = 0; k < ch.cells; ++k) clear_cell(w, col + k, row);
     TextCell cell;
     cell.colour = tc;
@@ -130,6 +175,11 @@ void Window::painted_over(const std::vector<PaintedRun>& runs) {
   const int last_row = std::min(sorted.back().y / chh, grid_rows - 1);
   for (int row = first_row; row <= last_row; ++row) {
     for (int col = 0; col < grid_cols; ++col) {
+      Ink& under = ink[static_cast<size_t>(row) * grid_cols + col];
+      bool cell_covered = !under.text.empty();
+      for (int y = row * chh; cell_covered && y < (row + 1) * chh; ++y)
+        cell_covered = covers(y, col * cw, (col + 1) * cw - 1);
+      if (cell_covered) under = Ink{};
       const TextCell& cell = grid[static_cast<size_t>(row) * grid_cols + col];
       if (cell.text.empty() || cell.trail) continue;
       const int cells = cell.text.size() == 2 ? 2 : 1;

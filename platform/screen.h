@@ -3,6 +3,8 @@
 // operations. The text cursor and the current graphics point are one position.
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +43,27 @@ class Window : public Surface {
   std::vector<TextCell> grid;
   int grid_cols = 0;
   int grid_rows = 0;
+
+  // Text colours 0 to 7 draw the characters only, so a glyph printed where another one's ink
+  // still shows leaves both on the screen. `ink` keeps, cell by cell, the glyph last drawn there
+  // that no fill has covered since (printed blanks draw nothing and leave it); tests set
+  // on_overprint to hear of every cell where a different glyph lands on one still showing.
+  struct Ink {
+    std::string text;  // cp932 of the glyph; empty: no ink
+    int part = 0;      // which of its cells this is
+    int x = 0, y = 0;  // the top left of its character box
+    char32_t code = 0;
+    int cells = 1;
+    uint8_t colour = 0;  // graphics colour
+  };
+  std::vector<Ink> ink;
+  struct Overprint {
+    int column = 0;
+    int row = 0;
+    std::string under;  // cp932: the glyph still showing, and the one printed on it
+    std::string over;
+  };
+  std::function<void(const Overprint&)> on_overprint;  // kept by reset()
 
   int cell_width() const { return font_size == 32 ? 16 : 8; }
   int cell_height() const { return font_size == 32 ? 33 : 16; }

@@ -3,18 +3,22 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "drill_common/pkw.h"
+#include "platform/canvas.h"
 #include "platform/dos_path.h"
+#include "platform/font.h"
 #include "platform/headless.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
+#include "tests/drill_common/overprint_list.h"
 
 // Texts are cp932; a failure shows both sides as UTF-8.
 #define EXPECT_TEXT(actual, expected) \
@@ -71,6 +75,31 @@ inline std::string seen(int row, int column = 0, int cells = 40) {
   return out;
 }
 
+// Whether the cells from (column, row) that `text` takes show it and nothing else: the text grid
+// holds it, and their pixels are its glyphs alone on black, each in the colour the grid says it
+// was printed in (a glyph printed over another leaves the other's strokes beside its own).
+inline ::testing::AssertionResult reads_only(int column, int row, const std::string& text) {
+  const int cells = static_cast<int>(text_length(text));
+  const std::string shown = seen(row, column, cells);
+  if (shown != text.substr(0, text.find_last_not_of(' ') + 1))
+    return ::testing::AssertionFailure() << "the cells read \"" << cp932_to_utf8(shown) << "\"";
+  Canvas alone(kCanvasWidth, kCanvasHeight, 0);
+  int c = column;
+  for (size_t i = 0; i < text.size();) {
+    const Cp932Char ch = next_cp932_char(text, i);
+    const int ink = text_graphics_colour(colour_at(c, row), window().palette_mode);
+    draw_glyph(alone, ch, 16 * c, 33 * row, 32, 1, 1, static_cast<uint8_t>(ink));
+    c += ch.cells;
+    i += static_cast<size_t>(ch.bytes);
+  }
+  for (int y = 33 * row; y < 33 * row + 33; ++y)
+    for (int x = 16 * column; x < 16 * c; ++x)
+      if (pixel(x, y) != alone.get(x, y))
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << ") is " << pixel(x, y) << ", not "
+               << static_cast<int>(alone.get(x, y));
+  return ::testing::AssertionSuccess();
+}
 class DrillTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,8 +111,14 @@ class DrillTest : public ::testing::Test {
     set_drive('c', PK_SHARE_DIR);
     shared.ProgramFolder = "c:\\pomorika";
     allow_idle_seconds(600);
+    overprints.start([this] { return unit_code(); }, [] { return shared.Selection; });
   }
-  void TearDown() override { reset_drive_map(); }
+  void TearDown() override {
+    overprints.stop();
+    reset_drive_map();
+  }
+  // The unit a test plays, for the overprint list.
+  virtual std::string unit_code() const { return ""; }
 
   // Waiting for input with nothing scripted is allowed until this much virtual time has passed.
   void allow_idle_seconds(int seconds) {
@@ -109,6 +144,7 @@ class DrillTest : public ::testing::Test {
   static const std::vector<std::string>& sounds() { return sound_log(); }
 
   HeadlessSession session;
+  OverprintList overprints;
 };
 
 }  // namespace pk

@@ -105,17 +105,21 @@ TEST_F(Feedback, X0LMTShowsTheAnswerOrAMiss) {
   const Case cases[] = {
       {0, "", 30, " まちがい"},
       {1, "12", 30, " まちがい"},
-      {0, "1234567", 30, "答は1234567"},
+      {0, "123456", 30, "答は123456"},    // the last cell of the window
+      {0, " 1000ｍ", 24, "答は 1000ｍ"},  // seven bytes do not fit from 30
       {0, "12345678", 24, "答は12345678"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     window().reset();
+    locate_cursor(20, 0);
+    print_text("abcdefghijklmnopqrst", kSemi);  // what stood in columns 20 to 39 before
     shared.RunResult = "合";
     shared.RetryPrompt = c.retry_prompt;
     const int64_t before = session.clock.local_ms();
     X0LMT(c.answer);
-    EXPECT_TEXT(seen(0, c.column), c.shows);
+    EXPECT_TRUE(reads_only(c.column, 0, c.shows));
+    EXPECT_LE(c.column + text_length(c.shows), 40);
     EXPECT_EQ(shared.RunResult, "不");
     EXPECT_EQ(session.clock.local_ms() - before, 400);
   }
@@ -159,11 +163,13 @@ TEST_F(Timing, T0LMTAtTheLimitFailsTheRun) {
   EXPECT_EQ(shared.RunResult, "合");
   EXPECT_EQ(shared.EndStatus, "");
   EXPECT_TEXT(seen(0), "");
+  X0LMT("12");  // what the last question left in the message area
+  shared.RunResult = "合";
   after_seconds(1);
   T0LMT();
   EXPECT_EQ(shared.RunResult, "不");
   EXPECT_EQ(shared.EndStatus, "END9");
-  EXPECT_TEXT(seen(0, 30), "時間です");
+  EXPECT_TRUE(reads_only(30, 0, "時間です"));
   EXPECT_EQ(colour_at(30, 0), 2);
 }
 

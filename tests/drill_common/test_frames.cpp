@@ -102,6 +102,15 @@ TEST_F(Frames, BlankedMessageAreaThenTextFromColumnThirty) {
   EXPECT_TEXT(seen(0), std::string(30, ' ') + "OK");
 }
 
+TEST_F(Frames, TheChallengeLineShowsARaisedBestAlone) {
+  shared.BestScore = 7;
+  show_challenge_line(5);
+  shared.BestScore = 12;
+  show_challenge_line(12);
+  EXPECT_TEXT(seen(1, 4), "［あなたのきろくは 12 → 12 ］");
+  EXPECT_TRUE(reads_only(4, 1, seen(1, 4)));
+}
+
 TEST_F(Frames, PT0StoresThePixelPositionAfterText) {
   locate_cursor(8, 3);
   print_text("あい", kSemi);

@@ -21,6 +21,7 @@
 #include "records/records.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
+#include "tests/drill_common/overprint_list.h"
 #include "tests/host_files.h"
 
 namespace pk {
@@ -50,8 +51,10 @@ class ProgramTest : public ::testing::Test {
     reset_random();
     session_ = std::make_unique<HeadlessSession>(9, 0, 0);
     batches_.clear();
+    overprints_.start([] { return main_state.CurrentCode; }, [] { return shared.Selection; });
   }
   void TearDown() override {
+    overprints_.stop();
     session_.reset();
     discard_open_files();
     remove_tree(root_);
@@ -122,6 +125,7 @@ class ProgramTest : public ::testing::Test {
   std::deque<std::vector<InputEvent>> batches_;
   std::string root_;
   std::unique_ptr<HeadlessSession> session_;
+  OverprintList overprints_;
 };
 
 }  // namespace pk

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/screen.h"
 
@@ -220,6 +222,36 @@ TEST_F(Screen, TextAFilledFigureCoversWhollyLeavesTheGrid) {
   set_fill_pattern(0);
   draw_circle(at(32, 148), 60, 5, 1, 0.25, 0.5, true, 5);
   EXPECT_EQ(window_text_row(4), "QRST");
+}
+
+// What the overprint hook hears: a cell where a different glyph lands on one whose ink still
+// shows there. Printed blanks draw nothing, so they leave the ink; a fill over the whole cell, a
+// reversed character or the same glyph again does not count.
+TEST_F(Screen, TheOverprintHookCountsGlyphsOnGlyphsStillShowing) {
+  std::vector<std::string> heard;
+  window().on_overprint = [&heard](const Window::Overprint& o) {
+    heard.push_back(std::to_string(o.column) + "," + std::to_string(o.row) + " " + o.under + ">" +
+                    o.over);
+  };
+  const auto at_cell = [](int column, int row, int colour, const std::string& text) {
+    set_colour(colour);
+    locate_cursor(column, row);
+    print_text(text, kSemi);
+  };
+  at_cell(30, 0, 6, "大きい");
+  at_cell(30, 0, 2, "小さい");  // over every cell but い's
+  at_cell(30, 1, 6, "12");
+  at_cell(30, 1, 6, "   ");  // the blanks leave 12 showing
+  at_cell(30, 1, 6, " 3");
+  at_cell(30, 2, 6, "AB");
+  fill_box(at(480, 66), step(15, 32), 0);  // A's cell wholly, B's not
+  at_cell(30, 2, 6, "CD");
+  at_cell(30, 3, 6, "xy");
+  at_cell(30, 3, 13, "z");  // reversed: its cell is filled first, z shows in the paper's holes
+  at_cell(30, 3, 6, "xy");  // y again is no overprint
+  EXPECT_EQ(heard, (std::vector<std::string>{"30,0 大>小", "31,0 大>小", "32,0 き>さ", "33,0 き>さ",
+                                             "31,1 2>3", "31,2 B>D", "30,3 z>x"}));
+  window().on_overprint = nullptr;
 }
 
 TEST_F(Screen, NumbersAndTemplates) {

@@ -206,6 +206,7 @@ class UnitTest : public DrillTest {
     ClearTestUnits();
     DrillTest::TearDown();
   }
+  std::string unit_code() const override { return main_state.CurrentCode; }
 
   // Prepares unit `code` for learner 5 through the dispatch, as the main program prepares the
   // unit chosen from the contents. A unit of the tests' own (TESTU) is added with AddTestUnit

@@ -8,9 +8,10 @@
 // same denominator over bars. No challenge set.
 //
 // Departures from the template:
-// - the unit's own miss routine ("大きい"/"小さい" over the message area, no NG0) and its own key
-//   loops (the cup, tape and number-line loops of cup_tape_kit.h, FractionEntry for [7] and [8]);
-//   every try leaves a mark of the typed answer in the mark colour of the misses so far;
+// - the unit's own miss routine ("大きい"/"小さい" in the message area, its cells blanked first so
+//   that a changed hint stands alone; no NG0) and its own key loops (the cup, tape and
+//   number-line loops of cup_tape_kit.h, FractionEntry for [7] and [8]); every try leaves a mark
+//   of the typed answer in the mark colour of the misses so far;
 // - RetryPrompt is left as the run finds it, so a failure shows " まちがい " by X0LMT's rule;
 // - judging to the tenth (to the hundredth for the fractions of [7] and [8]), so .55 is right for
 //   1/2 in [6] and 2/6 for 1/3 in [7];
@@ -411,7 +412,7 @@ bool Bunsu41Run::judged_right(double v) const {
 
 void Bunsu41Run::miss(double v) {
   shared.MissCount = shared.MissCount + 1;
-  locate_cursor(30, 0);
+  blank_cells(30, 0, 6);
   set_colour(shared.MissCount == 1 ? 6 : 2);
   const double places = fraction_ ? 100 : 10;
   print_text(floor(places * v) > floor(places * right_) ? "大きい" : "小さい", kSemi);

@@ -14,7 +14,8 @@
 // - one miss count for all steps of a question; a typed 0 (or a text without digits) is passed
 //   over without a miss, except in the sum after the conversion and in the second fields of the
 //   mixed number and of the reduced fraction;
-// - the reduced fraction takes a lone "0" as its numerator to ask the denominator again;
+// - the reduced fraction takes a lone "0" as its numerator to ask the denominator again, and
+//   "(0:なおす)" is printed on the blanked message area, in place of the hint of a miss;
 // - a common denominator must be a whole number of at least 1 that both denominators divide;
 // - a reduced fraction must be reduced fully (by the greatest common divisor);
 // - RetryPrompt 1.
@@ -369,8 +370,7 @@ Verdict Bunsu6Run::judge(double v) {
       return Verdict::kRight;
     }
     case 3: {
-      locate_cursor(30, 0);
-      print_text("(0:なおす)", kSemi);
+      print_over(30, 0, 10, "(0:なおす)");  // in place of a hint
       PI0();
       field_.row = 2;
       IN0(field_.column, 2, field_.length, "");

@@ -12,6 +12,8 @@
 // - the two steps of rows 3 to 5 and 8 share one question's misses; a miss has the unit's own
 //   hint ("大きい" or "小さい", and "もう" "いちど" in rows 6 to 8); NG0 is not used and
 //   RetryPrompt is left as it stands;
+// - a retyped value is printed on its blanked cells (the whole gap of the sentence), so that the
+//   earlier try does not show through;
 // - TIMER0(7) after each question; the run ends in text colour 7 on background 0.
 //
 // The calculator works in double precision, so an answer of nine digits is right only when every
@@ -347,7 +349,9 @@ bool VolumeRun::check_conversion(double t) {
   const bool first = first_levels();
   const bool right = t == right_;
   if (step_ == 0) {
-    show_typed(16, 1, row_ == 3 ? 8 : 5, t);
+    // The sentence's whole gap: m³ in cm³ and in litres take up to nine and six digits.
+    const int gap = row_ == 3 ? 8 : first ? 5 : row_ == 4 ? 8 : 12;
+    show_typed(16, 1, gap, t);
     if (right) {
       step_ = 1;
       if (row_ == 3) {
@@ -358,7 +362,7 @@ bool VolumeRun::check_conversion(double t) {
     return right;
   }
   if (row_ == 3) {
-    show_typed(first ? 30 : 27, 1, 0, t, 6);
+    show_typed(first ? 30 : 27, 1, first ? 5 : 8, t, 6);  // up to the unit's sign
   } else if (row_ == 4) {
     show_typed(first ? 25 : 28, 1, 8, t);
   } else {

@@ -14,7 +14,11 @@
 //   wrong set of eight values fails a row-2 run;
 // - questions in parts (rows 1 and 3) whose misses add up;
 // - TIMER0(10) after a question of rows 1 and 2, TIMER0(3) after the others; text colour 7 at the
-//   end and the cars freed on every way out.
+//   end and the cars freed on every way out;
+// - rows 7 and 8 lay out the race track as row 6 does (base line 250, the time box at x 128 round
+//   the time), their fills and lines measured from that base line, so that the time box and the
+//   fill of a new run stay off the question and car B runs inside the track; the track's time and
+//   row 3's density are printed on blanked cells.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -158,7 +162,9 @@ class PerUnit {
   int rate_ = 0;
   double step_ = 10;
   // Rows 6 to 8.
-  int hours_ = 0, speed_ = 0, distance_ = 0, base_ = 0, time_box_x_ = 0;
+  int hours_ = 0, speed_ = 0, distance_ = 0;
+  // The race track's base line and its time box, one layout for the three rows.
+  const int base_ = 250, time_box_x_ = 128;
 
   int level() const { return place.level; }
   void header() { NO0(place.r, place.level, q, count); }
@@ -266,7 +272,29 @@ class PerUnit {
     const int centre = random_below(5 * s) + 4 * s;
     double values[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};  // untyped: -1
     header();
-    // The band of the means asked for.
+    band_and_grid(centre, s);
+    double sum = 0, v = 0;
+    for (int i = 1; i <= 8; ++i) {
+      blank_cells(30, 0, 10);
+      if (i >= 2) beep();
+      if (!typed_value(i, s, values, v)) return {.escaped = true};
+      values[i] = v;
+      sum += v;
+      mean_so_far(i, s, v, sum);
+    }
+    const double mean = sum / 8.0;
+    blank_cells(30, 0, 10);
+    set_colour(6);
+    print_using("平均##.#", mean, kSemi);
+    shared.MissCount = 3;  // a wrong set goes straight to X0LMT
+    return {.step_word = kJudged,
+            .right = centre - s <= mean && mean <= centre + s,
+            .given = v,
+            .expected = 0};
+  }
+  // The band of the means asked for, the task, and the grid of the bars (s: 1, or 10 at levels 3
+  // and 4).
+  void band_and_grid(int centre, int s) {
     if (s == 1) {
       filled_box(61, 390 - 20 * (centre + 1) + 1, 511, 38, 1);
     } else {
@@ -282,56 +310,46 @@ class PerUnit {
     for (int i = 0; i <= 3; ++i) {
       draw_text(right_text(to_text(5 * i * s), 3), 0, 380 - 100 * i, 1, 1, 11);
     }
+  }
+  // Value i, asked again (no miss) while it is above the limit or a value already typed; false
+  // on Esc.
+  static bool typed_value(int i, int s, const double (&values)[9], double& v) {
     const int limit = 15 * s;
-    double sum = 0, v = 0;
-    for (int i = 1; i <= 8; ++i) {
+    for (;;) {
+      set_colour(6);
+      IN0(4 * i + 1, 12, s == 1 ? 2 : 3, "");
+      if (shared.TypedText == kEscText) return false;
+      v = to_number(shared.TypedText);
       blank_cells(30, 0, 10);
-      if (i >= 2) beep();
-      // The entry, asked again (no miss) while it is above the limit or a value already typed.
-      for (;;) {
-        set_colour(6);
-        IN0(4 * i + 1, 12, s == 1 ? 2 : 3, "");
-        if (shared.TypedText == kEscText) return {.escaped = true};
-        v = to_number(shared.TypedText);
-        blank_cells(30, 0, 10);
-        if (v > limit) {
-          print_text(s == 1 ? " １５以下 " : " 150 以下 ", kSemi);
-        } else if (std::find(values + 1, values + 9, v) != values + 9) {
-          print_text("ちがう数を", kSemi);
-        } else {
-          break;
-        }
+      if (v > limit) {
+        print_text(s == 1 ? " １５以下 " : " 150 以下 ", kSemi);
+      } else if (std::find(values + 1, values + 9, v) != values + 9) {
+        print_text("ちがう数を", kSemi);
+      } else {
+        return true;
       }
-      values[i] = v;
-      sum += v;
-      set_colour(4);
-      if (i == 1) {
-        locate_cursor(4, 2);
-        BOX0(5, 10);
-        print_using("(## )", v, kSemi);
-      }
-      draw_text(to_text(v), 32 * i, 450, 1, 1, 4);
-      if (i >= 2 && s == 1) {
-        locate_cursor(1 + 3 * i, 2);
-        BOX0(13, 10);
-        print_using("+##)÷#=##.#", v, i, sum / i, kSemi);
-      } else if (i >= 2) {
-        locate_cursor(4, 2);
-        BOX0(26, 10);
-        print_using("(#### + ### ) ÷ #=###.#", sum - v, v, i, sum / i, kSemi);
-      }
-      fill_box(at(8 + 64 * i, 390), at(40 + 64 * i, 389 - 20 * v / s), 11, 3);
-      draw_line(at(62, 390 - 20 * sum / i / s), at(60 + 64 * i, 390 - 20 * sum / i / s), 9);
     }
-    const double mean = sum / 8.0;
-    blank_cells(30, 0, 10);
-    set_colour(6);
-    print_using("平均##.#", mean, kSemi);
-    shared.MissCount = 3;  // a wrong set goes straight to X0LMT
-    return {.step_word = kJudged,
-            .right = centre - s <= mean && mean <= centre + s,
-            .given = v,
-            .expected = 0};
+  }
+  // The formula of the mean of the first i values, the bar of value i and the mean's line.
+  static void mean_so_far(int i, int s, double v, double sum) {
+    set_colour(4);
+    if (i == 1) {
+      locate_cursor(4, 2);
+      BOX0(5, 10);
+      print_using("(## )", v, kSemi);
+    }
+    draw_text(to_text(v), 32 * i, 450, 1, 1, 4);
+    if (i >= 2 && s == 1) {
+      locate_cursor(1 + 3 * i, 2);
+      BOX0(13, 10);
+      print_using("+##)÷#=##.#", v, i, sum / i, kSemi);
+    } else if (i >= 2) {
+      locate_cursor(4, 2);
+      BOX0(26, 10);
+      print_using("(#### + ### ) ÷ #=###.#", sum - v, v, i, sum / i, kSemi);
+    }
+    fill_box(at(8 + 64 * i, 390), at(40 + 64 * i, 389 - 20 * v / s), 11, 3);
+    draw_line(at(62, 390 - 20 * sum / i / s), at(60 + 64 * i, 390 - 20 * sum / i / s), 9);
   }
 
   // --- Row 3: population density ---
@@ -345,7 +363,8 @@ class PerUnit {
     const double density = static_cast<double>(population) / area;
     return {
         .field = {22, 0, 7, ""}, .answer_text = formula, .judge = [this, formula, density](double) {
-          print_using_at(30, 0, "=##.#", density);
+          blank_cells(30, 0, 10);  // the hint of the try before
+          print_using("=##.#", density, kSemi);
           if (shared.TypedText != formula) return false;
           part = part + 1;
           return true;
@@ -413,63 +432,70 @@ class PerUnit {
   Setup rate() {
     const bool wire = place.row == 4;
     const bool fixed = place.sel == 13 || place.sel == 17;
-    if (q == 1) {
-      rate_ = random_below(15) + 5;
-      if (fixed) rate_ = 10;
-      step_ = rate_ >= 10 ? 100.0 / rate_ : 10;
-      clear_screen();
-      header();
-      set_colour(6);
-      locate_cursor(0, 1);
-      print_using(wire ? "１mの重さ##gのはり金" : "1ﾘｯﾄﾙ当たり##km走る車", rate_, kSemi);
-      set_colour(7);
-      print_at(22, 2, wire ? "1000(g)" : "1000(km)");
-      print_at(20, 11, "0");
-      print_at(32, 11, wire ? "100(m)" : "100(ﾘｯﾄﾙ)");
-    }
+    if (q == 1) rate_graph(wire, fixed);
     header();
     const int x = fixed ? 10 * q + 5 : static_cast<int>(floor(q * step_ + shared.Shuffle2[q]));
-    const int y = rate_ * x;
-    const double px = 360 + 2 * x, py = 400 - 0.24 * y;
     draw_box(at(360, 100), at(600, 400), 3);
     blank_cells(30, 0, 8);
     print_at(2, 12, "[×は  ,÷は   ]");
     set_colour(13);
     print_at(7, 12, "＊");
     print_at(14, 12, "／");
-    const std::string label = "(" + right_text(to_text(q), 1) + ")式=";
-    if (level() <= 2) {
-      // Find y: up from the length, then across to the weight or distance.
-      blank_cells(22, 1, 2);
-      set_colour(4);
-      print_using(wire ? "## mの重さは ?" : "##ﾘｯﾄﾙで走る距離 ?", x, kSemi);
-      set_colour(5);
-      print_at(0, q + 1, label);
-      // White and silver, and cyan again after the right answer.
-      const auto lines = [=](bool answered) {
-        draw_line(at(px, 399), at(px, py), answered ? 11 : 15);
-        draw_line(at(px, py), at(361, py), answered ? 11 : 14);
-        draw_line(at(361, py), step(6, -6), answered ? 11 : 15);
-        draw_line(at(361, py), step(6, 6), answered ? 11 : 15);
-      };
-      lines(false);
-      draw_circle(at(px, py), 4, 15, 1, 0, 0, true, 15);
-      const std::string by_rate = digits(rate_) + "x" + digits(x);
-      const std::string by_length = digits(x) + "x" + digits(rate_);
-      return {.field = {7, q + 1, 7, ""}, .judge = [=, this](double) {
-                shared.RetryPrompt = 1;
-                if (shared.TypedText != by_rate && shared.TypedText != by_length) return false;
-                lines(true);
-                print_using_at(13, q + 1, "= ###", y);
-                return true;
-              }};
-    }
-    // Find x: across from the weight or distance, then down to the length.
+    return level() <= 2 ? weight_of_length(wire, x) : length_of_weight(wire, x);
+  }
+  // The rate, drawn at question 1, and the graph's labels.
+  void rate_graph(bool wire, bool fixed) {
+    rate_ = random_below(15) + 5;
+    if (fixed) rate_ = 10;
+    step_ = rate_ >= 10 ? 100.0 / rate_ : 10;
+    clear_screen();
+    header();
+    set_colour(6);
+    locate_cursor(0, 1);
+    print_using(wire ? "１mの重さ##gのはり金" : "1ﾘｯﾄﾙ当たり##km走る車", rate_, kSemi);
+    set_colour(7);
+    print_at(22, 2, wire ? "1000(g)" : "1000(km)");
+    print_at(20, 11, "0");
+    print_at(32, 11, wire ? "100(m)" : "100(ﾘｯﾄﾙ)");
+  }
+  std::string formula_label() const { return "(" + right_text(to_text(q), 1) + ")式="; }
+  // Levels 1 and 2, find y: up from the length, then across to the weight or distance.
+  Setup weight_of_length(bool wire, int x) {
+    const int y = rate_ * x;
+    const double px = 360 + 2 * x, py = 400 - 0.24 * y;
+    blank_cells(22, 1, 2);
+    set_colour(4);
+    print_using(wire ? "## mの重さは ?" : "##ﾘｯﾄﾙで走る距離 ?", x, kSemi);
+    set_colour(5);
+    print_at(0, q + 1, formula_label());
+    // White and silver, and cyan again after the right answer.
+    const auto lines = [=](bool answered) {
+      draw_line(at(px, 399), at(px, py), answered ? 11 : 15);
+      draw_line(at(px, py), at(361, py), answered ? 11 : 14);
+      draw_line(at(361, py), step(6, -6), answered ? 11 : 15);
+      draw_line(at(361, py), step(6, 6), answered ? 11 : 15);
+    };
+    lines(false);
+    draw_circle(at(px, py), 4, 15, 1, 0, 0, true, 15);
+    const std::string by_rate = digits(rate_) + "x" + digits(x);
+    const std::string by_length = digits(x) + "x" + digits(rate_);
+    return {.field = {7, q + 1, 7, ""}, .judge = [=, this](double) {
+              shared.RetryPrompt = 1;
+              if (shared.TypedText != by_rate && shared.TypedText != by_length) return false;
+              lines(true);
+              print_using_at(13, q + 1, "= ###", y);
+              return true;
+            }};
+  }
+  // Levels 3 and 4, find x: across from the weight or distance, then down to the length.
+  Setup length_of_weight(bool wire, int x) {
+    const int y = rate_ * x;
+    const double px = 360 + 2 * x, py = 400 - 0.24 * y;
     blank_cells(21, 1, 4);
     set_colour(4);
     print_using(wire ? "####gの長さは?" : "####km走るｶﾞｿﾘﾝは?", y, kSemi);
     set_colour(5);
-    print_at(0, q + 1, label);
+    print_at(0, q + 1, formula_label());
     const auto lines = [=](bool answered) {
       draw_line(at(361, py), at(px, py), answered ? 11 : 14);
       draw_line(at(px, py), at(px, 399), answered ? 11 : 15);
@@ -507,9 +533,9 @@ class PerUnit {
     draw_box(at(160, b - 50), step(464, 150), 14, kStyleDotted);
     for (int i = 1; i <= 21; ++i) draw_line(at(180 + 20 * i, b + 80), step(0, i % 2 ? 4 : 2), 14);
     draw_box(at(time_box_x_, b - 130), step(240, 60), 14);
-    // The labels in the dim colours.
+    // The labels in the dim colours, the time over the one a run before left.
     set_colour(7, -1, -1, 0);
-    print_at(9, 4, " 0 時間 00 分");
+    print_over(9, 4, 13, " 0 時間 00 分");
     print_at(3, 11, "距離(km) 0");
     print_at(24, 11, "500        1000");
     set_colour(-1, -1, -1, 4);
@@ -540,8 +566,6 @@ class PerUnit {
       print_at(1, 7, "正答号");
       set_colour(2);
       print_at(1, 9, "挑戦", "号");
-      base_ = 250;
-      time_box_x_ = 128;
     } else {
       print_at(3, 1, "時速", speed_, "kmで");
       if (place.row == 7) {
@@ -554,11 +578,9 @@ class PerUnit {
       }
       set_colour(2);
       print_at(1, 8, "挑戦", "号");
-      base_ = 126;
-      time_box_x_ = 39;
     }
     race_track();
-    if (place.row == 8) draw_line(at(199 + 0.4 * distance_, 86), step(0, 100), 13);
+    if (place.row == 8) draw_line(at(199 + 0.4 * distance_, base_ - 40), step(0, 100), 13);
     return {.field = field, .judge = [this](double typed) { return run_race(typed); }};
   }
 
@@ -580,9 +602,9 @@ class PerUnit {
       }
       right = typed == speed_;
     } else {
-      if (!last_right) filled_box(161, 77, 460, 120, 0);
+      if (!last_right) filled_box(161, base_ - 49, 460, 120, 0);
       if (place.row == 7) {
-        draw_line(at(199 + 0.4 * typed, 86), step(0, 100), 13);
+        draw_line(at(199 + 0.4 * typed, base_ - 40), step(0, 100), 13);
         for (int j = 1; j <= 6 * hours_; ++j) {
           wait_ticks(2);
           time_passed(j);
@@ -590,13 +612,13 @@ class PerUnit {
         }
         right = typed == distance_;
       } else {
-        draw_line(at(199 + 0.4 * distance_, 86), step(0, 100), 13);
+        draw_line(at(199 + 0.4 * distance_, base_ - 40), step(0, 100), 13);
         for (int j = 1; j <= 6 * typed; ++j) {
           wait_ticks(5);
           time_passed(j);
           const double x = 120 + j * speed_ / 15.0;
           if (x > 330) {  // long trips stop here
-            filled_box(316, 150, 30, 24, 0);
+            filled_box(316, base_ + 24, 30, 24, 0);
             break;
           }
           car_b(x);

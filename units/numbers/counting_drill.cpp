@@ -157,6 +157,8 @@ void CountingRun::ask_with_pictures(int v) {
 // The picture-count entry of rows 5 to 8: the count c_ is the answer.
 void CountingRun::count_entry() {
   for (;;) {
+    // Row 5's mark of the last try stands where the cursor mark goes.
+    if (place_.row == 5) blank_cells(field_column_, 2, 1);
     print_at(field_column_, 2, "_");
     for (;;) {
       const int k = next_key_code();
@@ -201,7 +203,7 @@ void CountingRun::answer_field() {
 Judgement CountingRun::mark_answer() {
   const double given = place_.row >= 5 ? c_ : to_number(shared.TypedText);
   if (place_.row == 5) {
-    print_over(29, 2, 2, c_, "かい");
+    print_over(29, 2, 8, c_, "かい");  // " 10 かい" over the try before
   } else {
     set_colour(4 + static_cast<int>(shared.MissCount));
     // A typed value outside the strip has no place under it (a minus sign can be typed).

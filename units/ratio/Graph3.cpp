@@ -13,7 +13,8 @@
 //   1, part k asks part k, the part after the last finishes the question (the step word "TUGI");
 //   the misses of all parts of a question count together;
 // - rows 3 to 6 answer with keys read by the unit (a bar raised with Up and Down, a highlighted
-//   table row), any key but Up, Down and Esc accepting;
+//   table row), any key but Up, Down and Esc accepting; rows 5 and 6 blank the line of the rank
+//   asked before they print the next, so that the earlier digit does not show through;
 // - rows 3 and 4 never give a kind an eleventh vehicle, so that every bar can be matched on the
 //   10-vehicle grid;
 // - RetryPrompt is left as the unit before set it; a 0.1 s pause after each question, and the
@@ -301,6 +302,7 @@ void GraphRun::rank_kinds() {
   }
   const int r = part_;
   set_colour(6);
+  blank_cells(1, 1, 15);  // the rank asked before
   print_using_at(1, 1, "#番目に多いのは", r);
   if (r == 1) {
     highlight_ = 1;

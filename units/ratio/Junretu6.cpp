@@ -10,7 +10,8 @@
 // - an answer given before in the run is refused ("あります") without a miss;
 // - the misses count over the whole run: its third miss ends it at once with " まちがい ";
 // - RetryPrompt 1 (left so for the units after it); a match is entered as two keys, the second
-//   read by the unit, and a key that names no team starts the entry again without a miss;
+//   read by the unit (printed on its blanked cell, the cursor mark taken away), and a key that
+//   names no team starts the entry again without a miss;
 // - a 0.3 s pause after a right answer and none between questions.
 #include <vector>
 
@@ -245,7 +246,7 @@ Outcome ArrangementsRun::match() {
     if (key == kKeyEsc) return Outcome::Escaped;
     if (key < '1' || key > '9') continue;  // the whole match again, no miss
     const int second = key - '0';
-    print_at(33, 3, second);
+    print_over(33, 3, 2, second);  // over the cursor mark
     blank_cells(30, 0, 8);
     if (position(first) == 0 || position(second) == 0 || first == second) return Outcome::Wrong;
     bool repeat = false;

@@ -9,9 +9,10 @@
 // challenge set.
 //
 // Departures from the template:
-// - answers agree to a tenth; the unit's own miss step prints "大きい" or "小さい" first (over
-//   the earlier hint) and buzzes after, whatever RetryPrompt holds, which the unit never reads
-//   or writes; the third miss shows " まちがい ";
+// - answers agree to a tenth; the unit's own miss step prints "大きい" or "小さい" first (in
+//   place of the earlier hint, its cells blanked so that the two never stand on top of each
+//   other) and buzzes after, whatever RetryPrompt holds, which the unit never reads or writes;
+//   the third miss shows " まちがい ";
 // - five cells are blanked at the field before every try; a 0.3 s pause after a right answer and
 //   none between questions;
 // - rows 1 to 4 keep their table for the run and add a line a question.
@@ -508,10 +509,10 @@ void UsingExpressionsRun::run() {
         wait_ticks(30);
         break;
       }
-      // The unit's own miss step: the hint over the last one, then the buzzer.
+      // The unit's own miss step: the hint in place of the last one, then the buzzer.
       shared.MissCount = shared.MissCount + 1;
       set_colour(shared.MissCount == 1 ? 6 : 2);
-      print_at(30, 0, v > right ? "大きい" : "小さい");
+      print_over(30, 0, 6, v > right ? "大きい" : "小さい");
       BU0();
     }
     ++q_;

@@ -20,6 +20,10 @@
 // - decimals are judged to the thousandth cut off, percentages rounded, 割, 分 and 厘 as whole
 //   numbers; [5]'s record only as the exact quotient the calculator gives;
 // - a record of every game won (10 割) gets a two-digit 割 field;
+// - "[0は×]", a retyped area and the people's retyped percentage are printed on blanked cells
+//   (an area too wide for its gap in place of the sentence's "㎡"),
+//   and the two-wheelers' accepted percentage starts a column after "２輪は" (one cell longer
+//   than the other names), so that no earlier text shows through or is cut;
 // - RetryPrompt is left as the unit before set it; a 0.3 s pause after each question.
 #include "drill_common/cells.h"
 #include "drill_common/pkw.h"
@@ -100,7 +104,13 @@ class PercentRun {
   bool read_bu_fields(int m, int& x, int& y, int& z);
   void discount();
   void whole_price();
+  // Row 8, a step a call: the total, then the cars', the two-wheelers' and the people's shares.
   void pie_graph();
+  void pie_counts();
+  void pie_total();
+  void pie_cars();
+  void pie_wheels();
+  void pie_people();
   // One percentage of the pie typed into the calculator: false when Esc ended the run or the
   // value was above 99 (a miss with nothing drawn).
   bool typed_percent(double& a, double right);
@@ -193,7 +203,7 @@ void PercentRun::record_as_fraction() {
       PI0();
       d = to_number(shared.TypedText);
       if (d == 0) {
-        print_at(30, 0, "[0は×]");
+        print_over(30, 0, 10, "[0は×]");  // over the hint of a miss before
         continue;
       }
       IN0(13, 4, 2, "");
@@ -333,7 +343,16 @@ void PercentRun::percent_of_area() {
     missed(1000, part);
     return;
   }
-  print_using_at(17, 2, "##.##", a);
+  // In the sentence's gap, over the try before; a value too wide for the gap takes the cells of
+  // its "㎡", which a try that fits gives back.
+  const std::string shown = format_using("##.##", {a});
+  blank_cells(17, 2, 7);
+  print_text(shown, kSemi);
+  if (text_length(shown) <= 5) {
+    set_colour(7);
+    print_text("㎡", kSemi);
+    set_colour(6, 0);
+  }
   judged(thousandths(a) == thousandths(part), thousandths(a), thousandths(part));
   draw_line(at(28, 280 + 6 * shared.MissCount),
             at(27 + kWhole * a / area_, 280 + 6 * shared.MissCount), attempt_colour(), kStyleSolid);
@@ -580,106 +599,127 @@ void percent_in_grid(int column, double percent) {
   print_using("##", percent, kSemi);
 }
 
-// The accepted percentage of a step in place of its "何％?", in the step's colour.
-void accepted_percent(int row, int colour, double percent) {
+// The accepted percentage of a step in place of its "何％?", in the step's colour, from the
+// column after the kind's name.
+void accepted_percent(int column, int row, int colour, double percent) {
   set_colour(colour);
-  blank_cells(9, row, 8);
+  blank_cells(column, row, 8);
   print_using("  ## ％", percent, kSemi);
 }
 
 void PercentRun::pie_graph() {
   set_colour(7, 0);
-  if (first_drawing()) {
-    fill_box(at(0, 0), at(639, 479), 0);
-    NO0(place_.r, place_.level, q_, n_);
-    seed_random(static_cast<int32_t>(timer_seconds()));
-    cars_ = random_below(99) + 1;
-    wheels_ = random_below(99, 2) + 1;
-    people_ = random_below(99, 3) + 1;
-    total_ = cars_ + wheels_ + people_;
-    set_colour(6);
-    count_grid();
-    set_colour(2);
-    print_using_at(28, 9, "##", cars_);
-    set_colour(5);
-    print_using_at(32, 9, "##", wheels_);
-    set_colour(4);
-    print_using_at(36, 9, "##", people_);
-    set_colour(6);
-    print_at(4, 1, "合計は →");
-    count_grid();
+  if (first_drawing()) pie_counts();
+  switch (step_) {
+    case 0:
+      pie_total();
+      break;
+    case 1:
+      pie_cars();
+      break;
+    case 2:
+      pie_wheels();
+      break;
+    default:
+      pie_people();
   }
+}
+
+// The counts from the clock, and the grid they stand in.
+void PercentRun::pie_counts() {
+  fill_box(at(0, 0), at(639, 479), 0);
+  NO0(place_.r, place_.level, q_, n_);
+  seed_random(static_cast<int32_t>(timer_seconds()));
+  cars_ = random_below(99) + 1;
+  wheels_ = random_below(99, 2) + 1;
+  people_ = random_below(99, 3) + 1;
+  total_ = cars_ + wheels_ + people_;
+  set_colour(6);
+  count_grid();
+  set_colour(2);
+  print_using_at(28, 9, "##", cars_);
+  set_colour(5);
+  print_using_at(32, 9, "##", wheels_);
+  set_colour(4);
+  print_using_at(36, 9, "##", people_);
+  set_colour(6);
+  print_at(4, 1, "合計は →");
+  count_grid();
+}
+
+void PercentRun::pie_total() {
+  IN0C_double(26, 2);
+  if (shared.TypedText == kEscText) return;
+  const double a = to_number(shared.TypedText);
+  set_colour(6, 0);
+  blank_cells(15, 1, 3);
+  print_using("###", a, kSemi);
+  judged(thousandths(a) == thousandths(total_), thousandths(a), thousandths(total_));
+  if (right_) step_ = 1;
+}
+
+void PercentRun::pie_cars() {
   const double car_right = whole_percent(100.0 * cars_ / total_);
+  set_colour(2, 0);
+  if (right_) {
+    print_at(4, 2, "車は  何％?");
+    draw_circle(kPieCentre, 121, 1);
+  }
+  double a = 0;
+  if (!typed_percent(a, car_right)) return;
+  answer_arc(kTop, a);
+  set_colour(2);
+  percent_in_grid(28, a);
+  judged(a >= 0 && whole_percent(a) == car_right, whole_percent(a), car_right);
+  if (right_) {
+    car_share_ = a;
+    car_end_ = kTop + a / 100;
+    if (car_end_ >= 1) car_end_ -= 1;
+    step_ = 2;
+  }
+}
+
+void PercentRun::pie_wheels() {
+  const double wheel_right = whole_percent(100.0 * wheels_ / total_);
+  sector(kTop, car_end_, 5);
+  if (right_) {
+    accepted_percent(9, 2, 2, car_share_);
+    set_colour(5);
+    print_at(4, 3, "２輪は 何％?");
+  }
+  double a = 0;
+  if (!typed_percent(a, wheel_right)) return;
+  set_colour(5, 0);
+  percent_in_grid(32, a);
+  judged(a >= 0 && whole_percent(a) == wheel_right, whole_percent(a), wheel_right);
+  answer_arc(car_end_, a);
+  if (right_) {
+    wheel_share_ = a;
+    wheel_end_ = turned(car_end_ + a / 100);
+    step_ = 3;
+  }
+}
+
+// The people, closing the circle.
+void PercentRun::pie_people() {
   const double wheel_right = whole_percent(100.0 * wheels_ / total_);
   const double people_share = 100.0 * people_ / total_;
-  if (step_ == 0) {  // the total
-    IN0C_double(26, 2);
-    if (shared.TypedText == kEscText) return;
-    const double a = to_number(shared.TypedText);
-    set_colour(6, 0);
-    blank_cells(15, 1, 3);
-    print_using("###", a, kSemi);
-    judged(thousandths(a) == thousandths(total_), thousandths(a), thousandths(total_));
-    if (right_) step_ = 1;
-    return;
-  }
-  if (step_ == 1) {  // the cars
-    set_colour(2, 0);
-    if (right_) {
-      print_at(4, 2, "車は  何％?");
-      draw_circle(kPieCentre, 121, 1);
-    }
-    double a = 0;
-    if (!typed_percent(a, car_right)) return;
-    answer_arc(kTop, a);
-    set_colour(2);
-    percent_in_grid(28, a);
-    judged(a >= 0 && whole_percent(a) == car_right, whole_percent(a), car_right);
-    if (right_) {
-      car_share_ = a;
-      car_end_ = kTop + a / 100;
-      if (car_end_ >= 1) car_end_ -= 1;
-      step_ = 2;
-    }
-    return;
-  }
-  if (step_ == 2) {  // the two-wheelers
-    sector(kTop, car_end_, 5);
-    if (right_) {
-      accepted_percent(2, 2, car_share_);
-      set_colour(5);
-      print_at(4, 3, "２輪は 何％?");
-    }
-    double a = 0;
-    if (!typed_percent(a, wheel_right)) return;
-    set_colour(5, 0);
-    percent_in_grid(32, a);
-    judged(a >= 0 && whole_percent(a) == wheel_right, whole_percent(a), wheel_right);
-    answer_arc(car_end_, a);
-    if (right_) {
-      wheel_share_ = a;
-      wheel_end_ = turned(car_end_ + a / 100);
-      step_ = 3;
-    }
-    return;
-  }
-  // The people, closing the circle.
   sector(car_end_, wheel_end_, 3);
   if (right_) {
-    accepted_percent(3, 5, wheel_share_);
+    accepted_percent(10, 3, 5, wheel_share_);  // "２輪は" is a cell longer
     set_colour(4);
     print_at(4, 4, "人は  何％?  ");
   }
   double a = 0;
   if (!typed_percent(a, people_share)) return;
   set_colour(4, 0);
-  print_using_at(36, 11, "##", a);
+  percent_in_grid(36, a);
   // The rounded share, or what makes the three entries add up to 100.
   const double rest = 100 - whole_percent(car_share_) - wheel_right;
   judged(a >= 0 && (whole_percent(a) == whole_percent(people_share) || a == rest), a, people_share);
   if (right_) {
     set_colour(4, 0);
-    accepted_percent(4, 4, a);
+    accepted_percent(9, 4, 4, a);
     // Nothing is left of the circle when the first two shares took all of it.
     if (car_share_ + wheel_share_ < 100) sector(wheel_end_, kTop, 9);
     step_ = 0;

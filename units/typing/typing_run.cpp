@@ -56,7 +56,7 @@ std::string answer_key(int column, int row, Cell cell, std::string (*form)(const
   CLE0();
   set_colour(shared.AnswerColour);
   if (wide) {
-    print_at(column, row, "＿");
+    print_over(column, row, 2, "＿");  // over a wrong key typed there before
   } else {
     blank_cells(column, row, 1);
     print_text("_", kSemi);

@@ -57,7 +57,8 @@ bool challenge_time_up();
 // The answer cell's prompt and the key typed there: CLE0 and text colour AnswerColour, the input
 // mark, then the next key in the form the unit compares (`form`), kept in TypedText and written
 // over the mark unless it is Backspace. A wide cell takes "＿" and the key full-width over two
-// cells, a narrow one "_" and the key as typed.
+// cells, a narrow one "_" and the key as typed; the mark goes on its blanked cells, over the
+// wrong key a try before left there.
 enum class Cell { kWide, kNarrow };
 std::string answer_key(int column, int row, Cell cell, std::string (*form)(const std::string&));
 // Backspace takes one miss back; Esc leaves the run (EndStatus the escape character).

@@ -160,6 +160,25 @@ TEST_F(Bunsu41, JudgingToTheTenthAndTheHundredth) {
   }
 }
 
+// [7], 1/4 + 1/4: 2/5 is too small, then 9/5 too big; the new hint stands alone, in red.
+TEST_F(Bunsu41, AChangedHintStandsAloneInTheMessageArea) {
+  ASSERT_TRUE(seed_where([] {
+    return shared.Shuffle1[1] % 7 == 1 && shared.Shuffle3[1] % 2 == 0 &&
+           shared.Shuffle2[1] % 2 == 0;
+  }));
+  bool looked = false;
+  play(25, [&](int column, int) -> std::string {
+    if (column < 0) return "";
+    if (shared.MissCount == 0) return "52<Enter>";
+    if (shared.MissCount == 1) return "59<Enter>";
+    looked = true;
+    EXPECT_TRUE(reads_only(30, 0, "大きい"));
+    EXPECT_EQ(colour_at(30, 0), 2);
+    return "<Esc>";
+  });
+  EXPECT_TRUE(looked);
+}
+
 // [5]: the arrow stops at 0 and 10, and Up confirms like Enter; 7/10 is position 7.
 TEST_F(Bunsu41, NumberLineMarkerBounds) {
   ASSERT_TRUE(seed_where([] { return shared.Shuffle1[1] >= 6 && shared.Shuffle3[1] % 9 == 6; }));

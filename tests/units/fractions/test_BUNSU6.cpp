@@ -277,6 +277,24 @@ TEST_F(Bunsu6, StepRoutes) {
   }
 }
 
+// 2/6 + 1/6 = 3/6, reduced to 1/1 (a miss): "(0:なおす)" over the denominator's second try
+// stands alone where "もういちど" stood.
+TEST_F(Bunsu6, TheRedoPromptStandsInPlaceOfTheHint) {
+  first_question_is(1, {2, 6, 1, 6, 0});
+  Solver pupil;
+  pupil.first_question = {"3<Enter>", "1<Enter>", "1<Enter>", "2<Enter>", "1<Enter>"};
+  bool looked = false;
+  play(1, [&](int column, int row) {
+    if (header_question() == 1 && pupil.first_question.size() == 1) {
+      looked = true;
+      EXPECT_TRUE(reads_only(30, 0, "(0:なおす)"));
+    }
+    return pupil(column, row);
+  });
+  EXPECT_TRUE(looked);
+  EXPECT_TEXT(shared.RunResult, kPassed);
+}
+
 // 3/8 + 5/8: a miss at the reduced fraction turns it into a whole-number field on row 3 that
 // takes 1; 9/4 + 3/4 shows "＝" and a whole-number field with no prompt.
 TEST_F(Bunsu6, WholeNumberFields) {

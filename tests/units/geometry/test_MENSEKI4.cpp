@@ -183,7 +183,9 @@ TEST_F(Menseki4, MissesHintBySizeAndTheThirdShowsTheAnswerWithItsUnit) {
   run_set(1,
           [&](int c, int r) {
             if (c < 0) {  // a pause: what X0LMT showed stands until the question's end blanks it
-              if (given_up.empty() && seen(0, 30, 4) == "答は") given_up = seen(0, 30);
+              const std::string shown = seen(0, 24);  // from 30, or from 24 when it is long
+              const size_t at = shown.find("答は");
+              if (given_up.empty() && at != std::string::npos) given_up = shown.substr(at);
               return std::string();
             }
             const double a = answer(c, r);
@@ -266,6 +268,21 @@ TEST_F(Menseki4, MissesAddUpOverTheStepsOfAQuestion) {
           {.every_wait = true});
   EXPECT_TEXT(given_up, "答は 1E+06㎡");
   EXPECT_TEXT(shared.RunResult, "不");
+  // A seven-byte answer does not fit from 30 either: the side of 1 k㎡, given up at once.
+  bool shown = false;
+  run_set(29,
+          [&](int c, int) {
+            if (c < 0) {
+              if (!shown && seen(0, 24, 4) == "答は") {
+                shown = true;
+                EXPECT_TRUE(reads_only(24, 0, "答は 1000ｍ"));
+              }
+              return std::string();
+            }
+            return std::string("1<Enter>");
+          },
+          {.every_wait = true});
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(Menseki4, TheLargestAnswersAreComparedExactly) {

@@ -189,6 +189,7 @@ TEST_F(Taiseki5, NineDigitVolumesAreComparedExactly) {
       if (shared.MissCount == 0) return std::string("729000001<Enter>");
       words.push_back(seen(0, 30));
     }
+    if (header_question() == 2 && pupil.step() == 2) EXPECT_TRUE(reads_only(16, 1, " 729000000"));
     pupil.took(a, a);
     return keys_for(a);
   });
@@ -254,7 +255,7 @@ TEST_F(Taiseki5, MissesAddUpOverBothStepsAndTheAnswerIsTheSteps) {
   EXPECT_EQ(questions.back(), 3);
   EXPECT_TEXT(shared.RunResult, "不");
   // Set 9: one miss in step 1 and two in step 2 give question 1 up; a retyped second step
-  // prints over the first try.
+  // stands alone in place of the first try.
   Pupil5 third;
   std::vector<std::string> echoes;
   run_calculator_set(
@@ -273,7 +274,10 @@ TEST_F(Taiseki5, MissesAddUpOverBothStepsAndTheAnswerIsTheSteps) {
       },
       {},
       [&] {
-        if (echoes.size() == 1 && shared.RunResult == "不") echoes.push_back(seen(1, 30, 8));
+        if (echoes.size() == 1 && shared.RunResult == "不") {
+          echoes.push_back(seen(1, 30, 8));
+          EXPECT_TRUE(reads_only(30, 1, " 8"));
+        }
       });
   EXPECT_EQ(echoes, (std::vector<std::string>{" 7", " 8"}));
   EXPECT_TEXT(shared.RunResult, "不");

@@ -285,6 +285,38 @@ TEST_F(Tani6, TheRaceTrackAndItsCars) {
   EXPECT_TEXT(shared.RunResult, "合");
 }
 
+TEST_F(Tani6, TheTracksOfRowsSevenAndEightStandClearOfTheQuestion) {
+  // After a wrong answer has run the car and blacked out the track: both question lines and the
+  // time in its box read whole, and car B runs inside the track's box.
+  for (const int set : {25, 29}) {
+    SCOPED_TRACE(set);
+    std::string line1, line2;
+    bool looked = false;
+    play(set, nullptr, [&](int, int) -> std::string {
+      if (header_question() != 1) return "";
+      if (shared.MissCount == 0) {
+        line1 = seen(1, 3);
+        line2 = seen(2, 5, 24);
+        return keys_for(1);
+      }
+      if (!looked) {
+        looked = true;
+        EXPECT_TRUE(reads_only(3, 1, line1));
+        EXPECT_TRUE(reads_only(5, 2, line2));
+        EXPECT_TRUE(reads_only(9, 4, seen(4, 9, 13)));
+        const Extent car = extent_of(5, 120, 66, 520, 400);
+        const Extent box = extent_of(14, 624, 0, 1, 360);  // the track's right edge
+        EXPECT_TRUE(car.found && box.found);
+        EXPECT_LT(box.y0, car.y0) << car << " in " << box;
+        EXPECT_GT(box.y1, car.y1) << car << " in " << box;
+      }
+      return "";
+    });
+    EXPECT_TRUE(looked);
+    EXPECT_TEXT(shared.RunResult, "合");
+  }
+}
+
 TEST_F(Tani6, LongTripsStopTheCarAtThreeHundredAndThirty) {
   // Question 2 of set 29 at 90 km per hour: 9 hours typed, the car stops past x 330.
   bool stopped = false;

@@ -151,6 +151,20 @@ TEST_F(Counting, PictureCountStaysWithinNoneAndTen) {
   EXPECT_TEXT(shared.RunResult, "合");
 }
 
+TEST_F(Counting, ANewCountOfPressesStandsAloneBehindTheCursorMark) {
+  // Row 5, level 1 asks 1: ten presses, then three; the count of three stands alone where the
+  // count of ten stood, the cursor mark on its own cell.
+  int wait = 0;
+  run_set(17, [&](int, int) -> std::string {
+    ++wait;
+    if (wait == 1) return "++++++++++<Enter>";
+    if (wait == 2) return "-------<Enter>";
+    EXPECT_TRUE(reads_only(29, 2, " _ かい "));
+    return "<Esc>";
+  });
+  EXPECT_EQ(wait, 3);
+}
+
 TEST_F(Counting, OtherKeysShowTheKeyHintInRowFiveOnly) {
   int wait = 0;
   run_set(17, [&](int, int) -> std::string {

@@ -244,6 +244,7 @@ TEST_F(Graph3, RankingBuildsASortedGraphWithTheOthersLast) {
   run_set(22, settled([&](int, int) {
             if (seen(1, 2, 14).find("番目に多いのは") == std::string::npos) return std::string();
             const int r = static_cast<int>(number_at(1, 1, 1));
+            EXPECT_TRUE(reads_only(1, 1, std::to_string(r) + "番目に多いのは"));
             int highlight = 0;
             for (int i = 1; i <= 4; ++i) {
               shown[i] = table_count(i);

@@ -138,6 +138,13 @@ TEST_F(Junretu6, EveryMatchIsDrawnAsALine) {
   }
 }
 
+TEST_F(Junretu6, TheSecondTeamTakesThePlaceOfTheCursorMark) {
+  // The match line "a 対 b" is shown for the chime and the pause after a right match: no glyph
+  // of it stands on another.
+  expect_pass({17, 12}, matching());
+  EXPECT_EQ(overprints.on_row(3), 0);
+}
+
 TEST_F(Junretu6, KeysThatNameNoTeamStartTheEntryAgain) {
   // Row 5: the first key 0 or ":" and a second key that is no digit 1 to 9 ask the match again
   // without a miss; a team against itself and a number not shown are misses; b then a after a

@@ -106,6 +106,27 @@ TEST_F(Siki41, AnswersAgreeToATenthAndTheHintIsTheUnitsOwn) {
   EXPECT_TEXT(shared.RunResult, "不");
 }
 
+TEST_F(Siki41, ANewHintStandsAloneInPlaceOfTheLastOne) {
+  // Set 1: a hint that changes direction at the second miss reads as the new word alone.
+  const struct {
+    int first, second;
+    const char* hint;
+  } cases[] = {{999, 1, "小さい"}, {1, 999, "大きい"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hint);
+    bool seen_hint = false;
+    run_set(1, [&](int, int r) {
+      if (shared.MissCount == 0) return keys_for(c.first);
+      if (shared.MissCount == 1) return keys_for(c.second);
+      seen_hint = true;
+      EXPECT_TRUE(reads_only(30, 0, c.hint));
+      EXPECT_EQ(colour_at(30, 0), 2);
+      return keys_for(table_answer(1, r));
+    });
+    EXPECT_TRUE(seen_hint);
+  }
+}
+
 TEST_F(Siki41, ARightAnswersPictureMeetsTheQuestionsPicture) {
   // Row 1: the total's dotted outline closes one pixel round the thing and the container.
   run_set(1, [&](int, int r) {

@@ -445,6 +445,56 @@ TEST_F(Wariai6, NothingIsLeftOfThePieWhenTheFirstTwoSharesTakeItAll) {
   EXPECT_EQ(pie_at(0.85), 5);
 }
 
+TEST_F(Wariai6, RefusalsAndRetypedAnswersStandAloneInTheirCells) {
+  // Row 1: "[0は×]" in place of the hint of the miss before it.
+  fix_record(6, 3);
+  bool refused = false;
+  run_set(1, [&](int c, int) {
+    if (shared.MissCount == 0) return std::string(c == 6 ? "6<Enter>" : "1<Enter>");
+    if (!refused && c == 6) {
+      refused = seen(0, 30) == "[0は×]";
+      return std::string("0<Enter>");
+    }
+    if (refused && c == 6) EXPECT_TRUE(reads_only(30, 0, "[0は×]"));
+    return std::string(c == 6 ? "6<Enter>" : "3<Enter>");
+  });
+  EXPECT_TRUE(refused);
+  EXPECT_TEXT(shared.RunResult, "合");
+
+  // Row 4: the area retyped into the sentence's gap; one too wide for it stands in place of
+  // the "㎡" until a try that fits.
+  std::vector<std::string> tries = {"999", "1.25"};
+  size_t t = 0;
+  run_set(13, settled([&](int, int) {
+            if (header_question() != 1) return std::string("<Esc>");
+            if (t == 1) EXPECT_TRUE(reads_only(17, 2, "%999.00"));
+            if (t == 2) {
+              EXPECT_TRUE(reads_only(17, 2, " 1.25㎡"));
+              return std::string("<Esc>");
+            }
+            return typed_keys(tries[t++]);
+          }),
+          kEveryWait);
+  EXPECT_EQ(t, 2u);
+  EXPECT_EQ(shared.MissCount, 2);
+
+  // Row 8: the people's tries in the grid, and the two-wheelers' share after "２輪は" uncut.
+  fix_counts(20, 30, 50);
+  bool looked = false;
+  Pupil pie = pie_pupil({"20"}, {"30"}, {"25", "64"});
+  run_set(29, settled([&](int c, int r) {
+            if (shared.MissCount == 2) {
+              looked = true;
+              EXPECT_TRUE(reads_only(36, 11, "64"));
+              EXPECT_TRUE(reads_only(4, 3, "２輪は  30 ％"));
+              return std::string("<Esc>");
+            }
+            return pie(c, r);
+          }),
+          kEveryWait);
+  EXPECT_TRUE(looked);
+}
+
 TEST_F(Wariai6, TimeAndEsc) {
   run_set(13, settled([](int, int) { return std::string("<Esc>"); }), kEveryWait);
   EXPECT_EQ(shared.EndStatus, kEscText);

@@ -64,6 +64,7 @@ TEST_F(Alphabet, Abc51FramesWrongKeysInTheColourOfTheMissesBeforeThem) {
   size_t n = 0;
   play("ABC51", 1, [&]() -> std::string {
     if (n < misses.size()) return misses[n++];
+    EXPECT_TRUE(reads_only(4, 4, "＿")) << "the input mark alone over the last wrong key";
     return "<Esc>";
   });
   EXPECT_EQ(pixel(65, 201), 11);

@@ -12,7 +12,7 @@
 // - the steps of a question (four, nine in rows 7 and 8) written out by their place step, the
 //   misses of all of them counted together; every typed digit draws its box before it is judged;
 // - its own one-key reader (no Enter, no timer display), with the borrow offer in place of it for
-//   every digit of a borrowing question;
+//   every digit of a borrowing question; both put the input mark on its blanked cells;
 // - RunStart is the learning loop's; RetryPrompt is left as the last unit set it;
 // - after a question a pause of up to 0.3 s and the message cells blanked;
 // - the challenge's minute is tested before each of its three steps: the step that was due is
@@ -553,7 +553,7 @@ bool Gen21Run::borrow_prompt() {
   set_colour(6);
   print_at(20, 4, "(くりさがり   )");
   draw_down_key();
-  print_at(field_.column, field_.row, "＿");
+  print_over(field_.column, field_.row, 2, "＿");  // over a wrong digit of the try before
   const int code = next_key_code();
   if (code == kKeyDown || code == kKeyRight) borrow_animation();
   filled_box(288, 132, 352, 33, 0);

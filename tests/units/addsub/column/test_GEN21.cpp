@@ -107,6 +107,21 @@ TEST_F(Gen21, DownKeyBreaksATenIntoOnes) {
   EXPECT_TEXT(shared.RunResult, "合");
 }
 
+// A wrong digit where the borrow is offered: the offer's input mark stands alone over it.
+TEST_F(Gen21, TheBorrowsInputMarkStandsAloneOverAWrongDigit) {
+  bool looked = false;
+  run_set(5, [&](int column, int row) {
+    if (header_question() != 1) return right_key(column, row);
+    if (shared.MissCount == 0) return std::string(right_key(column, row) == "9" ? "1" : "9");
+    if (!looked) {
+      looked = true;
+      EXPECT_TRUE(reads_only(column, row, "＿"));
+    }
+    return right_key(column, row);
+  });
+  EXPECT_TRUE(looked);
+}
+
 // Down at a later digit plays the animation again; the digit asked is still that digit.
 TEST_F(Gen21, DownAtTheTensReplaysTheBorrow) {
   int downs = 0;

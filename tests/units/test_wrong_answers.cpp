@@ -1,0 +1,57 @@
+// Every set of every unit played by a pupil who answers wrong in each way: a number too big, one
+// too small, a 0, and at a unit's own key loop Enter after an arrow. Each run ends by itself,
+// and no message, question or field it shows stands on another one.
+#include <string>
+#include <vector>
+
+#include "tests/units/unit_test.h"
+#include "units/units.h"
+
+namespace pk {
+namespace {
+
+#define PK_CODE_TEXT(code) #code,
+const std::vector<std::string> kCodes = {PK_UNITS(PK_CODE_TEXT)};
+#undef PK_CODE_TEXT
+
+class WrongAnswers : public UnitTest, public ::testing::WithParamInterface<std::string> {};
+
+// Odd sets try a number too big first, even sets one too small, so that each row meets both
+// changes of a hint; two-digit numbers fill the units' pairs of one-digit fields. Where no field
+// shows (the calculator, a unit's own key loop) the numbers alternate with the arrows.
+TEST_P(WrongAnswers, EverySetEndsAndNoGlyphStandsOnAnother) {
+  static const char* const kTyped[2][5] = {
+      {"1<Enter>", "999<Enter>", "0<Enter>", "19<Enter>", "91<Enter>"},
+      {"999<Enter>", "1<Enter>", "0<Enter>", "91<Enter>", "19<Enter>"}};
+  static const char* const kKeys[2][5] = {
+      {"1<Enter>", "<Up><Enter>", "999<Enter>", "<Down><Enter>", "0<Enter>"},
+      {"999<Enter>", "<Down><Enter>", "1<Enter>", "<Up><Enter>", "0<Enter>"}};
+  constexpr int kTries = 10;  // then Esc, for the units that never give a question up
+  for (int set = 1; set <= 33; ++set) {
+    prepare(GetParam().c_str());
+    if (set == 33 && shared.ChallengeMark.empty()) break;
+    int k = 0;
+    try {
+      run_set(set,
+              [&k, set](int column, int) {
+                const int i = k++;
+                if (i >= kTries) return std::string("<Esc>");
+                return std::string(column < 0 ? kKeys[set % 2][i % 5] : kTyped[set % 2][i % 5]);
+              },
+              {.every_wait = true});
+    } catch (const ScriptRanDry&) {
+      ADD_FAILURE() << "set " << set << " waited on";
+    }
+  }
+  // KA12's and GEN12's answer marks of a step go on purpose where the marks of the step before
+  // stand (■ over ◇, ● over ↑).
+  const bool marks_over_marks = GetParam() == "KA12" || GetParam() == "GEN12";
+  EXPECT_EQ(overprints.heard() - (marks_over_marks ? overprints.on_row(9) : 0), 0)
+      << "PK_OVERPRINTS=DIR lists the cells";
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, WrongAnswers, ::testing::ValuesIn(kCodes),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace pk
