@@ -80,7 +80,7 @@ void change_learner_name();
 void open_times_table_file();  // file 2, 100-byte records, grown for the learner
 void load_times_table_record();
 // Under the record's lock, what the run added to each digit since the load is added to the
-// digits as stored now (each at most 9), and the passes are CurrentRecord's. Nothing is written
+// digits as stored now (each at most 9), and the passes are record_state's. Nothing is written
 // for the challenge (RunSelection 33) or a number that is no learner's.
 void save_times_table_record();
 void show_diagnosis_sheet();

@@ -129,14 +129,14 @@ void show_record_status(const std::string& text);
 void open_unit_record_file();
 // Reads the current learner's record into unit_fields (file 1 open).
 void get_unit_record();
-// CurrentRecord (and the shared BestScore) from unit_fields, each value kept inside its range:
+// record_state (and the shared BestScore) from unit_fields, each value kept inside its range:
 // level 0-25, best score 0-999, passes 0-32, failures 0-765, seconds 0 and up.
 void decode_unit_record();
-// unit_fields from CurrentRecord (the mark words from PassMarks) and the shared BestScore, each
+// unit_fields from record_state (the mark words from PassMarks) and the shared BestScore, each
 // value kept inside its field: a best score above 999 would spill into the level.
 void encode_unit_record();
 // The read-modify-write of the current learner's unit record (file 1 open): under a lock on the
-// record, it is read and decoded as stored now, `change` changes CurrentRecord (and BestScore),
+// record, it is read and decoded as stored now, `change` changes record_state (and BestScore),
 // and the record is encoded and written back.
 void update_unit_record(const std::function<void()>& change);
 // "記録読取", then open, get, close and decode. For learners 1 to 49 (0 reads the slot before
@@ -177,7 +177,7 @@ void save_name_record(const std::string& typed);
 
 // None of the three writes anything, in memory or on file, unless UserNumber is a learner (1-49).
 // Each applies the run's change to the record as stored at the moment of the save (see
-// update_unit_record) and leaves the result in CurrentRecord; the run's seconds are added, and
+// update_unit_record) and leaves the result in record_state; the run's seconds are added, and
 // the best score is the larger of the stored one and BestScore.
 void record_pass();       // marks the set, one more pass, a lower level
 void record_failure();    // a higher level and one more failure (none at the top level)

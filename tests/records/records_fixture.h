@@ -59,7 +59,7 @@ class RecordsTest : public TempDriveTest {
     }
     return s;
   }
-  // CurrentRecord (and the shared BestScore) as decode_unit_record leaves them.
+  // record_state (and the shared BestScore) as decode_unit_record leaves them.
   struct Decoded {
     int level, best, passes, fails, seconds;
     std::string marks;

@@ -189,7 +189,9 @@ TEST_F(Taiseki5, NineDigitVolumesAreComparedExactly) {
       if (shared.MissCount == 0) return std::string("729000001<Enter>");
       words.push_back(seen(0, 30));
     }
-    if (header_question() == 2 && pupil.step() == 2) EXPECT_TRUE(reads_only(16, 1, " 729000000"));
+    if (header_question() == 2 && pupil.step() == 2) {
+      EXPECT_TRUE(reads_only(16, 1, " 729000000"));
+    }
     pupil.took(a, a);
     return keys_for(a);
   });

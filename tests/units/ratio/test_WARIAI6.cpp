@@ -455,7 +455,9 @@ TEST_F(Wariai6, RefusalsAndRetypedAnswersStandAloneInTheirCells) {
       refused = seen(0, 30) == "[0は×]";
       return std::string("0<Enter>");
     }
-    if (refused && c == 6) EXPECT_TRUE(reads_only(30, 0, "[0は×]"));
+    if (refused && c == 6) {
+      EXPECT_TRUE(reads_only(30, 0, "[0は×]"));
+    }
     return std::string(c == 6 ? "6<Enter>" : "3<Enter>");
   });
   EXPECT_TRUE(refused);
@@ -467,7 +469,9 @@ TEST_F(Wariai6, RefusalsAndRetypedAnswersStandAloneInTheirCells) {
   size_t t = 0;
   run_set(13, settled([&](int, int) {
             if (header_question() != 1) return std::string("<Esc>");
-            if (t == 1) EXPECT_TRUE(reads_only(17, 2, "%999.00"));
+            if (t == 1) {
+              EXPECT_TRUE(reads_only(17, 2, "%999.00"));
+            }
             if (t == 2) {
               EXPECT_TRUE(reads_only(17, 2, " 1.25㎡"));
               return std::string("<Esc>");
