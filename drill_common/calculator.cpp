@@ -116,6 +116,7 @@ class Calculator {
     } else if (pending_ == "/") {
       if (operand == 0) {
         locate_cursor(28, 0);
+        BOX0(12, 0);  // over the hint of a miss before
         set_colour(2);
         print_text("できません", kSemi);
         return;

@@ -104,6 +104,11 @@ void digit_field(const DigitField& f, double column, double row, double length,
           print_text("　" + shown(entry), kSemi);
         } else {
           box(1, f.freed_colour);
+          if (!entry.empty()) {  // the digits left move over cells that held their neighbours
+            locate_cursor(old_first + 1, row);
+            box(text_length(entry), 0);
+            locate_cursor(old_first, row);
+          }
           print_text(" " + entry, kSemi);
         }
         continue;

@@ -113,6 +113,7 @@ void show_class_record() {
     decode_unit_record();
     add_record_totals(totals);
     locate_cursor(18, 8);
+    BOX0(3, 0);  // each learner's number over the one before
     print_text(n);
     ++(grouped && n >= 21 ? second : first)[r.PassedSets];
   }

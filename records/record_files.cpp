@@ -41,7 +41,10 @@ std::string unit_record_path() {
 void show_reading_status() {
   set_colour(1, 0);
   locate_cursor(0, 11);
-  if (record_state.KeptFontSize == 0) print_text("記録読取", kSemi);
+  if (record_state.KeptFontSize == 0) {
+    BOX0(12, 0);  // over the "RF open" of the file before
+    print_text("記録読取", kSemi);
+  }
 }
 
 }  // namespace

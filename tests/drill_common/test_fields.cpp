@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "drill_common/cells.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "tests/drill_common/drill_fixture.h"
@@ -210,6 +211,8 @@ TEST_F(Fields, IN0GPushUp) {
     run_steps(
         c.steps, [&] { IN0G(20, 5, c.length, c.unit, "押上"); }, 5, 16, 12);
   }
+  // A deletion moves the digits left over blanked cells, never over their neighbours' glyphs.
+  EXPECT_EQ(overprints.heard(), 0);
 }
 
 TEST_F(Fields, IN0GOnesFirst) {
@@ -406,9 +409,10 @@ TEST_F(Calculator, LeavesNoReversedColourInForce) {
 }
 
 TEST_F(Calculator, DivisionByZeroIsRefusedAndTheNewOperatorTaken) {
+  print_at(30, 0, "小さい");  // a miss's hint before
   type("5/0+2<Enter>");
   IN0C(10, 6);
-  EXPECT_TEXT(seen(0, 28), "できません");
+  EXPECT_TRUE(reads_only(28, 0, "できません"));
   EXPECT_EQ(colour_at(28, 0), 2);
   // The refused division kept the accumulator 5; "+" then adds the 2.
   EXPECT_TEXT(typed(), " 7");

@@ -157,7 +157,7 @@ bool Rome63Run::item_head() {
   shared.AnswerColour = 5;
   if (challenge_) {
     if (challenge_time_up() || position_ > n_) {
-      end_challenge(score_, {.score_row = 0});
+      end_challenge(score_, {.blank_first = true, .score_row = 0});  // over the record line
       return false;
     }
   } else {

@@ -39,8 +39,8 @@ namespace {
 using namespace typing;
 
 constexpr int kChallengeCount = 200;
-constexpr int kAbandonLimit = 4;  // the fifth miss on an item abandons it
-const ChallengeEnd kChallengeEnd = {.score_cells = 3};
+constexpr int kAbandonLimit = 4;                        // the fifth miss on an item abandons it
+const ChallengeEnd kChallengeEnd = {.score_cells = 4};  // a score of 100 takes four cells
 // The chart's rows: the hand's ten row keys with their rows' kana.
 const char* const kLeftChart = "GあFかDさSたAなTはRまEやWらQわ";
 const char* const kRightChart = "HあJかKさLた;なYはUまIやOらPわ";
@@ -217,8 +217,8 @@ void Ship42Run::ask_item() {
   bool abandoned = false;
   for (int j = 1; j <= static_cast<int>(keys_.size()) && !ended_ && !abandoned; ++j) {
     const char expected_key = keys_[j - 1];
-    if (challenge_) show_challenge_score(score_, 1, 3);
-    column_ = j + 13 - b;  // on row 3
+    if (challenge_) show_challenge_score(score_, 1, 4);  // a score of 100 takes four cells
+    column_ = j + 13 - b;                                // on row 3
     key_step(j);
     const KeyEnd end = tries(expected_key);
     if (end == KeyEnd::kEnded) ended_ = true;

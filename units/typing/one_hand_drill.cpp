@@ -21,7 +21,7 @@ constexpr int kChallengeCount = 200;
 constexpr int kMissLimit = 2;  // the third miss on a set fails it
 const char* const kChallengeHint = "「ホームポジションにかえって」";
 // The challenge's score stands over three blanked cells.
-const ChallengeEnd kChallengeEnd = {.score_cells = 3};
+const ChallengeEnd kChallengeEnd = {.score_cells = 4};  // a score of 100 takes four cells
 
 // A wrong key of the left half is framed on its cap; the right half's keys never are.
 void frame_left_key(const std::string& key) {
@@ -202,7 +202,7 @@ void OneHandRun::ask_item() {
 // The key step of key i: the item line, the header, the keyboard, the hints.
 void OneHandRun::key_step(int i) {
   const char key_expected = keys_[i - 1];
-  if (challenge_) show_challenge_line(score_, 3);
+  if (challenge_) show_challenge_line(score_, 4);
   if (fingers_ || (whole_ && i == 1)) {
     set_colour(5);
     blank_cells(0, 2, 40);
