@@ -559,9 +559,14 @@ void SdlBackend::wait_events(int ms, Waiting why) {
   if (why == Waiting::ForInput) {
     // Nothing has happened since the last wait for input (no event, no new frame): the program
     // is only waiting for a key, so sleep longer each time, up to a limit. An event still ends
-    // the wait at once; only the once-a-second timer display may come a little late.
+    // the wait at once. Once at the limit, nothing on the screen can change before an event or
+    // the clock's next whole second (the program's time is whole seconds: the countdown, the
+    // time limits), so the wait runs to that second and the countdown comes on time.
+    const bool at_limit = idle_stretch_ms_ >= kIdleStretchLimitMs;
     ms = std::max(ms, idle_stretch_ms_);
     idle_stretch_ms_ = std::min(kIdleStretchLimitMs, std::max(ms, idle_stretch_ms_ * 2));
+    const int to_next_second = 1000 - static_cast<int>(clock().local_ms() % 1000) + 1;
+    ms = at_limit ? to_next_second : std::min(ms, to_next_second);
   }
   if (ms <= 0) return;
   if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) > 0) return;

@@ -411,9 +411,32 @@ TEST_P(SdlBackendTest, WaitingForInputReturnsAtAnEvent) {
   std::vector<InputEvent> out;
   b->poll_events(out);
   EXPECT_FALSE(out.empty());
+  // A second of the clock just begun: the wait lasts what it was asked.
+  VirtualClock vc = VirtualClock::at_time_of_day(9, 0, 0);
+  set_clock(&vc);
   const Uint64 t1 = SDL_GetTicks64();
   b->wait_events(60, Backend::Waiting::ForInput);
   EXPECT_GE(SDL_GetTicks64() - t1, 55u);
+  set_clock(nullptr);
+}
+
+// The program's time is whole seconds (the countdown, the time limits): once the waits for input
+// have stretched to their limit with nothing happening, one lasts until the clock's next second,
+// and no wait lasts beyond it.
+TEST_P(SdlBackendTest, AnIdleWaitForInputRunsToTheClocksNextSecond) {
+  VirtualClock vc = VirtualClock::at_time_of_day(9, 0, 0);
+  set_clock(&vc);
+  for (int i = 0; i < 8; ++i) b->wait_events(5, Backend::Waiting::ForInput);  // 5 ms to 100 ms
+  vc.set_local_ms(vc.local_ms() + 700);  // 300 ms before the next second
+  Uint64 t0 = SDL_GetTicks64();
+  b->wait_events(5, Backend::Waiting::ForInput);
+  EXPECT_GE(SDL_GetTicks64() - t0, 290u);
+  EXPECT_LT(SDL_GetTicks64() - t0, 600u);
+  vc.set_local_ms(vc.local_ms() + 290);  // 10 ms before it
+  t0 = SDL_GetTicks64();
+  b->wait_events(5, Backend::Waiting::ForInput);
+  EXPECT_LT(SDL_GetTicks64() - t0, 80u);
+  set_clock(nullptr);
 }
 
 }  // namespace
