@@ -148,17 +148,21 @@ bool holds(const Shape& s, Decimal a, Decimal b) {
   return true;
 }
 
-// A question of the shape, drawn until its rule holds.
+// A question of the shape, drawn until its rule holds and it is none the set has asked.
 struct Problem {
   bool add = true;
   Decimal a, b, result;
 };
-Problem draw_problem(const Shape& s) {
+bool asked_before(const std::vector<Problem>& asked, const Problem& p) {
+  return std::any_of(asked.begin(), asked.end(),
+                     [&](const Problem& q) { return q.add == p.add && q.a == p.a && q.b == p.b; });
+}
+Problem draw_problem(const Shape& s, const std::vector<Problem>& asked) {
   Problem p{s.add, {}, {}, {}};
   for (int tries = 0; tries < 10000; ++tries) {
     p.a = written::draw_decimal(s.a_low, s.a_high, s.a_places);
     p.b = written::draw_decimal(s.b_low, s.b_high, s.b_places);
-    if (holds(s, p.a, p.b)) break;
+    if (holds(s, p.a, p.b) && !asked_before(asked, p)) break;
   }
   p.result = s.add ? p.a + p.b : p.a - p.b;
   return p;
@@ -205,7 +209,8 @@ class Syosu51Run {
   }
 
   void new_question() {
-    problem_ = draw_problem(shape_of(place_));
+    problem_ = draw_problem(shape_of(place_), asked_);
+    asked_.push_back(problem_);
     const int places = problem_.result.places;
     form_ = {
         .form =
@@ -279,6 +284,7 @@ class Syosu51Run {
   const SetPlace place_;
   const int n_;
   Problem problem_;
+  std::vector<Problem> asked_;  // this set's questions, none asked twice
   DecimalForm form_;
   int answer_column_ = 0;
   std::vector<std::function<Step()>> plan_;

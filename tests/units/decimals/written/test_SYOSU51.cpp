@@ -2,6 +2,9 @@
 // writes the answer's digits on the board from the last place up, then the answer with its
 // point; the board's points lined up, the carries shown, the zeros the answer drops, and the ways
 // a set ends.
+#include <set>
+#include <string>
+
 #include "tests/units/decimals/written/written_pupils.h"
 
 namespace pk {
@@ -60,6 +63,30 @@ TEST_F(Syosu51, EverySetPassesAndEachRowAsksWhatItSays) {
     std::vector<int> all;
     for (int k = 1; k <= table_cell(kCounts, sel); ++k) all.push_back(k);
     EXPECT_EQ(questions, all) << sel;
+  }
+}
+
+// No set asks a question twice, over ten plays of every set (a set of five drew a repeat about
+// once in fifty before), and the plays meet more questions than one set asks.
+TEST_F(Syosu51, NoSetAsksAQuestionTwice) {
+  for (int sel = 1; sel <= 32; ++sel) {
+    SCOPED_TRACE(sel);
+    std::set<std::string> met;
+    for (int play = 0; play < 10; ++play) {
+      std::set<std::string> in_set;
+      run_set(sel, [&](int column, int row) {
+        SeenQuestion q;
+        if (row == 2 && question_seen(q)) {
+          const std::string line = seen(2, 2, 38);
+          EXPECT_TRUE(in_set.insert(line).second) << "asked again: " << cp932_to_utf8(line);
+          met.insert(line);
+        }
+        return syosu51_keys(column, row);
+      });
+      EXPECT_TEXT(shared.RunResult, kPassed);
+      EXPECT_EQ(in_set.size(), static_cast<size_t>(table_cell(kCounts, sel)));
+    }
+    EXPECT_GT(met.size(), static_cast<size_t>(table_cell(kCounts, sel)));
   }
 }
 
