@@ -64,7 +64,8 @@ constexpr int kMostSteps = 12;  // digits, the point and the typed answer of the
 constexpr int kBoardRow = 5;
 
 // What a question's numbers must show.
-// (Carry: the last place carries into the next, or borrows from it.)
+// (Carry: the last place both numbers have carries into the next, or borrows from it; in
+// x.yz + w.v that is the tenths, since nothing carries out of a lone hundredth.)
 enum class Rule { Any, NoCarry, Carry, EndsInZero, Whole, BelowOne };
 
 // A question's form: the operation, each number's whole part (low to high) and places.
@@ -136,8 +137,10 @@ bool holds(const Shape& s, Decimal a, Decimal b) {
       return true;
     case Rule::NoCarry:
       return count == 0;
-    case Rule::Carry:
-      return !passed.empty() && passed[0] == 1;
+    case Rule::Carry: {
+      const size_t both_have = places - std::min(a.places, b.places);
+      return passed.size() > both_have && passed[both_have] == 1;
+    }
     case Rule::EndsInZero:
       return result.units % 10 == 0 && shortest(result).places > 0;
     case Rule::Whole:

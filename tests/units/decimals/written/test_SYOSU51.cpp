@@ -66,8 +66,8 @@ TEST_F(Syosu51, EverySetPassesAndEachRowAsksWhatItSays) {
   }
 }
 
-// No set asks a question twice, over ten plays of every set (a set of five drew a repeat about
-// once in fifty before), and the plays meet more questions than one set asks.
+// No set asks a question twice, over ten plays of every set (drawn afresh, a set repeated a
+// question up to once in a hundred plays), and the plays meet more questions than one set asks.
 TEST_F(Syosu51, NoSetAsksAQuestionTwice) {
   for (int sel = 1; sel <= 32; ++sel) {
     SCOPED_TRACE(sel);
@@ -119,16 +119,24 @@ TEST_F(Syosu51, PointsStandInOneColumnAndCarriesShow) {
 }
 
 TEST_F(Syosu51, CarriesShowAtTheFirstLevels) {
-  // Row 1, level 2: a carry out of the tenths in every question; the ones show it, level 3 not.
-  for (const int sel : {2, 3}) {
+  // A carry into the ones in every question of row 1 level 2 and of row 3 level 2 (x.yz + w.v,
+  // whose tenths carry: its hundredths cannot); the ones show it, level 3 not.
+  struct CarryCase {
+    int sel;
+    int places;  // the answer's, which puts the ones two columns a place left of the last
+    bool every;
+  };
+  for (const CarryCase c :
+       {CarryCase{2, 1, true}, CarryCase{3, 1, false}, CarryCase{10, 2, true}}) {
     int carries_seen = 0;
-    run_set(sel, [&](int column, int row) {
-      if (row == kAnswerRow && column == kLastColumn - 2) {  // the ones, after the point
+    const int ones = kLastColumn - 2 * c.places;
+    run_set(c.sel, [&](int column, int row) {
+      if (row == kAnswerRow && column == ones) {
         if (seen(kAnswerRow - 3, column + 1, 1) == "1") ++carries_seen;
       }
       return syosu51_keys(column, row);
     });
-    EXPECT_EQ(carries_seen, sel == 2 ? table_cell(kCounts, sel) : 0) << sel;
+    EXPECT_EQ(carries_seen, c.every ? table_cell(kCounts, c.sel) : 0) << c.sel;
   }
 }
 
