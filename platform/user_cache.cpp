@@ -23,7 +23,7 @@ bool make_folders(const std::string& path) {
 }  // namespace
 
 std::string user_cache_folder() {
-  // The base directory specification takes only an absolute path.
+  // XDG_CACHE_HOME counts only as an absolute path; a relative one is ignored.
   const char* xdg = getenv("XDG_CACHE_HOME");
   const char* home = getenv("HOME");
   std::string base;
