@@ -122,11 +122,6 @@ std::vector<QuotientDigit> working_of(const LongDivision& d) {
   return work;
 }
 
-int board_column(const LongDivision& d, int place) {
-  const DividendDigits b = dividend_digits(d);
-  return column_of_index(b, b.index_of(place));
-}
-
 std::vector<ColumnStep> column_steps(const LongDivision& d, const LeadOf& lead) {
   const DividendDigits b = dividend_digits(d);
   const std::vector<QuotientDigit> work = working_of(d);

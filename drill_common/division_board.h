@@ -77,9 +77,6 @@ using LeadOf = std::function<DigitLead(const QuotientDigit&)>;
 // down alone is stood over without coming down (305 ÷ 3 brings the 5 down, not "05").
 std::vector<ColumnStep> column_steps(const LongDivision& d, const LeadOf& lead = nullptr);
 
-// The column of the board's digit of `place` (as QuotientDigit's), on every row.
-int board_column(const LongDivision& d, int place);
-
 // The divisor, the bracket and the dividend, each with its point as written.
 void draw_division_board(const LongDivision& d);
 // The points moved by the divisor's places: the zeros put after the dividend, the arrows and the
