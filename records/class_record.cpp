@@ -73,6 +73,71 @@ void append_learning_log(long runs, long minutes, bool with_lock_notice) {
   append_to_text_file(learning_log_path(), learning_log_line(runs, minutes) + "\r\n");
 }
 
+struct ClassTallies {
+  Tally first{};
+  Tally second{};  // learners 21 to 49 when the record is grouped
+  Totals totals;
+  bool lock_notice = false;
+};
+
+// Reads every learner's unit record, each learner's number shown over the one before.
+ClassTallies read_class_tallies(bool grouped) {
+  const MainState& m = main_state;
+  const RecordState& r = record_state;
+  fill_box(at(0, 0), at(639, 469), 0);
+  locate_cursor(3, 3);
+  print_text("/////　読み取り  (", m.CurrentTitle, ") /////");
+  ClassTallies t;
+  open_unit_record_file();
+  t.lock_notice =
+      record_locks(kUnitRecordFile) == RecordLocks::kLockFile && !record_state.LockNoticeGiven;
+  for (int n = 1; n <= kLearners; ++n) {
+    get_record(kUnitRecordFile, record_number(n));
+    decode_unit_record();
+    add_record_totals(t.totals);
+    locate_cursor(18, 8);
+    BOX0(3, 0);  // each learner's number over the one before
+    print_text(n);
+    ++(grouped && n >= 21 ? t.second : t.first)[r.PassedSets];
+  }
+  close_file(kUnitRecordFile);
+  return t;
+}
+
+// The frame, the heading and the totals line with the way out.
+void draw_class_record_head(long runs, long minutes, const TeacherSettings& codes) {
+  const MainState& m = main_state;
+  fill_box(at(0, 0), at(639, 469), 0);
+  draw_box(at(8, 48), at(620, 382), 14);
+  for (int i = 1; i <= 3; ++i)
+    draw_line(at(8, 372 - 100 * i), at(620, 372 - 100 * i), 1, kStyleDotted);
+  set_colour(4);
+  locate_cursor(10, 0);
+  print_text(m.KanjiWording ? "[ 記  録 ]  " : "[ き ろ く ]  ", date_text());
+  locate_cursor(0, 12);
+  print_using("#####回####分", runs, minutes, kSemi);
+  // The default code stands on the line as it always has; a school's own code stays off a
+  // pupil's screen.
+  const bool own_code = !codes.Known || codes.AuxMenuEntry != TeacherSettings{}.AuxMenuEntry;
+  print_text(" (0:おわり 補", own_code ? std::string() : ":" + codes.AuxMenuEntry, ")");
+}
+
+void draw_class_record(const ClassTallies& t, long minutes, const TeacherSettings& codes,
+                       bool grouped) {
+  draw_class_record_head(t.totals.runs, minutes, codes);
+  // "W" puts the first group in red; its second group is then blue, the other way round from
+  // "M" and the blank.
+  const bool w = main_state.RecordGrouping == "W";
+  draw_group(t.first, 1, w ? 5 : 3);
+  if (grouped) draw_group(t.second, 21, w ? 3 : 5);
+  if (t.lock_notice) {
+    set_colour(2);
+    locate_cursor(0, 13);
+    print_text(kLockNotice);
+    record_state.LockNoticeGiven = true;
+  }
+}
+
 }  // namespace
 
 void set_auxiliary_menu(AuxiliaryMenu menu) { menu_hook() = menu; }
@@ -96,62 +161,16 @@ std::string learning_log_line(long runs, long minutes) {
 
 void show_class_record() {
   MainState& m = main_state;
-  const RecordState& r = record_state;
-  // Reading.
-  fill_box(at(0, 0), at(639, 469), 0);
-  locate_cursor(3, 3);
-  print_text("/////　読み取り  (", m.CurrentTitle, ") /////");
-  Tally first{};
-  Tally second{};
-  Totals totals;
   const bool grouped = !m.RecordGrouping.empty();
-  open_unit_record_file();
-  const bool lock_notice =
-      record_locks(kUnitRecordFile) == RecordLocks::kLockFile && !record_state.LockNoticeGiven;
-  for (int n = 1; n <= kLearners; ++n) {
-    get_record(kUnitRecordFile, record_number(n));
-    decode_unit_record();
-    add_record_totals(totals);
-    locate_cursor(18, 8);
-    BOX0(3, 0);  // each learner's number over the one before
-    print_text(n);
-    ++(grouped && n >= 21 ? second : first)[r.PassedSets];
-  }
-  close_file(kUnitRecordFile);
-  const long minutes = totals.seconds / 60;
+  const ClassTallies tallies = read_class_tallies(grouped);
+  const long minutes = tallies.totals.seconds / 60;
   const TeacherSettings codes = teacher_settings();
-
-  // Drawing.
-  fill_box(at(0, 0), at(639, 469), 0);
-  draw_box(at(8, 48), at(620, 382), 14);
-  for (int i = 1; i <= 3; ++i)
-    draw_line(at(8, 372 - 100 * i), at(620, 372 - 100 * i), 1, kStyleDotted);
-  set_colour(4);
-  locate_cursor(10, 0);
-  print_text(m.KanjiWording ? "[ 記  録 ]  " : "[ き ろ く ]  ", date_text());
-  locate_cursor(0, 12);
-  print_using("#####回####分", totals.runs, minutes, kSemi);
-  // The default code stands on the line as it always has; a school's own code stays off a
-  // pupil's screen.
-  const bool own_code = !codes.Known || codes.AuxMenuEntry != TeacherSettings{}.AuxMenuEntry;
-  print_text(" (0:おわり 補", own_code ? std::string() : ":" + codes.AuxMenuEntry, ")");
-  // "W" puts the first group in red; its second group is then blue, the other way round from
-  // "M" and the blank.
-  const bool w = m.RecordGrouping == "W";
-  draw_group(first, 1, w ? 5 : 3);
-  if (grouped) draw_group(second, 21, w ? 3 : 5);
-  if (lock_notice) {
-    set_colour(2);
-    locate_cursor(0, 13);
-    print_text(kLockNotice);
-    record_state.LockNoticeGiven = true;
-  }
-
+  draw_class_record(tallies, minutes, codes, grouped);
   // Input: any entry ends the screen.
   set_colour(6);
   m.FieldUnitWord = m.NumberWord;
   IN0(34, 12, 2, "");
-  append_learning_log(totals.runs, minutes, lock_notice);
+  append_learning_log(tallies.totals.runs, minutes, tallies.lock_notice);
   if (codes.Known && shared.TypedText == codes.AuxMenuEntry) {
     record_state.NameListDirection = shared.TypedText;
     auxiliary_menu();
