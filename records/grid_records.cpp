@@ -1,9 +1,11 @@
 // The grid units' times (RecordFolder\RFn\<code>.RF3), their graph on the start screen, and the
-// grid record erase.
+// grid record erase, which keeps a copy of both record files before it writes its zeros.
 #include <algorithm>
+#include <vector>
 
 #include "drill_common/pkw.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -39,6 +41,17 @@ std::string next_key() {
   return key;
 }
 
+// The two keys of `code` read, `right` left true only while each was its key; false when "0"
+// gave up.
+bool read_code_keys(const std::string& code, bool& right) {
+  for (size_t i = 0; i < 2; ++i) {
+    const std::string key = next_key();
+    if (key == "0") return false;
+    right = right && key == code.substr(i, 1);
+  }
+  return true;
+}
+
 // The learner's unit record written back with no set passed and best score 0; level, counts
 // and study seconds as they are stored.
 void write_erased_unit_record() {
@@ -60,6 +73,44 @@ std::string grid_time_bytes() {
     bytes[k - 1] = static_cast<char>(v);
   }
   return bytes;
+}
+
+// Each file that exists copied as it is into `folder`; false when a name there is taken already
+// (an erasure of the same second retired a backup into the folder meanwhile).
+bool copy_into(const std::string& folder, const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    const std::string copy = folder + "\\" + file.substr(file.rfind('\\') + 1);
+    if (file_exists(copy)) return false;
+    try {
+      copy_file(file, copy);
+    } catch (const PkError& e) {
+      // Moved away by an erasure meanwhile, which keeps it in RFnBack.
+      if (e.number() != kErrPathNotFound) throw;
+    }
+  }
+  return true;
+}
+
+// The unit's grid times and unit records copied, whole and as they are, into a folder of this
+// erase's own, RFnBack\<yyyymmdd-hhmmss> of now ("-2", "-3" ... when that name is taken), which
+// the program never removes: a teacher puts the learner's two records (or the files) back by
+// hand. The newest backups of the teacher's erasures in RFnBack stay as they are.
+void back_up_grid_records() {
+  const std::string& code = main_state.CurrentCode;
+  const std::vector<std::string> files = {unit_records_path(code, kGridTimeExtension),
+                                          unit_records_path(code, kUnitRecordExtension)};
+  ensure_folder(backup_folder());
+  const std::string stamp = backup_stamp();
+  for (int n = 1;; ++n) {
+    const std::string folder = dated_backup_folder(stamp, n);
+    try {
+      make_folder(folder);
+    } catch (const PkError& e) {
+      if (e.number() != kErrFolderExists) throw;  // another backup of the same second
+      continue;
+    }
+    if (copy_into(folder, files)) return;
+  }
 }
 
 }  // namespace
@@ -131,10 +182,11 @@ void erase_grid_records() {
   const TeacherSettings codes = teacher_settings();
   if (!codes.Known) return;  // the codes kept from this account open nothing
   fill_box(at(0, 0), at(639, 479), 1);
-  // Each key is judged as it arrives: a wrong one returns at once, with it in TypedText.
-  for (int i = 0; i < 2; ++i) {
-    if (next_key() != codes.GridEraseKeys.substr(i, 1)) return;
-  }
+  // The two erase keys and the two of the code are judged together once all four are in, and the
+  // prompt comes after any two keys, so no key tells whether it was right. "0", which no code
+  // holds, gives up at once and costs nothing.
+  bool right = true;
+  if (!read_code_keys(codes.GridEraseKeys, right)) return;
   set_colour(5);
   locate_cursor(9, 1);
   print_text("「 記録消去 」");
@@ -142,8 +194,16 @@ void erase_grid_records() {
   print_text("パスワードは？");
   locate_cursor(9, 7);
   print_text("(中止：０)");
-  for (int i = 0; i < 2; ++i) {
-    if (next_key() != codes.GridEraseCode.substr(i, 1)) return;
+  if (!read_code_keys(codes.GridEraseCode, right)) return;
+  // A wrong try costs what one at the auxiliary menu's guard costs, and as many close the erase
+  // for the run; closed, it refuses the right keys the same way. It counts its tries apart from
+  // the guard: any pupil reaches it from a set prompt with one key, and stumbling in must not
+  // close the teacher's menu for the rest of the day.
+  int& failures = record_state.GridEraseFailures;
+  if (!right || failures >= kWrongCodeTries) {
+    if (failures < kWrongCodeTries) ++failures;
+    wait_ticks(kWrongCodePause);
+    return;
   }
   locate_cursor(7, 3);
   BOX0(20, 0);
@@ -161,6 +221,7 @@ void erase_grid_records() {
   shared.BestScore = 0;
   // Everyone (77) keeps no records: only what is in memory is reset.
   if (!is_recorded_learner()) return;
+  back_up_grid_records();
   write_grid_time_record();
   write_erased_unit_record();
 }

@@ -1,5 +1,6 @@
 #include "records/record_paths.h"
 
+#include "platform/clock.h"
 #include "state/shared_state.h"
 
 namespace pk {
@@ -20,6 +21,17 @@ std::string backup_folder() { return in_record_folder("RFnBack"); }
 
 std::string backup_path(const std::string& code, const std::string& extension) {
   return backup_folder() + "\\" + code + extension;
+}
+
+std::string backup_stamp() {
+  const std::string date = date_text();  // yy/mm/dd
+  const std::string time = time_text();  // hh:mm:ss
+  return "20" + date.substr(0, 2) + date.substr(3, 2) + date.substr(6, 2) + "-" +
+         time.substr(0, 2) + time.substr(3, 2) + time.substr(6, 2);
+}
+
+std::string dated_backup_folder(const std::string& stamp, int n) {
+  return backup_folder() + "\\" + stamp + (n == 1 ? std::string() : "-" + std::to_string(n));
 }
 
 std::string name_record_path() { return in_record_folder("name.RF"); }

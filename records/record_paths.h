@@ -5,7 +5,8 @@
 //   RFn\JYOU31.RF2        the times-table diagnosis
 //   RFn\<code>.RF3        a grid unit's times
 //   RFnBack\<code>.RF     the newest backup of each erased file; the older ones in dated folders
-//                         RFnBack\<yyyymmdd-hhmmss>\ (teacher/teacher_screens.h)
+//                         RFnBack\<yyyymmdd-hhmmss>\ (teacher/teacher_screens.h), where the
+//                         grid record erase also keeps its copies (grid_records.cpp)
 //   name.RF, nameBack.RF  the learner names and the newest backup of their erasure
 //   REC\                  the learning logs, one per grade and class
 #pragma once
@@ -23,6 +24,11 @@ std::string unit_records_path(const std::string& code, const std::string& extens
 std::string backup_folder();  // RecordFolder\RFnBack
 // RecordFolder\RFnBack\<code><extension>
 std::string backup_path(const std::string& code, const std::string& extension);
+// "yyyymmdd-hhmmss" of now, the name of a dated backup folder.
+std::string backup_stamp();
+// RecordFolder\RFnBack\<stamp>, with "-<n>" after it for n above 1 (a second folder of the same
+// second).
+std::string dated_backup_folder(const std::string& stamp, int n);
 std::string name_record_path();     // RecordFolder\name.RF
 std::string name_backup_path();     // RecordFolder\nameBack.RF
 std::string learning_log_folder();  // RecordFolder\REC

@@ -75,6 +75,8 @@ struct RecordState {
   // message has said that teacher.ini is too large to be read.
   bool LockNoticeGiven = false;
   bool TeacherFileTooLargeSaid = false;
+  // Wrong tries at the grid record erase since the program started (records/grid_records.cpp).
+  int GridEraseFailures = 0;
 
   UnitRecordFields unit_fields;
   NameRecordFields name_fields;

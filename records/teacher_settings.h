@@ -41,6 +41,12 @@ struct TeacherSettings {
 
 constexpr const char* kTeacherSettingsFile = "teacher.ini";
 
+// What a wrong password costs, at the auxiliary menu's guard and at the grid record erase alike:
+// a pause (in hundredths of a second) before the screen gives up, and after this many wrong tries
+// in a run the screen opens nothing until the program starts again.
+constexpr int kWrongCodePause = 300;
+constexpr int kWrongCodeTries = 3;
+
 // The codes in force: RecordFolder\teacher.ini read now, the defaults where it says nothing. A
 // file too large is said once a run, in a message naming it.
 TeacherSettings teacher_settings();

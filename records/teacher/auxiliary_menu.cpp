@@ -228,7 +228,6 @@ const Column kSecondColumns[] = {
 // shown, judged together once all are in, so that no key tells whether it was right; "0" gives up
 // at once (no code holds it). A wrong password costs a pause of three seconds, and the third wrong
 // one of a run keeps the menu closed until the program starts again.
-constexpr int kGuardTries = 3;
 
 bool PassGuard() {
   const TeacherSettings codes = teacher_settings();
@@ -237,7 +236,7 @@ bool PassGuard() {
   print_text("「 補 助 」");
   locate_cursor(8, 3);
   print_text("学習中はダメ");
-  if (teacher.GuardFailures >= kGuardTries) {
+  if (teacher.GuardFailures >= kWrongCodeTries) {
     locate_cursor(7, 5);
     print_text("パスワードを ３回");
     locate_cursor(7, 6);
@@ -261,7 +260,7 @@ bool PassGuard() {
   }
   if (codes.Known && !codes.AuxGuard.empty() && typed == codes.AuxGuard) return true;
   ++teacher.GuardFailures;
-  wait_ticks(300);
+  wait_ticks(kWrongCodePause);
   return false;
 }
 

@@ -1,5 +1,11 @@
 // The grid times (.RF3), their graph, the grid record erase and the set roulette.
+#include <dirent.h>
+
+#include <map>
+#include <utility>
+
 #include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/random.h"
 #include "tests/records/record_screens_fixture.h"
 
@@ -16,6 +22,20 @@ class GridRecords : public RecordScreensTest {
   }
   std::string grid_file() { return bytes_of("/pk/RFn/M_KA1.RF3"); }
   std::string grid_unit_file() { return bytes_of("/pk/RFn/M_KA1.RF"); }
+  // The erases' copies in RFnBack: folder name -> the grid times and unit records kept there.
+  std::map<std::string, std::pair<std::string, std::string>> grid_backups() {
+    std::map<std::string, std::pair<std::string, std::string>> found;
+    if (DIR* dir = opendir((root_ + "/pk/RFnBack").c_str())) {
+      while (const dirent* e = readdir(dir)) {
+        const std::string folder = e->d_name;
+        if (folder == "." || folder == ".." || folder.find('.') != std::string::npos) continue;
+        const std::string at = "/pk/RFnBack/" + folder + "/M_KA1";
+        found[folder] = {bytes_of(at + ".RF3"), bytes_of(at + ".RF")};
+      }
+      closedir(dir);
+    }
+    return found;
+  }
   void enter(int learner) {
     shared.UserNumber = static_cast<int16_t>(learner);
     read_unit_record();
@@ -126,18 +146,21 @@ TEST_F(GridRecords, TheGraphStandsOnTheGridsBottomLine) {
   EXPECT_EQ(pixel(27, 70), 0);  // the black panel above the grid
 }
 
-TEST_F(GridRecords, EraseNeedsEveryKeyInTurn) {
+// The four keys are judged together once all are in: whichever is wrong, the same prompt
+// stands, the same three seconds pass and one wrong try is counted; "0" gives up at once.
+TEST_F(GridRecords, EraseJudgesItsFourKeysTogether) {
+  enum Outcome { kWrong, kCancelled, kKept, kErased };
   struct Case {
     const char* keys;
     const char* last;  // TypedText on return
-    bool erased;
+    Outcome outcome;
   };
   const Case cases[] = {
-      {"x", "x", false},                             // a wrong first entry key returns at once
-      {"*x", "x", false},    {"*/0", "0", false},    // "0" at the password prompt
-      {"*/9x", "x", false},  {"*/970", "0", false},  // "0" at the last prompt
-      {"*/974", "4", false},  // any other key there: no change, the run follows
-      {"*/975", "5", true},
+      {"x/97", "7", kWrong},   {"*x97", "7", kWrong},   {"*/x7", "7", kWrong},
+      {"*/9x", "x", kWrong},   {"/*79", "9", kWrong},   {"*/9<Enter>", "\r", kWrong},
+      {"0", "0", kCancelled},  {"x0", "0", kCancelled}, {"*/x0", "0", kCancelled},
+      {"*/970", "0", kKept},   {"*/974", "4", kKept},  // any other key: the run follows
+      {"*/975", "5", kErased},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -148,12 +171,25 @@ TEST_F(GridRecords, EraseNeedsEveryKeyInTurn) {
     times[11 * 32] = 100;
     put("/pk/RFn/M_KA1.RF3", times);
     enter(12);
+    record_state.GridEraseFailures = 0;
+    clear_screen();
     type(c.keys);
+    const int64_t before = session.clock.local_ms();
     erase_grid_records();
     EXPECT_EQ(shared.TypedText, c.last);
+    EXPECT_EQ(read_key(), "");  // no key read beyond the last one judged
+    const int64_t waited = session.clock.local_ms() - before;  // a few ms for drawing
+    EXPECT_NEAR(static_cast<double>(waited), c.outcome == kWrong ? 3000 : 0, 20);
+    EXPECT_EQ(record_state.GridEraseFailures, c.outcome == kWrong ? 1 : 0);
     EXPECT_EQ(pixel(5, 470), 1);  // the grey screen stays for the caller to draw over
+    if (c.outcome == kWrong) {
+      save_png("grid-erase-refused");
+      EXPECT_EQ(row_text(1), utf8("         「 記録消去 」"));
+      EXPECT_EQ(row_text(3), utf8("       パスワードは？"));
+      EXPECT_EQ(row_text(7), utf8("         (中止：０)"));
+    }
     const std::string rec = record(grid_unit_file(), 12);
-    if (c.erased) {
+    if (c.outcome == kErased) {
       save_png("grid-erase");
       EXPECT_EQ(record(grid_file(), 12, 32), std::string(32, '\0'));
       EXPECT_EQ(rec, unit_record(10000, 3004, 500, 0, 0));
@@ -161,12 +197,80 @@ TEST_F(GridRecords, EraseNeedsEveryKeyInTurn) {
       EXPECT_EQ(shared.BestScore, 0);
       EXPECT_EQ(main_state.GridTimes[1], 0);
       EXPECT_EQ(row_text(3), utf8("       記録を消します"));
+      // The files as they were, in a folder of the erase's own.
+      const auto copies = grid_backups();
+      ASSERT_EQ(copies.size(), 1u);
+      EXPECT_EQ(copies.begin()->first.size(), 15u);
+      EXPECT_EQ(copies.begin()->first.substr(0, 13), "20260410-0900");  // the moment of the erase
+      EXPECT_EQ(copies.begin()->second, std::make_pair(times, unit));
     } else {
       EXPECT_EQ(rec, passed_record(3, 3, 4, 500, 10087));
       EXPECT_EQ(static_cast<unsigned char>(record(grid_file(), 12, 32)[0]), 100);
       EXPECT_EQ(shared.BestScore, 87);
+      EXPECT_EQ(bytes_of("/pk/RFnBack"), "(missing)");
     }
   }
+}
+
+// Three wrong tries close the erase until the program starts again: the right keys are then
+// refused as a wrong try is. A "0" costs no try.
+TEST_F(GridRecords, ThreeWrongTriesCloseTheEraseForTheRun) {
+  enter(12);
+  const std::string times = grid_file();
+  for (const char* keys : {"*/11", "x0", "**97", "9/*/"}) {
+    type(keys);
+    erase_grid_records();
+  }
+  EXPECT_EQ(record_state.GridEraseFailures, 3);
+  type("*/975");
+  const int64_t before = session.clock.local_ms();
+  erase_grid_records();
+  EXPECT_NEAR(static_cast<double>(session.clock.local_ms() - before), 3000, 20);
+  EXPECT_EQ(row_text(3), utf8("       パスワードは？"));
+  EXPECT_EQ(read_key(), "5");  // never asked for
+  EXPECT_EQ(record_state.GridEraseFailures, 3);
+  EXPECT_EQ(grid_file(), times);
+}
+
+// Each erase keeps both files as they were just before it, however many follow in one second,
+// and leaves the newest backups of the teacher's erasures alone. A learner's two records put back
+// from a copy bring the times and marks back.
+TEST_F(GridRecords, EveryEraseKeepsItsOwnCopyToBringBack) {
+  std::string unit(600, '\0');
+  unit.replace(11 * 10, 10, passed_record(3, 3, 4, 500, 10087));  // learner 12
+  unit.replace(12 * 10, 10, passed_record(1, 1, 0, 90, 5040));    // learner 13
+  put("/pk/RFn/M_KA1.RF", unit);
+  std::string times(50 * 32, '\0');
+  times[11 * 32] = 100;
+  times[12 * 32 + 1] = 77;
+  put("/pk/RFn/M_KA1.RF3", times);
+  mkdir((root_ + "/pk/RFnBack").c_str(), 0777);
+  put("/pk/RFnBack/M_KA1.RF", "a unit erasure's backup");
+  enter(12);
+  type("*/975");
+  erase_grid_records();
+  const std::string unit_after_12 = grid_unit_file();
+  const std::string times_after_12 = grid_file();
+  enter(13);
+  type("*/975");
+  erase_grid_records();
+  const auto copies = grid_backups();
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(copies.at("20260410-090000"), std::make_pair(times, unit));
+  EXPECT_EQ(copies.at("20260410-090000-2"), std::make_pair(times_after_12, unit_after_12));
+  EXPECT_EQ(bytes_of("/pk/RFnBack/M_KA1.RF"), "a unit erasure's backup");
+
+  // Learner 12's record of each file put back from the first copy, as a teacher does by hand.
+  std::string unit_now = grid_unit_file();
+  std::string times_now = grid_file();
+  unit_now.replace(11 * 10, 10, record(unit, 12));
+  times_now.replace(11 * 32, 32, record(times, 12, 32));
+  put("/pk/RFn/M_KA1.RF", unit_now);
+  put("/pk/RFn/M_KA1.RF3", times_now);
+  enter(12);
+  EXPECT_EQ(main_state.GridTimes[1], 100);
+  EXPECT_EQ(record_state.PassMarks, "111" + std::string(29, '0'));
+  EXPECT_EQ(shared.BestScore, 87);
 }
 
 TEST_F(GridRecords, EraseForEveryoneResetsOnlyWhatIsInMemory) {
@@ -182,9 +286,10 @@ TEST_F(GridRecords, EraseForEveryoneResetsOnlyWhatIsInMemory) {
 TEST_F(GridRecords, TheTeacherFileSetsTheEraseKeys) {
   put("/pk/teacher.ini", "grid_erase_keys=ab\r\ngrid_erase_code=cd\r\n");
   enter(12);
-  type("*");
+  type("*/97");
   erase_grid_records();
-  EXPECT_EQ(shared.TypedText, "*");
+  EXPECT_EQ(shared.TypedText, "7");
+  EXPECT_EQ(record_state.GridEraseFailures, 1);
   type("abcd5");
   erase_grid_records();
   EXPECT_EQ(shared.TypedText, "5");
