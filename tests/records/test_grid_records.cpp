@@ -273,6 +273,19 @@ TEST_F(GridRecords, EveryEraseKeepsItsOwnCopyToBringBack) {
   EXPECT_EQ(shared.BestScore, 87);
 }
 
+// No copy, no zeros: an erase that cannot keep its copy ends with the error and leaves the
+// records as they were.
+TEST_F(GridRecords, AnEraseThatCannotKeepItsCopyWritesNoZeros) {
+  enter(12);
+  std::string times = grid_file();
+  times[11 * 32] = 100;
+  put("/pk/RFn/M_KA1.RF3", times);
+  put("/pk/RFnBack", "a file where the backup folder should be");
+  type("*/975");
+  EXPECT_NE(error_of(erase_grid_records), 0);
+  EXPECT_EQ(grid_file(), times);
+}
+
 TEST_F(GridRecords, EraseForEveryoneResetsOnlyWhatIsInMemory) {
   shared.UserNumber = 77;
   main_state.GridTimes[1] = 50;
