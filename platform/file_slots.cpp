@@ -1,0 +1,248 @@
+#include "platform/file_slots.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+
+#include "platform/errors.h"
+#include "platform/text.h"
+
+namespace pk::file_layer {
+
+void abandon(OpenFile& f) {
+  if (f.fd >= 0) ::close(f.fd);
+  if (!f.temp.empty()) ::unlink(f.temp.c_str());
+  f = OpenFile{};
+}
+
+FileTable& table() {
+  static FileTable t;
+  return t;
+}
+
+std::map<std::string, FileUse>& use_table() {
+  static std::map<std::string, FileUse> use;
+  return use;
+}
+
+std::string shown(const std::string& name) { return cp932_to_utf8(name); }
+
+OpenFile& slot_of(int number) {
+  if (number < 1 || number > 255)
+    raise_error(kErrBadFileNumber, "file number " + std::to_string(number));
+  return table().slot[number];
+}
+
+OpenFile& open_slot(int number) {
+  OpenFile& f = slot_of(number);
+  if (f.mode == 0)
+    raise_error(kErrBadFileNumber, "file " + std::to_string(number) + " is not open");
+  return f;
+}
+
+OpenFile& reading_slot(int number) {
+  OpenFile& f = open_slot(number);
+  if (f.mode != kModeRead)
+    raise_error(kErrBadFileMode, "file " + std::to_string(number) + " is not open for reading");
+  return f;
+}
+
+OpenFile& record_slot(int number) {
+  OpenFile& f = open_slot(number);
+  if (f.mode != kModeRandom)
+    raise_error(kErrBadFileMode, "file " + std::to_string(number) + " is not a record file");
+  return f;
+}
+
+bool stat_path(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
+
+bool is_regular(const std::string& path) {
+  struct stat st;
+  return stat_path(path, st) && S_ISREG(st.st_mode);
+}
+
+bool is_folder(const std::string& path) {
+  struct stat st;
+  return stat_path(path, st) && S_ISDIR(st.st_mode);
+}
+
+void remember_id(OpenFile& f, const struct stat& st) {
+  f.has_id = true;
+  f.dev = st.st_dev;
+  f.ino = st.st_ino;
+}
+
+bool is_open_in_program(const std::string& path) {
+  struct stat st;
+  const bool exists = stat_path(path, st);
+  for (const OpenFile& f : table().slot) {
+    if (f.mode == 0) continue;
+    if (f.path == path) return true;
+    if (exists && f.has_id && f.dev == st.st_dev && f.ino == st.st_ino) return true;
+  }
+  return false;
+}
+
+HostPath resolve_file(const std::string& name) {
+  HostPath p = resolve_dos_path(name);
+  if (p.leaf.empty()) raise_error(kErrBadFileNumber, "no file name: " + shown(name));
+  return p;
+}
+
+// Writes all of data at offset (or at the file's position when offset is -1).
+void write_all(int fd, const std::string& data, off_t offset, const std::string& what) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = offset < 0 ? ::write(fd, data.data() + done, data.size() - done)
+                                 : ::pwrite(fd, data.data() + done, data.size() - done,
+                                            offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) raise_os_error(errno, what);
+    done += static_cast<size_t>(n);
+  }
+}
+
+// Appends all of data through a descriptor opened for appending. A write cut short (a full disk)
+// is cut off again before the error is raised, so no fragment stays for the next line to be
+// glued to; the cut is left out when something was appended after the fragment meanwhile.
+void append_whole(int fd, const std::string& data, const std::string& what) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      const off_t end = ::lseek(fd, 0, SEEK_CUR);  // where the fragment ends
+      struct stat st;
+      if (done > 0 && end >= static_cast<off_t>(done) && ::fstat(fd, &st) == 0 &&
+          st.st_size == end) {
+        (void)!::ftruncate(fd, end - static_cast<off_t>(done));
+      }
+      raise_os_error(err, what);
+    }
+    done += static_cast<size_t>(n);
+  }
+}
+
+// Reads up to size bytes at offset; fewer only at the end of the file.
+size_t read_at(int fd, char* out, size_t size, off_t offset, const std::string& what) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, out + done, size - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) raise_os_error(errno, what);
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+// What this program makes is opened to its group too (group read and write, and setgid on a
+// folder so that what is made inside keeps the folder's group), whatever the umask took away:
+// the workstations of a class may run under different accounts of one group and must write each
+// other's record files. Others keep what the umask gives them. A failure here changes nothing.
+void share_with_group(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) == 0) ::fchmod(fd, (st.st_mode & 07777) | S_IRGRP | S_IWGRP);
+}
+
+void share_folder_with_group(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0)
+    ::chmod(path.c_str(), (st.st_mode & 07777) | S_IRWXG | S_ISGID);
+}
+
+// Opens path, making the file when it is missing; a file made here is shared with the group.
+int open_or_make(const std::string& path, int flags) {
+  for (;;) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    const int made = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (made >= 0) {
+      share_with_group(made);
+      return made;
+    }
+    if (errno != EEXIST) return -1;  // another workstation made it meanwhile: open that one
+  }
+}
+
+// A file whose mode grants no write to anyone (a teacher's or IT person's read-only file), or
+// none to this account, is write-protected: a rewrite would rename a new file over it.
+void refuse_read_only(const HostPath& p) {
+  struct stat st;
+  if (!p.found || ::stat(p.path.c_str(), &st) != 0) return;
+  if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, p.path.c_str(), W_OK, AT_EACCESS) != 0)
+    raise_error(kErrPermission, "write-protected: " + p.path);
+}
+
+// A temporary file of make_temp: "." + the target's name + "." + a process number + "." + a count +
+// ".pk-tmp".
+bool is_temporary_name(const std::string& name) {
+  const std::string suffix = ".pk-tmp";
+  if (name.size() < 2 + suffix.size() || name[0] != '.' ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  // Two groups of digits before the suffix, each after a dot.
+  size_t end = name.size() - suffix.size();
+  for (int group = 0; group < 2; ++group) {
+    const size_t dot = name.rfind('.', end - 1);
+    if (dot == std::string::npos || dot == 0 || dot + 1 == end ||
+        name.find_first_not_of("0123456789", dot + 1) < end)
+      return false;
+    end = dot;
+  }
+  return true;
+}
+
+// A new file beside target, to be renamed over it when complete: it takes target's permissions,
+// or a new file's.
+Descriptor make_temp(const HostPath& target, std::string& temp) {
+  static unsigned counter = 0;
+  for (;;) {
+    temp = target.folder + "/." + target.leaf + "." + std::to_string(::getpid()) + "." +
+           std::to_string(++counter) + ".pk-tmp";
+    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    struct stat st;
+    if (fd.is_open() && target.found && ::stat(target.path.c_str(), &st) == 0) {
+      ::fchmod(fd.get(), st.st_mode & 07777);
+    } else if (fd.is_open()) {
+      share_with_group(fd.get());
+    }
+    if (fd.is_open()) return fd;
+    if (errno != EEXIST) {
+      const int err = errno;
+      temp.clear();
+      raise_os_error(err, target.path);
+    }
+  }
+}
+
+// Puts the finished temporary file in place of target; on any failure the temporary file goes
+// and target stays as it was. Closes fd either way.
+void commit_temp(Descriptor fd, std::string& temp, const std::string& target,
+                 const std::string& folder) {
+  int err = ::fsync(fd.get()) == 0 ? 0 : errno;
+  const int close_err = fd.close();
+  if (err == 0) err = close_err;
+  if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(temp.c_str());
+    temp.clear();
+    raise_os_error(err, target);
+  }
+  temp.clear();
+  const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // The rename itself survives a power cut; a failure here changes nothing.
+  if (dir.is_open()) ::fsync(dir.get());
+}
+
+off_t record_offset(const OpenFile& f, long k) {
+  if (k < 1 || k > std::numeric_limits<off_t>::max() / f.length)
+    raise_error(kErrIllegalCall, "record number " + std::to_string(k));
+  return static_cast<off_t>(k - 1) * f.length;
+}
+
+}  // namespace pk::file_layer
