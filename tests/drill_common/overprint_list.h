@@ -37,6 +37,16 @@ class OverprintList {
       if (std::get<2>(key) == row) n += count;
     return n;
   }
+  // The times a cursor mark "_" landed on a digit, which stays readable above it.
+  int marks_on_digits() const {
+    int n = 0;
+    for (const auto& [key, count] : cells_) {
+      const std::string& under = std::get<4>(key);
+      if (std::get<5>(key) == "_" && under.size() == 1 && under[0] >= '0' && under[0] <= '9')
+        n += count;
+    }
+    return n;
+  }
   int heard() const {
     int n = 0;
     for (const auto& [key, count] : cells_) n += count;

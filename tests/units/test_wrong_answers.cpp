@@ -46,7 +46,11 @@ TEST_P(WrongAnswers, EverySetEndsAndNoGlyphStandsOnAnother) {
   // KA12's and GEN12's answer marks of a step go on purpose where the marks of the step before
   // stand (■ over ◇, ● over ↑).
   const bool marks_over_marks = GetParam() == "KA12" || GetParam() == "GEN12";
-  EXPECT_EQ(overprints.heard() - (marks_over_marks ? overprints.on_row(9) : 0), 0)
+  // SU7's and SU10's cursor mark of row 5 stands under the count of the try before.
+  const bool mark_under_count = GetParam() == "SU7" || GetParam() == "SU10";
+  EXPECT_EQ(overprints.heard() - (marks_over_marks ? overprints.on_row(9) : 0) -
+                (mark_under_count ? overprints.marks_on_digits() : 0),
+            0)
       << "PK_OVERPRINTS=DIR lists the cells";
 }
 

@@ -157,8 +157,7 @@ void CountingRun::ask_with_pictures(int v) {
 // The picture-count entry of rows 5 to 8: the count c_ is the answer.
 void CountingRun::count_entry() {
   for (;;) {
-    // Row 5's mark of the last try stands where the cursor mark goes.
-    if (place_.row == 5) blank_cells(field_column_, 2, 1);
+    // In row 5 the mark stands under the last try's count of presses, which reads whole above it.
     print_at(field_column_, 2, "_");
     for (;;) {
       const int k = next_key_code();

@@ -12,7 +12,8 @@
 // - rows 5 to 8 answer with a picture-count entry of their own ("+" and "-", no SEC0);
 // - row 1 draws the right number of pictures after every answer, whatever was typed;
 // - every answer is marked before it is judged: the ▲ under the number strip, or in row 5 the
-//   count of presses, on cells blanked first (a new try's count and cursor mark over the last).
+//   count of presses, on cells blanked first (a new try's count over the last); the next
+//   try's cursor mark stands under the count's first digit, which stays whole.
 #pragma once
 
 namespace pk::numbers {

@@ -112,7 +112,7 @@ TEST_F(Counting, OrdersOfTheNumbers) {
 }
 
 TEST_F(Counting, RowEightAsksANearbyNumber) {
-  // Pictures shown, the number asked (the Part's cases among them).
+  // Pictures shown, the number asked (row eight's own cases among them).
   const std::map<int, int> nearby = {{10, 8}, {6, 5}, {1, 3}, {5, 8}};
   int checked = 0;
   run_set(32, [&](int, int) {
@@ -151,15 +151,42 @@ TEST_F(Counting, PictureCountStaysWithinNoneAndTen) {
   EXPECT_TEXT(shared.RunResult, "合");
 }
 
-TEST_F(Counting, ANewCountOfPressesStandsAloneBehindTheCursorMark) {
-  // Row 5, level 1 asks 1: ten presses, then three; the count of three stands alone where the
-  // count of ten stood, the cursor mark on its own cell.
+// Whether every pixel of `text`'s glyphs drawn alone from (column, row) is lit on the screen in
+// text colour `colour`: the text reads whole, whatever else shares its cells.
+::testing::AssertionResult ink_whole(int column, int row, const std::string& text, int colour) {
+  Canvas alone(kCanvasWidth, kCanvasHeight, 0);
+  const int ink = text_graphics_colour(colour, window().palette_mode);
+  int c = column;
+  for (size_t i = 0; i < text.size();) {
+    const Cp932Char ch = next_cp932_char(text, i);
+    draw_glyph(alone, ch, 16 * c, 33 * row, 32, 1, 1, static_cast<uint8_t>(ink));
+    c += ch.cells;
+    i += static_cast<size_t>(ch.bytes);
+  }
+  for (int y = 33 * row; y < 33 * row + 33; ++y)
+    for (int x = 16 * column; x < 16 * c; ++x)
+      if (alone.get(x, y) != 0 && pixel(x, y) != alone.get(x, y))
+        return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is unlit";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(Counting, TheCountOfPressesReadsWholeAboveTheCursorMark) {
+  // Row 5, level 1 asks 1: ten presses, then three; each count stands whole at column 29, the
+  // next try's cursor mark under its first digit.
   int wait = 0;
   run_set(17, [&](int, int) -> std::string {
     ++wait;
     if (wait == 1) return "++++++++++<Enter>";
-    if (wait == 2) return "-------<Enter>";
-    EXPECT_TRUE(reads_only(29, 2, " _ かい "));
+    if (wait == 2) {
+      EXPECT_TEXT(seen(2, 30, 1), "_");
+      EXPECT_TRUE(ink_whole(30, 2, "_", colour_at(30, 2)));
+      EXPECT_TRUE(ink_whole(30, 2, "10 かい", colour_at(31, 2)));
+      EXPECT_TRUE(reads_only(31, 2, "0 かい "));
+      return "-------<Enter>";
+    }
+    EXPECT_TRUE(ink_whole(30, 2, "_", colour_at(30, 2)));
+    EXPECT_TRUE(ink_whole(30, 2, "3 かい", colour_at(32, 2)));
+    EXPECT_TRUE(reads_only(31, 2, " かい "));  // the 0 of the ten gone
     return "<Esc>";
   });
   EXPECT_EQ(wait, 3);
