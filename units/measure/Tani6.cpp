@@ -617,8 +617,8 @@ class PerUnit {
           wait_ticks(5);
           time_passed(j);
           const double x = 120 + j * speed_ / 15.0;
-          if (x > 330) {  // long trips stop here
-            filled_box(316, base_ + 24, 30, 24, 0);
+          if (x > 330) {  // long trips stop here, with a black mark in the track above car B
+            filled_box(316, base_ - 48, 30, 24, 0);
             break;
           }
           car_b(x);

@@ -318,22 +318,35 @@ TEST_F(Tani6, TheTracksOfRowsSevenAndEightStandClearOfTheQuestion) {
 }
 
 TEST_F(Tani6, LongTripsStopTheCarAtThreeHundredAndThirty) {
-  // Question 2 of set 29 at 90 km per hour: 9 hours typed, the car stops past x 330.
+  // Question 2 of set 29 at 90 km per hour for 9 hours (810 km), 7 hours typed: the car stops at
+  // x 330, past it nothing of car B, and its picture as whole as it stood at the start.
   bool stopped = false;
+  std::vector<int> car_at_start;
+  const auto car_at = [](int x) {
+    std::vector<int> px;
+    for (int y = 250; y < 300; ++y)
+      for (int dx = 0; dx < 80; ++dx) px.push_back(pixel(x + dx, y));
+    return px;
+  };
   play(29, nullptr, [&](int, int) -> std::string {
     if (header_question() == 1 && shared.MissCount == 0) {
       shared.Shuffle2[2] = 9;  // 90 km per hour
-      shared.Shuffle3[2] = 1;  // for 5 hours
+      shared.Shuffle3[2] = 5;  // for 9 hours
       return "";
     }
-    if (header_question() == 2 && shared.MissCount == 0) return "9<Enter>";
+    if (header_question() == 2 && shared.MissCount == 0) {
+      car_at_start = car_at(120);
+      return "7<Enter>";
+    }
     if (header_question() == 2 && shared.MissCount == 1) {
       stopped = pixel(360, 290) == 5 && !has_colour(410, 250, 200, 70, 5);
+      EXPECT_TRUE(car_at(330) == car_at_start);
       shot("tani6_row8_stopped");
     }
     return "";
   });
   EXPECT_TRUE(stopped);
+  EXPECT_FALSE(car_at_start.empty());
   EXPECT_TEXT(shared.RunResult, "合");
 }
 
