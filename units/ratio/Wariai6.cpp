@@ -18,7 +18,8 @@
 // - answers are typed into IN0, the calculator (worked in double precision), or two or three
 //   fields in a row, where Esc in a later field goes back to the one before;
 // - decimals are judged to the thousandth cut off, percentages rounded, 割, 分 and 厘 as whole
-//   numbers; [5]'s record only as the exact quotient the calculator gives;
+//   numbers; [5]'s record only as the quotient in single precision (the calculator's or
+//   one typed to eight places);
 // - a record of every game won (10 割) gets a two-digit 割 field;
 // - "[0は×]", a retyped area and the people's retyped percentage are printed on blanked cells
 //   (an area too wide for its gap in place of the sentence's "㎡"),
@@ -403,10 +404,11 @@ void PercentRun::record_in_bu() {
     set_colour(6, 0);
     blank_cells(17, 3, 8);
     print_using("#.###", a, kSemi);
-    // Only the exact quotient, as the calculator hands w ÷ g back (6 ÷ 7 is .857142857142857): a
-    // rounding such as .857143 or .714 is a miss, a quotient that ends early (3 ÷ 8) may be typed.
-    const double record = to_number(to_text(static_cast<double>(won_) / games_));
-    judged(a == record, a, record);
+    // Only the quotient w ÷ g, compared in single precision as every number of the system is: the
+    // calculator's .857142857142857 and a typed .85714286 are 6 ÷ 7, a rounding such as .857143
+    // or .714 is a miss, a quotient that ends early (3 ÷ 8) may be typed.
+    const float record = static_cast<float>(won_) / static_cast<float>(games_);
+    judged(static_cast<float>(a) == record, a, record);
     answer_line(28, 274 + 6 * shared.MissCount, kWhole * a);
     if (right_) {
       decimal_ = a;

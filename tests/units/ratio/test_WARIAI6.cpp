@@ -283,8 +283,9 @@ TEST_F(Wariai6, TheRecordInWariBuRin) {
   }
 }
 
-// The record as a decimal: only the exact quotient, as the calculator works it out, leads on to
-// 割, 分 and 厘; a rounding of it is a miss (6 of 7 is .857142857142857 on the calculator).
+// The record as a decimal: only the quotient in single precision, as the calculator works it out
+// or typed to as many places, leads on to 割, 分 and 厘; a rounding of it is a miss (6 of 7 is
+// .857142857142857 on the calculator, .85714286 in single precision).
 TEST_F(Wariai6, TheRecordAsTheExactQuotient) {
   struct Case {
     int games, won;
@@ -292,9 +293,10 @@ TEST_F(Wariai6, TheRecordAsTheExactQuotient) {
     bool right;
   };
   const Case cases[] = {
-      {7, 6, "6/7", true},       {7, 6, "12/14", true},      {7, 6, ".857143", false},
-      {7, 6, ".8571429", false}, {7, 5, ".714", false},      {7, 5, "5/7", true},
-      {8, 3, ".375", true},      {11, 1, ".0909091", false}, {11, 1, "1/11", true},
+      {7, 6, "6/7", true},       {7, 6, "12/14", true},     {7, 6, ".857143", false},
+      {7, 6, ".8571429", false}, {7, 6, ".85714286", true}, {7, 5, ".714", false},
+      {7, 5, "5/7", true},       {8, 3, ".375", true},      {11, 1, ".0909091", false},
+      {11, 1, "1/11", true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed);
