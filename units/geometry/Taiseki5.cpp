@@ -349,8 +349,9 @@ bool VolumeRun::check_conversion(double t) {
   const bool first = first_levels();
   const bool right = t == right_;
   if (step_ == 0) {
-    // The sentence's whole gap: m³ in cm³ and in litres take up to nine and six digits.
-    const int gap = row_ == 3 ? 8 : first ? 5 : row_ == 4 ? 8 : 12;
+    // The sentence's whole gap, and no more (the litre sign of row 3 stands right after its six
+    // cells): m³ in cm³ and in litres take up to nine and six digits.
+    const int gap = row_ == 3 ? (first ? 8 : 6) : first ? 5 : row_ == 4 ? 8 : 12;
     show_typed(16, 1, gap, t);
     if (right) {
       step_ = 1;

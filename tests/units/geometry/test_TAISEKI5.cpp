@@ -178,6 +178,38 @@ TEST_F(Taiseki5, ConversionsInTwoSteps) {
   }
 }
 
+TEST_F(Taiseki5, TheLitreSignStandsAfterEveryTypedVolume) {
+  // Set 11 (litres, then cm³), question 2 of 2 x 4 x 3: the litre sign right after the six cells
+  // of its gap stays as it was drawn, after a wrong try and after the right one.
+  const auto litre_sign = [] {
+    std::vector<int> px;
+    for (int y = 33; y < 66; ++y)
+      for (int x = 16 * 22; x < 16 * 24; ++x) px.push_back(pixel(x, y));
+    return px;
+  };
+  std::vector<int> drawn;
+  int looked = 0;
+  Pupil5 pupil;
+  run_calculator_set(11, [&](int, int) {
+    if (header_question() == 1) set_orders(2, 3, 2, 4);
+    const double a = pupil.answer();
+    if (header_question() == 2) {
+      if (drawn.empty()) {
+        drawn = litre_sign();
+        EXPECT_TRUE(has_colour(16 * 22, 33, 32, 33, 15));
+        return std::string("25<Enter>");
+      }
+      ++looked;
+      EXPECT_TRUE(litre_sign() == drawn);
+      EXPECT_TEXT(half_seen(1, 16, 6), pupil.step() == 1 ? " 25" : " 24");
+    }
+    pupil.took(a, a);
+    return keys_for(a);
+  });
+  EXPECT_EQ(looked, 2);
+  EXPECT_TEXT(shared.RunResult, "合");
+}
+
 TEST_F(Taiseki5, NineDigitVolumesAreComparedExactly) {
   // Set 19, question 2: edges 9, 9, 9 in m³ asked in cm³ first.
   std::vector<std::string> words;
