@@ -42,7 +42,8 @@ constexpr int kRetryLimit = 2;  // the third miss ends the run
 
 // The rows of the 16 blocks: name, label, label column, label row, capital, mark x, mark y. Area
 // a's area form starts at row 100a + 1, its capital form at row 100a + 51. The label cells fit
-// the number-on-map placement of the area, the marks the placement of the other exercises.
+// the number-on-map placement of the area (chosen by where a digit's ink falls, not the whole
+// cell), the marks the placement of the other exercises.
 UnitTable kPrefectures{
     // The regions, on the whole country.
     {101, "北 海 道,１,32,2,札幌市,518,82"},
@@ -81,14 +82,14 @@ UnitTable kPrefectures{
     // Kanto, on the east map.
     {301, "茨城県,１,32,10,水戸市,508,325"},
     "栃木県,２,31,9,宇都宮市,487,299",
-    "群馬県,３,28,9,前橋市,456,309",
+    "群馬県,３,29,9,前橋市,456,309",
     "埼玉県,４,27,10,さいたま市,476,330",
     "千葉県,５,32,11,千葉市,509,349",
     "東京都,６,27,11,東  京,480,347",
     "神奈川県,７,32,12,横浜市,480,367",
     {351, "茨城県,１,32,10,水戸市,512,316"},
     "栃木県,２,31,9,宇都宮市,490,305",
-    "群馬県,３,28,9,前橋市,457,317",
+    "群馬県,３,29,9,前橋市,457,317",
     "埼玉県,４,27,10,さいたま市,484,338",
     "千葉県,５,32,11,千葉市,505,353",
     "東京都,６,27,11,東  京,487,350",

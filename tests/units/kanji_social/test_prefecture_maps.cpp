@@ -1,9 +1,11 @@
 // The three maps of the prefecture quiz KEN5 and the 112 rows that point into them: the pictures
 // the build compiles in are what tools/make_maps draws, the capitals lie in their prefectures, and
 // every label cell, star and double circle lies where the quiz's rules put it once the pictures
-// are copied to the places the quiz copies them to. A label's whole cell and a star's body are
-// measured against what each pixel shows: most of the land under them must be the main land of
-// their own prefecture (or region), not a neighbour's and not an outlying island.
+// are copied to the places the quiz copies them to. A star's body is measured against what each
+// pixel shows: most of the land under it must be the main land of its own prefecture (or region),
+// not a neighbour's and not an outlying island. A label is measured where its digit draws ink,
+// for every digit that can stand there: enough of that ink on its own main land, more than on any
+// neighbour, and not mostly at sea.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/font.h"
 #include "platform/resources.h"
 #include "platform/text.h"
 #include "tests/host_files.h"
@@ -365,8 +368,56 @@ Share share_in(const Placement& p, int x0, int y0, int width, int height, const 
   }
   return s;
 }
-// A label's whole cell and a star's body, the 24 x 24 pixels its points and centre fill.
+// A star's body, the 24 x 24 pixels its points and centre fill.
 constexpr int kStarInset = 4, kStarBody = 24;
+
+// How the ink of a label's digit falls on the map: the pixels the glyph draws, its box's top-left
+// at the window pixel (x0, y0).
+Share ink_share(const Placement& p, int x0, int y0, const std::string& digit, const Meaning& m,
+                int area) {
+  const Cp932Char ch = next_cp932_char(digit, 0);
+  const GlyphImage& g = glyph_image(ch.code, 32, 1, 1, ch.cells);
+  Share whole;
+  std::map<int, int> others;
+  for (int gy = 0; gy < g.height; ++gy) {
+    for (int gx = 0; gx < g.width; ++gx) {
+      if (!g.on[static_cast<size_t>(gy) * g.width + gx]) continue;
+      const Share px = share_in(p, x0 + g.left + gx, y0 + g.top + gy, 1, 1, m, area);
+      whole.own += px.own, whole.land += px.land, whole.total += px.total;
+      if (px.neighbour > 0) ++others[px.neighbour_id];
+    }
+  }
+  for (const auto& [id, n] : others) {
+    if (n > whole.neighbour) whole.neighbour = n, whole.neighbour_id = id;
+  }
+  return whole;
+}
+
+// Where a label's digit must fall: at least kLeastOwnInk of its ink on the main land its label
+// means, more of it there than on any neighbour, and at most kMostSeaInk at sea. Any digit of the
+// block may stand in a label's cell, so each one is measured.
+constexpr int kLeastOwnInk = 10, kMostSeaInk = 80;  // per cent of the digit's ink
+// The labels no free cell can give that, each held to what its cell gives (the least own share and
+// a bound on a neighbour's, per cent of each digit's ink) rather than the rule loosened for all.
+struct NarrowLabel {
+  int area, row;
+  int least_own, neighbour_below;
+  const char* why;
+};
+const NarrowLabel kNarrowLabels[] = {
+    {4, 4, 30, 33,
+     "Fukui is a thin strip on this map: at 21, 11 its 5 has 31 % of its ink on Fukui and 32 % on "
+     "Shiga, and no free cell does better"},
+    {8, 3, 11, 1,
+     "Nagasaki's mainland is a thin coast on this map: 79-88 % of any digit at 1, 6 is sea, and no "
+     "free cell does better"},
+};
+const NarrowLabel* narrow_label(int area, int row) {
+  for (const NarrowLabel& n : kNarrowLabels) {
+    if (n.area == area && n.row == row) return &n;
+  }
+  return nullptr;
+}
 
 TEST(PrefectureMaps, EveryRowOfTheQuizLiesWhereTheRulesPutIt) {
   const std::vector<Outline> prefs = outlines();
@@ -374,8 +425,8 @@ TEST(PrefectureMaps, EveryRowOfTheQuizLiesWhereTheRulesPutIt) {
                                "中国地方", "四国地方", "九州地方", "沖    縄"};
   const int kRows[] = {0, 9, 7, 7, 9, 7, 5, 4, 8};
   int checked = 0;
-  // Every label and star measured, for the smallest shares.
-  std::vector<std::pair<double, std::string>> measured;
+  // Every star measured, and every digit of every label, for the smallest shares.
+  std::vector<std::pair<double, std::string>> measured, labels_measured;
   const auto expect_share = [&](const Share& s, const std::string& what) {
     char line[160];
     std::snprintf(line, sizeof line,
@@ -429,10 +480,31 @@ TEST(PrefectureMaps, EveryRowOfTheQuizLiesWhereTheRulesPutIt) {
                     s->label_y < ly + 33)
             << "the stroke starts at the label";
       } else {
-        expect_share(share_in(labels, lx, ly, 32, 33, m, area),
-                     "area " + std::to_string(area) + " row " + std::to_string(row) +
-                         " label cell " + std::to_string(a.label_column) + ", " +
-                         std::to_string(a.label_row));
+        // Any digit of the block may stand in the cell: each one's ink is measured, and the
+        // label's least share kept for the closing note.
+        std::pair<double, std::string> least{2, ""};
+        for (size_t d = 0; d < area_form.size(); ++d) {
+          const std::string digit = std::string("１２３４５６７８９").substr(2 * d, 2);
+          const Share s = ink_share(labels, lx, ly, digit, m, area);
+          char line[200];
+          std::snprintf(line, sizeof line,
+                        "area %d row %d label cell %d, %d, digit %s: %d%% of its ink on its own "
+                        "land (neighbour %d: %d%%, sea %d%%)",
+                        area, row, a.label_column, a.label_row, cp932_to_utf8(digit).c_str(),
+                        100 * s.own / s.total, s.neighbour_id, 100 * s.neighbour / s.total,
+                        100 * (s.total - s.land) / s.total);
+          least = std::min(least, {static_cast<double>(s.own) / s.total, line});
+          if (const NarrowLabel* narrow = narrow_label(area, row)) {
+            EXPECT_GE(100 * s.own, narrow->least_own * s.total) << line << "; " << narrow->why;
+            EXPECT_LT(100 * s.neighbour, narrow->neighbour_below * s.total)
+                << line << "; " << narrow->why;
+          } else {
+            EXPECT_GE(100 * s.own, kLeastOwnInk * s.total) << line;
+            EXPECT_GT(s.own, s.neighbour) << line;
+            EXPECT_LE(100 * (s.total - s.land), kMostSeaInk * s.total) << line;
+          }
+        }
+        labels_measured.push_back(least);
       }
 
       // The star's body on the land.
@@ -468,9 +540,13 @@ TEST(PrefectureMaps, EveryRowOfTheQuizLiesWhereTheRulesPutIt) {
   }
   EXPECT_EQ(checked, 56);  // 56 rows in two forms: the 112 rows of the quiz
   std::sort(measured.begin(), measured.end());
-  std::printf("The five smallest shares of their own land:\n");
+  std::printf("The five smallest shares of their own land under a star:\n");
   for (size_t i = 0; i < measured.size() && i < 5; ++i)
     std::printf("  %s\n", measured[i].second.c_str());
+  std::sort(labels_measured.begin(), labels_measured.end());
+  std::printf("The five smallest shares of a label's ink on its own land:\n");
+  for (size_t i = 0; i < labels_measured.size() && i < 5; ++i)
+    std::printf("  %s\n", labels_measured[i].second.c_str());
 }
 
 // The text cells a set writes into while its map is on the screen: [column, column + width) of
