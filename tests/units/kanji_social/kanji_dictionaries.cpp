@@ -63,8 +63,8 @@ std::string element_text(const std::string& line) {
   return a == std::string::npos || b == std::string::npos ? "" : line.substr(a + 1, b - a - 1);
 }
 
-// The reading with the sound changes of a kanji or word inside a longer one: the first kana voiced
-// (は also as ぱ) after the start, the last つ ち く き made a small っ before more follows.
+}  // namespace
+
 std::vector<U32> sound_changes(const U32& r, bool at_start, bool more_follows) {
   static const U32 kPlain = U"かきくけこさしすせそたちつてとはひふへほ";
   static const U32 kVoiced = U"がぎぐげござじずぜぞだぢづでどばびぶべぼ";
@@ -84,8 +84,6 @@ std::vector<U32> sound_changes(const U32& r, bool at_start, bool more_follows) {
   }
   return out;
 }
-
-}  // namespace
 
 std::string Dictionaries::load(const std::set<char32_t>& wanted) {
   std::string missing;
@@ -114,9 +112,11 @@ std::string Dictionaries::load(const std::set<char32_t>& wanted) {
         if (cur->strokes == 0) cur->strokes = std::stoi(element_text(line));
       } else if (line.find("r_type=\"ja_on\"") != std::string::npos) {
         cur->readings.push_back(hiragana_of(to_u32(element_text(line))));
+        cur->alone.push_back(cur->readings.back());
       } else if (line.find("r_type=\"ja_kun\"") != std::string::npos) {
         const U32 kun = hiragana_of(to_u32(element_text(line)));
         const size_t dot = kun.find(U'.');
+        cur->alone.push_back(kun.substr(0, dot));
         if (dot == U32::npos) {
           cur->readings.push_back(kun);
         } else {

@@ -33,7 +33,13 @@ struct KanjiEntry {
   int radical = 0;            // classical radical number
   Skip skip;                  // the code itself, not one of the misclassifications
   std::vector<U32> readings;  // hiragana: on readings, kun stems and kun readings whole
+  std::vector<U32> alone;     // what it reads with no okurigana: on readings and kun stems
 };
+
+// The reading with the sound changes of a kanji or word inside a longer one: the first kana voiced
+// (は also as ぱ) after the start, the last つ ち く き made a small っ before more follows; the
+// reading itself first.
+std::vector<U32> sound_changes(const U32& r, bool at_start, bool more_follows);
 
 // How a reading was judged, from the strictest judge to the loosest.
 enum class Judge {

@@ -11,12 +11,17 @@
 // word: EDICT when it has the word as written, else a joining of EDICT words, the word's own kana
 // and the KANJIDIC readings of the kanji EDICT has no word for (with the voicing and small っ of
 // joined words), else the same joining with any reading of every kanji. A right answer must pass
-// its judge and a wrong one must not. A radical's name must fit where the radical stands, by the
-// kanji's SKIP code (a へん on the left, a かんむり on top ...). What no dictionary can judge is in
+// its judge and a wrong one must not. The rows with context that EDICT lacks as a whole word are
+// judged without it and listed in the output, for a person to read; where their context is a word
+// the kanji joins ("(工作)箱"), a wrong answer the right one voiced (or unvoiced) is refused. A
+// kanji asked alone takes no wrong answer that is one of its KANJIDIC readings. A radical's name
+// must fit where the radical stands, by the kanji's SKIP code (a へん on the left, a かんむり on
+// top ...), and no wrong answer may name the same radical. What no dictionary can judge is in
 // kReviewed, each entry with its reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -269,6 +274,7 @@ const std::vector<Reviewed> kReviewed = {
     {4, "(二十一)せいき", "正規", "世紀 and 正規 are both せいき; the context decides"},
     {5, "布", "きん", "巾 is called きん as well as はば; in 布 it is はば"},
     {5, "営", "つかんむり", "school dictionaries give 営 the radical つかんむり, KANJIDIC 口"},
+    {5, "券", "りっとう", "りっとう names only the form 刀 takes on the right; in 券 it is かたな"},
     {6, "(勇気を)ふるう", "振るう", "奮う and 振るう are both ふるう; the context decides"},
 };
 
@@ -461,6 +467,9 @@ class DictionaryCheck {
   void check(const Row& r);
   // Reviewed entries that no row needed.
   std::vector<std::string> unused() const;
+  // The rows with context that EDICT lacks as a whole word, judged without it: a person reads
+  // them once.
+  const std::vector<std::string>& judged_alone() const { return judged_alone_; }
 
  private:
   bool reviewed(const Row& r, const std::string& answer);
@@ -472,10 +481,13 @@ class DictionaryCheck {
   void check_reading(const Row& r, const std::vector<std::string>& wrongs);
   void check_writing(const Row& r, const std::vector<std::string>& wrongs);
   void check_radical(const Row& r);
+  void check_voicing(const Row& r, const Word& w, const std::vector<std::string>& wrongs);
+  void check_kanji_alone(const Row& r, const Word& w, const std::vector<std::string>& wrongs);
 
   const Dictionaries& d_;
   std::vector<std::string>& faults_;
   std::vector<bool> used_;
+  std::vector<std::string> judged_alone_;
 };
 
 bool DictionaryCheck::reviewed(const Row& r, const std::string& answer) {
@@ -551,11 +563,48 @@ bool DictionaryCheck::check_in_context(const Row& r, const Word& w, const U32& p
   return true;
 }
 
+// A kanji asked alone, no context around it: no wrong answer is one of its readings in KANJIDIC
+// (on or kun, the kun without its okurigana), which a pupil who knows it might rightly choose.
+void DictionaryCheck::check_kanji_alone(const Row& r, const Word& w,
+                                        const std::vector<std::string>& wrongs) {
+  if (w.has_context() || w.outside.size() != 1 || !is_kanji(w.outside[0])) return;
+  const KanjiEntry* e = d_.kanji(w.outside[0]);
+  if (!e) return;
+  for (const std::string& wrong : wrongs) {
+    const U32 a = to_u32(cp932_to_utf8(wrong));
+    if (std::find(e->alone.begin(), e->alone.end(), a) != e->alone.end() && !reviewed(r, wrong))
+      fault(r, "the wrong answer " + cp932_to_utf8(wrong) + " is a reading of " +
+                   to_utf8(w.outside) + " in KANJIDIC");
+  }
+}
+
+// A word whose context before it ends a word joined to it ("(裁縫)箱", not "(仕事が)済(む)"),
+// where EDICT lacks the whole word: its first kana may voice there (さいほうばこ), so a wrong
+// answer that is the right one voiced, or the right one unvoiced, could be what the word reads.
+void DictionaryCheck::check_voicing(const Row& r, const Word& w,
+                                    const std::vector<std::string>& wrongs) {
+  static const U32 kParticles = U"がをにはのでとへもや";
+  if (w.context_before.empty() || kParticles.find(w.context_before.back()) != U32::npos) return;
+  const U32 right = to_u32(cp932_to_utf8(r.items[1]));
+  const auto voiced = [](const U32& plain, const U32& other) {
+    const std::vector<U32> v = sound_changes(plain, false, false);
+    return plain != other && std::find(v.begin(), v.end(), other) != v.end();
+  };
+  for (const std::string& wrong : wrongs) {
+    const U32 a = to_u32(cp932_to_utf8(wrong));
+    if ((voiced(right, a) || voiced(a, right)) && !reviewed(r, wrong))
+      fault(r, "the wrong answer " + cp932_to_utf8(wrong) + " and the right " +
+                   cp932_to_utf8(r.items[1]) + " differ by the voicing a word takes after " +
+                   to_utf8(w.context_before) + ": which one it reads needs a person");
+  }
+}
+
 // A word in kanji: the right reading is what the whole word leaves for it (check_in_context), or
 // else passes the strictest judge that knows the word; no wrong one passes that judge.
 void DictionaryCheck::check_reading(const Row& r, const std::vector<std::string>& wrongs) {
   const Word w = word_of(r.items[0]);
   check_grades(r, w.outside, "the word's kanji");
+  check_kanji_alone(r, w, wrongs);
   if (check_in_context(r, w, w.outside, wrongs, Asks::Reading)) return;
   // Context in kana may write out the rest of a word EDICT writes in kanji: "(こん)虫" is 昆虫.
   if (w.has_context() && w.whole) {
@@ -574,6 +623,10 @@ void DictionaryCheck::check_reading(const Row& r, const std::vector<std::string>
                        " is what EDICT's words written so read there");
       return;
     }
+  }
+  if (w.has_context()) {
+    judged_alone_.push_back(where(r) + ": " + cp932_to_utf8(r.items[1]));
+    check_voicing(r, w, wrongs);
   }
   // Context in kana goes with the word: "日(がのぼる)" is judged as 日がのぼる read ひがのぼる.
   const bool bare = w.before.empty() && w.after.empty();
@@ -619,6 +672,7 @@ void DictionaryCheck::check_writing(const Row& r, const std::vector<std::string>
       return;
     }
   }
+  if (w.has_context()) judged_alone_.push_back(where(r) + ": " + cp932_to_utf8(r.items[1]));
   struct Frame {
     U32 before, reading, after;
   };
@@ -666,9 +720,10 @@ void DictionaryCheck::check_radical(const Row& r) {
                    skip_text(e->skip) + ")");
     }
   }
+  // A wrong answer may name no form of the radical, wherever that form stands: dictionaries
+  // differ on which name a place takes (巾 is はば, はばへん and きん).
   for (size_t i = 2; i < 4; ++i) {
-    const RadicalName* w = radical_name(e->radical, r.items[i]);
-    if (w && fits(*w, e->skip) && !reviewed(r, r.items[i]))
+    if (radical_name(e->radical, r.items[i]) && !reviewed(r, r.items[i]))
       fault(r, "the wrong answer " + cp932_to_utf8(r.items[i]) + " names " + radical + " too");
   }
 }
@@ -707,6 +762,42 @@ void DictionaryCheck::check(const Row& r) {
   }
 }
 
+// Wrong answers a pupil who knows the kanji could rightly choose: a reading of a kanji asked
+// alone, a name of the same radical wherever it stands, the voicing of a word joined after its
+// context. Each row makes one fault, and the row judged alone is listed.
+TEST(KanjiData, WrongAnswersThatAreRightAreRefused) {
+  const auto row = [](int grade, Kind kind, bool radical, std::vector<std::string> items) {
+    Row r;
+    r.grade = grade;
+    r.set = 1;
+    r.kind = kind;
+    r.radical = radical;
+    r.items = std::move(items);
+    return r;
+  };
+  const std::vector<Row> rows = {
+      row(1, Kind::Choice, false, {"虫", "むし", "むじ", "ちゅう"}),
+      row(6, Kind::Choice, false, {"灰", "はい", "かい", "ばい"}),
+      row(4, Kind::Choice, true, {"希", "はば", "はばへん", "のぎへん"}),
+      row(4, Kind::Choice, false, {"(工作)箱", "はこ", "ばこ", "ふた"}),
+  };
+  std::set<char32_t> wanted;
+  for (const Row& r : rows)
+    for (const std::string& item : r.items)
+      for (char32_t c : to_u32(cp932_to_utf8(item))) wanted.insert(c);
+  Dictionaries d;
+  ASSERT_EQ(d.load(wanted), "");
+  std::vector<std::string> faults;
+  DictionaryCheck check(d, faults);
+  for (const Row& r : rows) check.check(r);
+  ASSERT_EQ(faults.size(), 4u);
+  const char* const kWrong[] = {"ちゅう", "かい", "はばへん", "ばこ"};
+  for (size_t i = 0; i < faults.size(); ++i)
+    EXPECT_NE(faults[i].find(cp932_to_utf8(kWrong[i])), std::string::npos) << faults[i];
+  ASSERT_EQ(check.judged_alone().size(), 1u);
+  EXPECT_NE(check.judged_alone()[0].find(cp932_to_utf8("(工作)箱")), std::string::npos);
+}
+
 TEST(KanjiData, RowsAgreeWithTheDictionaries) {
   std::vector<std::string> faults;
   const std::vector<Row> rows = read_rows(faults);
@@ -720,6 +811,9 @@ TEST(KanjiData, RowsAgreeWithTheDictionaries) {
   DictionaryCheck check(d, faults);
   for (const Row& r : rows) check.check(r);
   for (const std::string& u : check.unused()) faults.push_back(u);
+  std::printf("Rows judged without their context, which EDICT lacks as a whole word (%zu):\n",
+              check.judged_alone().size());
+  for (const std::string& a : check.judged_alone()) std::printf("  %s\n", a.c_str());
   std::string all;
   for (const std::string& f : faults) all += f + "\n";
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
