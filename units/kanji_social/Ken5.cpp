@@ -260,6 +260,161 @@ struct Asked {
   int right = 0;
 };
 
+// The list column of the star, capital-list and two-step exercises.
+int list_column(int sel) {
+  if ((sel >= 14 && sel <= 16) || (sel >= 22 && sel <= 24)) return 22;
+  return sel >= 30 ? 20 : 0;
+}
+
+// One run of the quiz: the set's exercise and area, the maps, the block's rows and the orders
+// they are asked and listed in.
+class QuizRun {
+ public:
+  explicit QuizRun(int sel)
+      : sel_(sel),
+        place_(set_place(sel)),
+        row_(place_.row),
+        area_(place_.level + (row_ % 2 == 0 ? 4 : 0)),
+        on_map_(row_ <= 2),
+        stars_(row_ == 3 || row_ == 4),
+        capitals_(row_ == 5 || row_ == 6),
+        two_steps_(row_ >= 7),
+        n_(kCounts[2 * sel - 1] - '0'),
+        list_(list_column(sel)) {
+    RND0(n_);
+    rows_ = read_block(area_, capitals_, n_);
+  }
+
+  void run() {
+    for (int q = 1; q <= n_; ++q) {
+      shared.MissCount = 0;
+      T0LMT();
+      if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+      if (!question(q)) break;
+    }
+  }
+
+ private:
+  // The steps of question q, each with its answer cycle; false when one ends the run.
+  bool question(int q);
+  // Rows 1 and 2: the digit on the prefecture named (the map and its labels at question 1).
+  Asked number_on_map(int q, const PrefectureRow& asked);
+  // Rows 5 and 6: the double circle's capital from the list.
+  Asked capital_from_list(int q, const PrefectureRow& asked, int k);
+  // Rows 3 and 4, and the first step of rows 7 and 8: the star's name from the list.
+  Asked name_of_star(int q, const PrefectureRow& asked, int k);
+  // The second step of rows 7 and 8: the same prefecture's capital.
+  Asked capital_of_star(const PrefectureRow& asked, int k);
+
+  const int sel_;
+  const SetPlace place_;
+  const int row_;  // the exercise
+  const int area_;
+  const bool on_map_, stars_, capitals_, two_steps_;
+  const Maps maps_;
+  int n_;
+  const int list_;
+  const MapPiece& piece_ = piece_of(sel_, area_);
+  std::vector<PrefectureRow> rows_;
+  // Row k is asked as question Shuffle2(k), stands on line Shuffle3(k) of the names and on line
+  // Shuffle1(k) of the capitals.
+  std::array<int16_t, 11>& order_ = shared.Shuffle2;
+  std::array<int16_t, 11>& name_line_ = shared.Shuffle3;
+  std::array<int16_t, 11>& city_line_ = shared.Shuffle1;
+};
+
+bool QuizRun::question(int q) {
+  const int k = position_in(order_, q, n_);  // the row asked
+  const PrefectureRow& asked = rows_[k - 1];
+  const int steps = two_steps_ ? 2 : 1;
+  for (int step = 1; step <= steps; ++step) {
+    blank_cells(30, 0, 10);
+    if (q == 1 && step == 1) clear_screen();
+    Asked a;
+    if (on_map_) {
+      a = number_on_map(q, asked);
+    } else if (capitals_) {
+      a = capital_from_list(q, asked, k);
+    } else if (stars_ || step == 1) {
+      a = name_of_star(q, asked, k);
+    } else {
+      a = capital_of_star(asked, k);
+    }
+    NO0(place_.r, place_.level, q, n_);
+    const Answer answer = answer_cycle(
+        kRetryLimit, "", [&] { IN0(a.column, a.row, 1, ""); },
+        [&] { return judge_number(a.right); });
+    if (answer != Answer::Right) return false;
+  }
+  return true;
+}
+
+Asked QuizRun::number_on_map(int q, const PrefectureRow& asked) {
+  if (q == 1) {
+    maps_.show(piece_);
+    draw_strokes(sel_);
+    for (int j = 1; j <= n_; ++j) {
+      const PrefectureRow& r = rows_[position_in(order_, city_line_[j], n_) - 1];
+      print_in(3, r.label_column, r.label_row, rows_[j - 1].label);
+    }
+  }
+  print_in(6, sel_ <= 5 ? 0 : 22, q, to_text(q) + ":" + asked.name + "は    ");
+  return {sel_ <= 4 ? 15 : sel_ == 5 ? 14 : 36, q, position_in(city_line_, q, n_)};
+}
+
+Asked QuizRun::capital_from_list(int q, const PrefectureRow& asked, int k) {
+  if (q == 1) {
+    print_in(7, list_, 1, sel_ == 17 ? "都市名は" : "県庁所在地は");
+    for (int m = 1; m <= n_; ++m) {
+      print_at(list_, 2 + m, m, rows_[position_in(city_line_, m, n_) - 1].capital);
+    }
+  }
+  maps_.show(piece_);
+  if (q > 1) {
+    const int before = position_in(order_, q - 1, n_);
+    set_colour(1);
+    print_at(list_, 2 + city_line_[before], city_line_[before], rows_[before - 1].capital);
+  }
+  draw_text("◎", asked.mark_x, asked.mark_y, 1, 1, 7);
+  draw_circle(at(asked.mark_x + 16, asked.mark_y + 16), 3, 5);
+  blank_cells(list_, 2, 16);
+  print_in(6, list_, 2, to_text(q) + ":" + asked.name + "は      ");
+  static const int kColumns[] = {16, 12, 14, 15, 14, 34, 34, 35};
+  return {kColumns[sel_ - 17], 2, city_line_[k]};
+}
+
+Asked QuizRun::name_of_star(int q, const PrefectureRow& asked, int k) {
+  if (q == 1) {
+    for (int m = 1; m <= n_; ++m) {
+      set_colour(2);
+      print_at(list_ + 7, 2 + m, m);
+      print_in(7, list_, 2 + m, rows_[position_in(name_line_, m, n_) - 1].name);
+      if (two_steps_) {
+        print_in(7, list_ + 10, 2 + m, rows_[position_in(city_line_, m, n_) - 1].capital);
+      }
+    }
+  }
+  maps_.show(piece_);
+  blank_cells(list_, 1, 20);
+  blank_cells(list_, 2, 20);
+  if (q > 1) {
+    const int before = position_in(order_, q - 1, n_);
+    print_in(1, list_, 2 + name_line_[before], rows_[before - 1].name);
+    if (two_steps_) print_in(1, list_ + 10, 2 + city_line_[before], rows_[before - 1].capital);
+  }
+  draw_text("★", asked.mark_x, asked.mark_y, 1, 1, 7);
+  print_in(3, list_, 1, "★");
+  print_in(6, list_ + 2, 1, sel_ == 9 || sel_ == 25 ? "は何地方" : "の県名は");
+  const int column = sel_ == 10 || sel_ == 26 ? 10 : list_ == 0 ? 14 : 33;
+  return {column, 1, name_line_[k]};
+}
+
+Asked QuizRun::capital_of_star(const PrefectureRow& asked, int k) {
+  print_in(1, list_, 2 + name_line_[k], asked.name);
+  print_in(2, list_, 2, sel_ == 25 ? "都市は" : "県庁所在地は");
+  return {sel_ <= 29 ? 14 : 33, 2, city_line_[k]};
+}
+
 }  // namespace
 
 std::vector<PrefectureRow> prefecture_block(int area, PrefectureForm form) {
@@ -281,111 +436,14 @@ void KEN5T() {
 }
 
 void KEN5M() {
-  const int sel = shared.Selection;
-  const SetPlace place = set_place(sel);
-  const int row = place.row;  // the exercise
-  const int area = place.level + (row % 2 == 0 ? 4 : 0);
-  const bool on_map = row <= 2, stars = row == 3 || row == 4, capitals = row == 5 || row == 6;
-  const bool two_steps = row >= 7;
-
   shared.RunStart = timer_seconds();
   shared.SessionMode = "";
   shared.RetryPrompt = 1;
   // The set number typed on the start screen is not an answer of this run: left in TypedText it
   // would widen the first answer field, which in set 17 would blank a strip of the map.
   shared.TypedText.clear();
-  const Maps maps;
-  int n = kCounts[2 * sel - 1] - '0';
-  const int steps = two_steps ? 2 : 1;
-  RND0(n);
-  const MapPiece& piece = piece_of(sel, area);
-  const std::vector<PrefectureRow> rows = read_block(area, capitals, n);
-  auto& order = shared.Shuffle2;      // row k is asked as question Shuffle2(k)
-  auto& name_line = shared.Shuffle3;  // ... stands on line Shuffle3(k) of the names
-  auto& city_line = shared.Shuffle1;  // ... and on line Shuffle1(k) of the capitals
-  // The list column of the star, capital-list and two-step exercises.
-  const int list = (sel >= 14 && sel <= 16) || (sel >= 22 && sel <= 24) ? 22 : sel >= 30 ? 20 : 0;
-
-  for (int q = 1; q <= n; ++q) {
-    shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
-    const int k = position_in(order, q, n);  // the row asked
-    const PrefectureRow& asked = rows[k - 1];
-    bool ended = false;
-    for (int step = 1; step <= steps && !ended; ++step) {
-      blank_cells(30, 0, 10);
-      if (q == 1 && step == 1) clear_screen();
-      Asked a;
-      if (on_map) {
-        if (q == 1) {
-          maps.show(piece);
-          draw_strokes(sel);
-          for (int j = 1; j <= n; ++j) {
-            const PrefectureRow& r = rows[position_in(order, city_line[j], n) - 1];
-            print_in(3, r.label_column, r.label_row, rows[j - 1].label);
-          }
-        }
-        print_in(6, sel <= 5 ? 0 : 22, q, to_text(q) + ":" + asked.name + "は    ");
-        a = {sel <= 4 ? 15 : sel == 5 ? 14 : 36, q, position_in(city_line, q, n)};
-      } else if (capitals) {
-        if (q == 1) {
-          print_in(7, list, 1, sel == 17 ? "都市名は" : "県庁所在地は");
-          for (int m = 1; m <= n; ++m) {
-            print_at(list, 2 + m, m, rows[position_in(city_line, m, n) - 1].capital);
-          }
-        }
-        maps.show(piece);
-        if (q > 1) {
-          const int before = position_in(order, q - 1, n);
-          set_colour(1);
-          print_at(list, 2 + city_line[before], city_line[before], rows[before - 1].capital);
-        }
-        draw_text("◎", asked.mark_x, asked.mark_y, 1, 1, 7);
-        draw_circle(at(asked.mark_x + 16, asked.mark_y + 16), 3, 5);
-        blank_cells(list, 2, 16);
-        print_in(6, list, 2, to_text(q) + ":" + asked.name + "は      ");
-        static const int kColumns[] = {16, 12, 14, 15, 14, 34, 34, 35};
-        a = {kColumns[sel - 17], 2, city_line[k]};
-      } else if (stars || step == 1) {
-        // The star, and the first step of the two-step exercise.
-        if (q == 1) {
-          for (int m = 1; m <= n; ++m) {
-            set_colour(2);
-            print_at(list + 7, 2 + m, m);
-            print_in(7, list, 2 + m, rows[position_in(name_line, m, n) - 1].name);
-            if (two_steps) {
-              print_in(7, list + 10, 2 + m, rows[position_in(city_line, m, n) - 1].capital);
-            }
-          }
-        }
-        maps.show(piece);
-        blank_cells(list, 1, 20);
-        blank_cells(list, 2, 20);
-        if (q > 1) {
-          const int before = position_in(order, q - 1, n);
-          print_in(1, list, 2 + name_line[before], rows[before - 1].name);
-          if (two_steps) print_in(1, list + 10, 2 + city_line[before], rows[before - 1].capital);
-        }
-        draw_text("★", asked.mark_x, asked.mark_y, 1, 1, 7);
-        print_in(3, list, 1, "★");
-        print_in(6, list + 2, 1, sel == 9 || sel == 25 ? "は何地方" : "の県名は");
-        const int column = sel == 10 || sel == 26 ? 10 : list == 0 ? 14 : 33;
-        a = {column, 1, name_line[k]};
-      } else {
-        // The second step: the capital of the same prefecture.
-        print_in(1, list, 2 + name_line[k], asked.name);
-        print_in(2, list, 2, sel == 25 ? "都市は" : "県庁所在地は");
-        a = {sel <= 29 ? 14 : 33, 2, city_line[k]};
-      }
-      NO0(place.r, place.level, q, n);
-      const Answer answer = answer_cycle(
-          kRetryLimit, "", [&] { IN0(a.column, a.row, 1, ""); },
-          [&] { return judge_number(a.right); });
-      ended = answer != Answer::Right;
-    }
-    if (ended) break;
-  }
+  QuizRun run(shared.Selection);
+  run.run();
 }
 
 }  // namespace pk
