@@ -36,90 +36,142 @@ struct OnesFirstLine {
   }
 };
 
-void digit_field(const DigitField& f, double column, double row, double length,
-                 const std::string& unit, const std::string& mode) {
-  const int c = round_whole(column);
-  const int n = round_whole(length);
-  const int width = f.full_width ? 2 : 1;  // cells a character takes
-  const bool ones_first = mode == "下位";
-  // First column of an entry of k characters whose last one ends the field.
-  auto first_column = [&](int k) { return c - width * (k - 1); };
-  auto box = [&](int cells, int colour) {
-    if (f.lower_boxes) {
-      BOX0M(cells, colour);
-    } else {
-      BOX0(cells, colour);
-    }
-  };
-  auto shown = [&](const std::string& entry) {
-    return f.full_width ? to_full_width(entry) : entry;
-  };
+// One field from its empty boxes to Enter or Esc; a full field that takes another key starts
+// empty again.
+class DigitFieldRun {
+ public:
+  DigitFieldRun(const DigitField& f, double column, double row, double length,
+                const std::string& unit, const std::string& mode)
+      : f_(f),
+        c_(round_whole(column)),
+        row_(row),
+        n_(round_whole(length)),
+        width_(f.full_width ? 2 : 1),
+        ones_first_(mode == "下位"),
+        unit_(unit) {}
 
+  void run();
+
+ private:
+  // What a key did: the field goes on, is done, or starts again.
+  enum class KeyEnd { kNext, kDone, kRestart };
+
+  void draw_empty() const;
+  KeyEnd take_key(std::string& entry) const;
+  void delete_digit(std::string& entry) const;
+  void add_digit(std::string& entry, const std::string& key) const;
+  // First column of an entry of k characters whose last one ends the field.
+  int first_column(int k) const { return c_ - width_ * (k - 1); }
+  void box(int cells, int colour) const;
+  std::string shown(const std::string& entry) const {
+    return f_.full_width ? to_full_width(entry) : entry;
+  }
+
+  const DigitField f_;
+  const int c_;
+  const double row_;
+  const int n_;
+  const int width_;  // cells a character takes
+  const bool ones_first_;
+  const std::string unit_;
+};
+
+void DigitFieldRun::run() {
   set_ime_mode(2);
   std::optional<OnesFirstLine> ones_first_line;
-  if (ones_first) ones_first_line.emplace();
-  for (;;) {  // (re)start the field
+  if (ones_first_) ones_first_line.emplace();
+  for (;;) {
+    draw_empty();
     std::string entry;
-    if (f.full_width) {
-      pkw_detail::fill_pixels(first_column(n) * pkw_detail::kCellWidth,
-                              round_whole(row) * pkw_detail::kCellHeight,
-                              2 * n * pkw_detail::kCellWidth, 30, 0);
-      print_at(first_column(n), row, spaces(2 * (n - 1)) + "＿");
-    } else {
-      locate_cursor(first_column(n), row);
-      box(n, 0);
-      print_text(spaces(n - 1), kSemi);
-      if (f.lower_boxes) {
-        pkw_detail::print_grid_mark();  // the first digit's box takes it away
-      } else {
-        print_text("_", kSemi);
-      }
-    }
-    for (;;) {
-      const std::string key = pkw_detail::wait_for_key({.run_sec0 = f.run_sec0});
-      if (f.full_width) {
-        pkw_detail::blank_cursor_mark(c * pkw_detail::kCellWidth,
-                                      round_whole(row) * pkw_detail::kCellHeight, 30, 31);
-      }
-      const int code = key_code(key);
-      if (code == kKeyEsc) {
-        shared.TypedText = kEscText;
-        return;
-      }
-      if (code == kKeyEnter) {
-        if (entry.empty()) continue;
-        shared.TypedText = entry;
-        print_at(c + width, row, unit);
-        return;
-      }
-      if (text_length(entry) >= n) break;  // a full field drops the entry
-      const bool taken = (code >= '0' && code <= '9') || (f.full_width && code == '.');
-      if (!taken) {
-        if (entry.empty()) continue;
-        const int old_first = first_column(text_length(entry));
-        entry = ones_first ? entry.substr(1) : entry.substr(0, entry.size() - 1);
-        locate_cursor(old_first, row);
-        if (f.full_width) {
-          box(2 * (text_length(entry) + 1), 0);
-          print_text("　" + shown(entry), kSemi);
-        } else {
-          box(1, f.freed_colour);
-          if (!entry.empty()) {  // the digits left move over cells that held their neighbours
-            locate_cursor(old_first + 1, row);
-            box(text_length(entry), 0);
-            locate_cursor(old_first, row);
-          }
-          print_text(" " + entry, kSemi);
-        }
-        continue;
-      }
-      entry = ones_first ? key + entry : entry + key;
-      const int k = text_length(entry);
-      locate_cursor(first_column(k), row);
-      box(width * k, 0);
-      print_text(shown(entry), kSemi);
-    }
+    KeyEnd end = KeyEnd::kNext;
+    while (end == KeyEnd::kNext) end = take_key(entry);
+    if (end == KeyEnd::kDone) return;
   }
+}
+
+void DigitFieldRun::draw_empty() const {
+  if (f_.full_width) {
+    pkw_detail::fill_pixels(first_column(n_) * pkw_detail::kCellWidth,
+                            round_whole(row_) * pkw_detail::kCellHeight,
+                            2 * n_ * pkw_detail::kCellWidth, 30, 0);
+    print_at(first_column(n_), row_, spaces(2 * (n_ - 1)) + "＿");
+    return;
+  }
+  locate_cursor(first_column(n_), row_);
+  box(n_, 0);
+  print_text(spaces(n_ - 1), kSemi);
+  if (f_.lower_boxes) {
+    pkw_detail::print_grid_mark();  // the first digit's box takes it away
+  } else {
+    print_text("_", kSemi);
+  }
+}
+
+DigitFieldRun::KeyEnd DigitFieldRun::take_key(std::string& entry) const {
+  const std::string key = pkw_detail::wait_for_key({.run_sec0 = f_.run_sec0});
+  if (f_.full_width) {
+    pkw_detail::blank_cursor_mark(c_ * pkw_detail::kCellWidth,
+                                  round_whole(row_) * pkw_detail::kCellHeight, 30, 31);
+  }
+  const int code = key_code(key);
+  if (code == kKeyEsc) {
+    shared.TypedText = kEscText;
+    return KeyEnd::kDone;
+  }
+  if (code == kKeyEnter) {
+    if (entry.empty()) return KeyEnd::kNext;
+    shared.TypedText = entry;
+    print_at(c_ + width_, row_, unit_);
+    return KeyEnd::kDone;
+  }
+  if (text_length(entry) >= n_) return KeyEnd::kRestart;  // a full field drops the entry
+  const bool taken = (code >= '0' && code <= '9') || (f_.full_width && code == '.');
+  if (!taken) {
+    if (!entry.empty()) delete_digit(entry);
+    return KeyEnd::kNext;
+  }
+  add_digit(entry, key);
+  return KeyEnd::kNext;
+}
+
+// Any other key takes back the digit typed last.
+void DigitFieldRun::delete_digit(std::string& entry) const {
+  const int old_first = first_column(text_length(entry));
+  entry = ones_first_ ? entry.substr(1) : entry.substr(0, entry.size() - 1);
+  locate_cursor(old_first, row_);
+  if (f_.full_width) {
+    box(2 * (text_length(entry) + 1), 0);
+    print_text("　" + shown(entry), kSemi);
+    return;
+  }
+  box(1, f_.freed_colour);
+  if (!entry.empty()) {  // the digits left move over cells that held their neighbours
+    locate_cursor(old_first + 1, row_);
+    box(text_length(entry), 0);
+    locate_cursor(old_first, row_);
+  }
+  print_text(" " + entry, kSemi);
+}
+
+void DigitFieldRun::add_digit(std::string& entry, const std::string& key) const {
+  entry = ones_first_ ? key + entry : entry + key;
+  const int k = text_length(entry);
+  locate_cursor(first_column(k), row_);
+  box(width_ * k, 0);
+  print_text(shown(entry), kSemi);
+}
+
+void DigitFieldRun::box(int cells, int colour) const {
+  if (f_.lower_boxes) {
+    BOX0M(cells, colour);
+  } else {
+    BOX0(cells, colour);
+  }
+}
+
+void digit_field(const DigitField& f, double column, double row, double length,
+                 const std::string& unit, const std::string& mode) {
+  DigitFieldRun(f, column, row, length, unit, mode).run();
 }
 
 }  // namespace

@@ -118,6 +118,121 @@ void show_hint(const KeyFinger& key, int k) {
   print_text(key.finger_word, kSemi);
 }
 
+// One run: the set's strings one after the other, each typed key by key.
+class Abc51Run {
+ public:
+  Abc51Run()
+      : kb_(run_),
+        place_(set_place(shared.Selection)),
+        strings_(set_strings(shared.Selection)),
+        n_(static_cast<int>(strings_.size())) {}
+
+  void run();
+
+ private:
+  // What ended the tries at one key, or at the string.
+  enum class KeyEnd { kRight, kGivenUp, kEnded, kCaseSwitched };
+
+  void start();
+  bool string_head();
+  KeyEnd ask_string();
+  void key_step(int k);
+  KeyEnd tries(int k);
+  void next_string();
+  const std::string& string() const { return strings_[s_ - 1]; }
+  std::string expected(int k) const { return string().substr(k - 1, 1); }
+
+  RunHolder run_;
+  KeyboardPicture kb_;
+  const SetPlace place_;
+  const std::vector<std::string> strings_;
+  const int n_;
+  int s_ = 1;
+};
+
+void Abc51Run::run() {
+  start();
+  while (s_ <= n_ && string_head()) {
+    const KeyEnd end = ask_string();
+    if (end == KeyEnd::kEnded) break;
+    if (end == KeyEnd::kCaseSwitched) continue;  // string 1 again in the other case
+    next_string();
+  }
+  set_colour(7, 0);
+}
+
+void Abc51Run::start() {
+  shared.SessionMode = "";
+  shared.RunStart = static_cast<float>(timer_seconds());
+  settle_letter_case();
+}
+
+// A string's head, the time limit: false when the run ends here.
+bool Abc51Run::string_head() {
+  shared.AnswerColour = 5;
+  T0LMT();
+  if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return false;
+  shared.MissCount = 0;
+  return true;
+}
+
+// The string's keys until it is typed or given up (kRight and kGivenUp alike go on to the next
+// string), the run ends or the letter case is switched.
+Abc51Run::KeyEnd Abc51Run::ask_string() {
+  const int length = static_cast<int>(string().size());
+  for (int k = 1; k <= length; ++k) {
+    key_step(k);
+    const KeyEnd end = tries(k);
+    if (end != KeyEnd::kRight) return end;
+  }
+  return KeyEnd::kRight;
+}
+
+// Key k's screen: the string at its first key, the keyboard, the hint, the hands.
+void Abc51Run::key_step(int k) {
+  if (k == 1) show_string(kb_, place_, s_, n_, string());
+  kb_.show();
+  backspace_key_texts(7, 5);
+  blank_cells(30, 0, 40);
+  blank_cells(0, 3, 40);
+  kb_.find_key(expected(k));
+  show_hint(kb_.key(), k);
+  set_colour(k % 7 + 1);
+  print_at(2, 12, "「ホームポジションに!」");
+  if (k == 1 && s_ == 1) print_case_hint();
+  kb_.draw_guide_hands();
+  if (s_ <= 2) kb_.mark_key_to_press(in_letter_case(expected(k)));
+}
+
+// The tries at key k until it is right or given up, the run ends or the letter case is switched.
+Abc51Run::KeyEnd Abc51Run::tries(int k) {
+  const std::string expected = this->expected(k);
+  const int column = 2 * k + 2;  // the answer cell on row 4
+  for (;;) {
+    if (shared.MissCount < 0) shared.MissCount = 0;
+    if (shared.MissCount > kMissLimit) {
+      X0LMT(expected);
+      return KeyEnd::kGivenUp;
+    }
+    const std::string key = answer_key(column, 4, Cell::kWide, in_letter_case);
+    const Taken taken = backspace_or_esc(key);
+    if (taken == Taken::kBackspace) continue;
+    if (taken == Taken::kEsc) return KeyEnd::kEnded;
+    if (k == 1 && s_ == 1 && switch_letter_case(key)) return KeyEnd::kCaseSwitched;
+    if (lower_case(key) == lower_case(expected)) {
+      run_.click();
+      return KeyEnd::kRight;
+    }
+    alphabet_miss(kb_, key);
+  }
+}
+
+void Abc51Run::next_string() {
+  ++s_;
+  blank_cells(30, 0, 16);
+  set_colour(7, 0);
+}
+
 }  // namespace
 
 void ABC51T() {
@@ -134,76 +249,6 @@ void ABC51T() {
   shared.HelpKey = "ＡＢＣ練習(1)";
 }
 
-void ABC51M() {
-  RunHolder run;
-  KeyboardPicture kb(run);
-  const int sel = shared.Selection;
-  const SetPlace place = set_place(sel);
-  int s = 1;
-  shared.SessionMode = "";
-  shared.RunStart = static_cast<float>(timer_seconds());
-  settle_letter_case();
-
-  const std::vector<std::string> strings = set_strings(sel);
-  const int n = static_cast<int>(strings.size());
-  bool ended = false;
-  while (!ended && s <= n) {
-    // A string's head: the time limit.
-    shared.AnswerColour = 5;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
-    shared.MissCount = 0;
-    const std::string& string = strings[s - 1];
-    const int length = static_cast<int>(string.size());
-    bool restart = false;  // the letter case was switched: string 1 again
-    for (int k = 1; k <= length && !ended && !restart; ++k) {
-      if (k == 1) show_string(kb, place, s, n, string);
-      kb.show();
-      backspace_key_texts(7, 5);
-      const std::string expected = string.substr(k - 1, 1);
-      blank_cells(30, 0, 40);
-      blank_cells(0, 3, 40);
-      kb.find_key(expected);
-      show_hint(kb.key(), k);
-      set_colour(k % 7 + 1);
-      print_at(2, 12, "「ホームポジションに!」");
-      if (k == 1 && s == 1) print_case_hint();
-      kb.draw_guide_hands();
-      if (s <= 2) kb.mark_key_to_press(in_letter_case(expected));
-      const int column = 2 * k + 2;  // the answer cell on row 4
-
-      for (;;) {
-        if (shared.MissCount < 0) shared.MissCount = 0;
-        if (shared.MissCount > kMissLimit) {
-          X0LMT(expected);
-          k = length;  // the string is given up
-          break;
-        }
-        const std::string key = answer_key(column, 4, Cell::kWide, in_letter_case);
-        const Taken taken = backspace_or_esc(key);
-        if (taken == Taken::kBackspace) continue;
-        if (taken == Taken::kEsc) {
-          ended = true;
-          break;
-        }
-        if (k == 1 && s == 1 && switch_letter_case(key)) {
-          restart = true;
-          break;
-        }
-        if (lower_case(key) == lower_case(expected)) {
-          run.click();
-          break;
-        }
-        alphabet_miss(kb, key);
-      }
-    }
-    if (ended || restart) continue;
-    // The next string.
-    ++s;
-    blank_cells(30, 0, 16);
-    set_colour(7, 0);
-  }
-  set_colour(7, 0);
-}
+void ABC51M() { Abc51Run().run(); }
 
 }  // namespace pk
