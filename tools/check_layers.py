@@ -20,6 +20,10 @@ outside tests/ is named test_*, which readers and tools take for a test.
 And the draws: outside platform/ no random number is multiplied by hand; random_below and
 random_times (platform/random.h) take the product in the program's single precision.
 
+And the words: code, comments, tests and docs speak as the system's own, so no file of the tree
+(build folders and .git aside) speaks of the text it was written from: WORDS below, as whole
+words (a name such as MapSpec is no such word).
+
 usage: check_layers.py SOURCE_DIR      exit status 1 and one line per include that breaks a rule
 """
 import os
@@ -38,6 +42,30 @@ BY_HAND = re.compile(
     r"random_number\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\)\s*\*|\*\s*random_number\(|"
     r"<double>\(random_number\("
 )
+
+
+# This file names them, so it is the one file not read for them.
+WORDS = re.compile(r"\bPart [0-9]|\b[Tt]he Part\b|\b[Ss]pecifications?\b|\b[Dd]escription says\b")
+SELF = os.path.join("tools", "check_layers.py")
+
+
+def check_words(root):
+    faults = []
+    for base, dirs, names in os.walk(root):
+        dirs[:] = sorted(d for d in dirs if d != ".git" and not d.startswith("build"))
+        for name in sorted(names):
+            path = os.path.join(base, name)
+            rel = os.path.relpath(path, root)
+            if rel == SELF:
+                continue
+            with open(path, "rb") as source:
+                text = source.read().decode("utf-8", errors="replace")
+            for number, line in enumerate(text.splitlines(), 1):
+                m = WORDS.search(line)
+                if m:
+                    faults.append("%s:%d: speaks of another text: \"%s\"" %
+                                  (rel.replace(os.sep, "/"), number, m.group(0)))
+    return faults
 
 
 def allowed(folder, subject, path):
@@ -123,7 +151,7 @@ def main():
     if len(sys.argv) != 2:
         print("usage: check_layers.py SOURCE_DIR", file=sys.stderr)
         return 2
-    faults = check(sys.argv[1]) + check_names(sys.argv[1])
+    faults = check(sys.argv[1]) + check_names(sys.argv[1]) + check_words(sys.argv[1])
     for fault in faults:
         print(fault)
     return 1 if faults else 0

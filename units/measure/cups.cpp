@@ -448,7 +448,7 @@ CupPart CapacityRun::column_sum(int part, Operation operation) {
     litres_ = adding ? a_ + c_ + carry : a_ - c_ - carry;
     return {.right = static_cast<double>(litres_), .field = CupField{28, 4, 2, Sign::None}};
   }
-  // Part 3: the result shown, without input.
+  // The question's third step: the result shown, without input.
   blank_cells(4, 4, 28);
   blank_cells(16, 4, 8);
   shared.AnswerColour = 15;

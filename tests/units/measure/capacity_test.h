@@ -68,7 +68,7 @@ inline double capacity_answer(Exercise e) {
     case Exercise::LitresAndDecilitres:
       return 10 * first_number(1, 4, 5) + first_number(1, 10, 3);  // "◎  1 L 3 dL"
     case Exercise::Split:
-      // Part 1 reads "◎ 23 dL は ...", part 2 "    23 dL は 2 L と ...".
+      // The first step reads "◎ 23 dL は ...", the second "    23 dL は 2 L と ...".
       if (seen(1, 2, 2) == "◎") return first_number(1, 4, 4) / 10;
       return first_number(1, 7, 3) % 10;
     case Exercise::Millilitres: {

@@ -132,7 +132,7 @@ TEST_F(Graph3, RowTwoShowsTheCountsAsBarsAndALabelForEveryKind) {
 }
 
 TEST_F(Graph3, TheOthersAreRightOnlyWhenBothKindsAreCounted) {
-  // Part 4 with the ambulances alone is a miss, with the motorbikes added it is right.
+  // The fourth step with the ambulances alone is a miss, with the motorbikes added it is right.
   run_set(1, [&](int c, int r) {
     const auto n = vehicles_seen();
     if (r == 11 && shared.MissCount == 0 && n[5] > 0) return keys_for(n[4]);

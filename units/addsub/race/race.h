@@ -1,7 +1,7 @@
 // The race practice and the one-minute challenge of the grade-1 units KA11, GEN11, GEN12, KA12
 // and KAGEN1: one race and one challenge list, with every place, size and rule in which the units
 // differ given as a value record of the unit's own (RaceTrack, QuestionArea, ChallengeLine).
-// The units' run loops call these steps where their descriptions place them; the loops, the
+// The units' run loops call these steps where each unit places them; the loops, the
 // questions and the answer steps stay in the units.
 //
 // The race (menu rows 7 and 8): the red car of the picture sheet "ZU" drives from the left towards

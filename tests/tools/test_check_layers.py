@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""The layering check fails on each word that speaks of another text, in any file of a tree, and
+passes on names and ordinary words that merely contain them.
+
+usage: test_check_layers.py CHECK_LAYERS_PY"""
+import os
+import subprocess
+import sys
+import tempfile
+
+# Put together here so that this file holds none of them whole.
+FAILING = [
+    ("tests/units/test_a.cpp", "// " + "Part" + " 4 asks the sum.\n"),
+    ("docs/a.md", "As t" + "he Part says.\n"),
+    ("units/a/a.h", "// See the " + "speci" + "fication.\n"),
+    ("tools/a.sh", "# The " + "description" + " says so.\n"),
+]
+PASSING = "MapSpec spec_row; the part 2 of it; Partly; " + "specifications_list\n"
+
+
+def run(check, files):
+    with tempfile.TemporaryDirectory() as root:
+        os.makedirs(os.path.join(root, "units"))
+        open(os.path.join(root, "units", "units.h"), "w").close()
+        for rel, text in files:
+            os.makedirs(os.path.dirname(os.path.join(root, rel)), exist_ok=True)
+            with open(os.path.join(root, rel), "w", encoding="utf-8") as out:
+                out.write(text)
+        done = subprocess.run([sys.executable, check, root], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+
+def main():
+    check = sys.argv[1]
+    faults = []
+    for rel, text in FAILING:
+        status, out = run(check, [(rel, text)])
+        if status != 1 or not out.startswith(rel + ":1: "):
+            faults.append("%s: not caught (%d) %r" % (rel, status, out))
+    status, out = run(check, [("docs/b.md", PASSING)])
+    if status != 0:
+        faults.append("ordinary words caught: %r" % out)
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
