@@ -31,6 +31,8 @@ void blank_message_area() {
 
 }  // namespace
 
+// The chime's folder stands in capitals in its open command, the others' in small letters: the
+// same box folder, as the drill folder's names are found without regard to case.
 void PIPO0() { play("\\BOX\\pinpon.wav", " from 0 to 400"); }
 void PI0() { play(kClickFile, " from 0 to 10"); }
 void BU0() { play("\\box\\bu.wav", ""); }

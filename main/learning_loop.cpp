@@ -115,7 +115,8 @@ Next AskLearner() {
     if (code == kEscText) return Next::kContents;
     if (code == "99") {
       // The teacher's screens walk the catalogue and may leave another unit's code behind; the
-      // runs that follow are still the prepared unit's, and so are their records.
+      // runs that follow are still the prepared unit's, and so are their records. Their tables
+      // walk the learners in UserNumber and leave the last, 49: after 66 that learner goes on.
       const std::string prepared = m.CurrentCode;
       show_class_record();
       m.CurrentCode = prepared;

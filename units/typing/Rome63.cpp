@@ -106,13 +106,13 @@ class Rome63Run {
   const int sel_;
   const bool challenge_;
   const SetPlace place_;
-  int done_ = 0;  // items typed through
-  int count_ = 0;
+  int done_ = 0;   // items typed through
+  int asked_ = 0;  // the items the set asks
   int per_item_ = 0;
   WeakKeys weak_;
   int score_ = 0;
   RomajiTable table_;
-  int n_ = 0;
+  int listed_ = 0;  // the items listed
   std::vector<int> order_;
   int letters_ = 0;  // the letters the car runs over
   int position_ = 1;
@@ -122,7 +122,7 @@ class Rome63Run {
 
 void Rome63Run::run() {
   start();
-  while (done_ < count_ && !ended_) {
+  while (done_ < asked_ && !ended_) {
     if (!item_head()) break;
     ask_item();
     if (ended_) break;
@@ -133,37 +133,37 @@ void Rome63Run::run() {
 
 void Rome63Run::start() {
   shared.SessionMode = "";
-  count_ = table_cell(kTestItemCounts, sel_);
+  asked_ = table_cell(kTestItemCounts, sel_);
   per_item_ = table_cell(kTestNominalKeys, sel_);
   if (challenge_) {
-    count_ = kChallengeCount;
+    asked_ = kChallengeCount;
     per_item_ = 1;
     shared.RunTimeLimit = 60;
   }
   shared.RunStart = static_cast<float>(timer_seconds());
   table_ = romaji_table(test_items(sel_));
-  n_ = static_cast<int>(table_.size()) - 1;
+  listed_ = static_cast<int>(table_.size()) - 1;
   RND0(9);
-  order_ = item_order(n_);
+  order_ = item_order(listed_);
   shared.MissCount = 0;
-  letters_ = count_ * per_item_;
+  letters_ = asked_ * per_item_;
   kb_.build(all_letter_labels(), KeyboardPicture::BackspaceKey::kLeftOut);
   track_.draw();
-  track_.car_after(0, letters_, done_, count_);
+  track_.car_after(0, letters_, done_, asked_);
 }
 
 // The item's head: false when the run ends here.
 bool Rome63Run::item_head() {
   shared.AnswerColour = 5;
   if (challenge_) {
-    if (challenge_time_up() || position_ > n_) {
+    if (challenge_time_up() || position_ > listed_) {
       end_challenge(score_, {.blank_first = true, .score_row = 0});  // over the record line
       return false;
     }
   } else {
     T0LMT();
     if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return false;
-    if (position_ > n_) position_ = 1;  // skipped so many that the order ran out
+    if (position_ > listed_) position_ = 1;  // skipped so many that the order ran out
   }
   return true;
 }
@@ -192,7 +192,7 @@ void Rome63Run::letter_step(int p) {
   if (p == 1) {
     show_test_item(item_->kana);
   }
-  if (!challenge_) NO0(place_.r, place_.level, done_ + 1, count_);
+  if (!challenge_) NO0(place_.r, place_.level, done_ + 1, asked_);
   kb_.show();
   kb_.find_key(item_->romaji.substr(p - 1, 1));
   set_colour(7);
@@ -215,7 +215,7 @@ Rome63Run::LetterEnd Rome63Run::tries(int p, int column) {
     if (taken == Taken::kEsc) return LetterEnd::kEnded;
     if (key == letter) {
       run_.click();
-      track_.car_after(p, letters_, done_, count_);
+      track_.car_after(p, letters_, done_, asked_);
       if (p == length) ++done_;
       return LetterEnd::kRight;
     }

@@ -134,12 +134,12 @@ class Ship42Run {
   const bool challenge_;
   const SetPlace place_;
   int q_ = 1;
-  int n_ = 0;
+  int asked_ = 0;  // the items the set asks
   int nominal_ = 0;
   int score_ = 0;
   WeakKeys weak_;
   std::vector<std::string> list_;
-  int m_ = 0;  // the items listed
+  int listed_ = 0;  // the items listed
   std::vector<int> order_;
   int keys_of_set_ = 0;  // the keys the car runs over
   int p_ = 1;            // the position in the order
@@ -153,7 +153,7 @@ class Ship42Run {
 
 void Ship42Run::run() {
   start();
-  while (q_ <= n_ && !ended_) {
+  while (q_ <= asked_ && !ended_) {
     if (!item_head()) break;
     ask_item();
     if (ended_) break;
@@ -165,10 +165,10 @@ void Ship42Run::run() {
 
 void Ship42Run::start() {
   shared.SessionMode = "";
-  n_ = table_cell(kTestItemCounts, sel_);
+  asked_ = table_cell(kTestItemCounts, sel_);
   nominal_ = table_cell(kTestNominalKeys, sel_);
   if (challenge_) {
-    n_ = kChallengeCount;
+    asked_ = kChallengeCount;
     nominal_ = 1;
     shared.RunTimeLimit = 60;
   }
@@ -177,27 +177,27 @@ void Ship42Run::start() {
   settle_typing_hand();
   side_panel();
   list_ = set_list(sel_);
-  m_ = static_cast<int>(list_.size());
-  order_ = item_order(m_);
+  listed_ = static_cast<int>(list_.size());
+  order_ = item_order(listed_);
   shared.MissCount = 0;
-  keys_of_set_ = n_ * nominal_;
+  keys_of_set_ = asked_ * nominal_;
   shared.SessionMode = kSessionCarMinute;
   track_.draw();
-  track_.car_after(0, keys_of_set_, q_ - 1, n_);
+  track_.car_after(0, keys_of_set_, q_ - 1, asked_);
 }
 
 // The item's head: false when the run ends here.
 bool Ship42Run::item_head() {
   shared.AnswerColour = 5;
   if (challenge_) {
-    if (challenge_time_up() || p_ > m_) {
+    if (challenge_time_up() || p_ > listed_) {
       end_challenge(score_, kChallengeEnd);
       return false;
     }
   } else {
     T0LMT();
     if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return false;
-    if (p_ > m_) p_ = 1;  // abandoned so many that the order ran out
+    if (p_ > listed_) p_ = 1;  // abandoned so many that the order ran out
   }
   shared.SessionMode = kSessionCarMinute;
   return true;
@@ -225,7 +225,7 @@ void Ship42Run::ask_item() {
     if (end == KeyEnd::kAbandoned) abandoned = true;
     if (ended_ || abandoned) break;
     run_.click();
-    track_.car_after(j, keys_of_set_, q_ - 1, n_);
+    track_.car_after(j, keys_of_set_, q_ - 1, asked_);
     if (j % 2 == 0) {
       // A kana finished: over its two keys on row 3.
       blank_cells(column_ - 1, 3, 2);
@@ -242,7 +242,7 @@ void Ship42Run::key_step(int j) {
     show_test_item(item_);
   }
   fill_box(at(0, 198), step(592, 231), 0);
-  NO0(challenge_ ? 0 : 9 - place_.row, place_.level, q_, n_);
+  NO0(challenge_ ? 0 : 9 - place_.row, place_.level, q_, asked_);
   kb_.show_layout(j % 2 == 1 ? row_layout() : vowel_layout(keys_[j - 2]));
   set_colour(7);
   fill_box(at(0, 396), step(592, 66), 0);
@@ -263,7 +263,7 @@ Ship42Run::KeyEnd Ship42Run::tries(char expected_key) {
     }
     const std::string key = answer_key(column_, 3, Cell::kNarrow, upper_case);
     if (switch_hand(key)) {
-      order_ = item_order(m_);  // the items after this one come from a new order
+      order_ = item_order(listed_);  // the items after this one come from a new order
       continue;
     }
     bright_colours();

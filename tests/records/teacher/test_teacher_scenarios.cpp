@@ -19,9 +19,11 @@ class TeacherScenario : public ProgramTest {
     keys("1<Enter>");  // grade 1
     keys("1<Enter>");  // class 1
     keys("<Down><Down><Down><Down><Down><Enter>");
+    if (personal_mode()) keys("66<Enter>");
     keys("99<Enter>");
     keys("+-<Enter>");
   }
+  virtual bool personal_mode() const { return false; }
   void png(const std::string& name) {
     const char* dir = std::getenv("PK_TEST_PNG_DIR");
     if (!dir) return;
@@ -89,6 +91,30 @@ TEST_F(TeacherScenario, AWrongPasswordGivesThePromptBackWithoutTheTeachersScreen
   });
   EXPECT_EQ(step, 8);
   EXPECT_FALSE(seen_teacher_screen);
+}
+
+// The same way after 66 at the learner prompt (personal mode).
+class PersonalTeacherScenario : public TeacherScenario {
+ protected:
+  bool personal_mode() const override { return true; }
+};
+
+// The class time table walks the learners in UserNumber and leaves it at 49, the last; in
+// personal mode the program then goes on to learner 49's start screen and set prompt, as it
+// always has, where without 66 it asks for the learner.
+TEST_F(PersonalTeacherScenario, AfterATeachersTableTheProgramGoesOnToLearner49) {
+  for (const char* k : {"97", "1", "1", "x", "0"}) keys(k);
+  int step = 0;
+  run_entry(program_main, [&] {
+    if (step++ == 12) {
+      EXPECT_EQ(shared.UserNumber, 49);
+      EXPECT_NE(row(0).find(U("[ ４９ばんさん ]")), std::string::npos) << row(0);
+      EXPECT_NE(row(11).find(U("なんばん (0:もどる 88:名)")), std::string::npos) << row(11);
+    }
+    if (batches_.empty()) throw IdleStop{};
+    type_next_batch();
+  });
+  EXPECT_EQ(step, 13);
 }
 
 // The correction's "*" and "5" mark every set of learner 1; the one-unit erasure moves the file

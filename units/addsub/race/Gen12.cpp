@@ -436,7 +436,9 @@ void Gen12Run::run() {
     if (challenge()) {
       if (q == 1) pairs = addsub::pairs_of_ten();
       const addsub::Pair& p = pairs[q];
-      if (list_.ask({p.a + p.b, p.b, true, p.a}) == Answer::Escaped) return;
+      const addsub::ChallengeQuestion question{
+          .first = p.a + p.b, .second = p.b, .minus = true, .right = p.a};
+      if (list_.ask(question) == Answer::Escaped) return;
     } else {
       for (int step = 1;; ++step) {
         if (race()) {

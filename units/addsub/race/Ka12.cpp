@@ -434,7 +434,7 @@ void Ka12Run::run() {
     if (challenge()) {
       if (q == 1) pairs = addsub::pairs_of_ten();
       const addsub::Pair& p = pairs[q];
-      const Answer answer = list_.ask({p.a, p.b, false, p.a + p.b});
+      const Answer answer = list_.ask({.first = p.a, .second = p.b, .right = p.a + p.b});
       if (answer == Answer::Escaped) return;
     } else {
       for (int step = 1;; ++step) {

@@ -317,7 +317,10 @@ void Kagen1Run::run() {
 
     Answer answer;
     if (challenge()) {
-      answer = list_.ask({question_.first, question_.second, question_.minus, question_.right()});
+      answer = list_.ask({.first = question_.first,
+                          .second = question_.second,
+                          .minus = question_.minus,
+                          .right = question_.right()});
     } else {
       if (race() && q == 1) race_.start();
       if (question_.minus) {

@@ -97,10 +97,10 @@ ListPlace challenge_place(int c);
 
 // A challenge question: two numbers and the sign between them, and the answer.
 struct ChallengeQuestion {
-  int first;
-  int second;
-  bool minus;
-  int right;
+  int first = 0;
+  int second = 0;
+  bool minus = false;
+  int right = 0;
 };
 
 // The list of one challenge run and its score.

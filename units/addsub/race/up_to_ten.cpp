@@ -164,8 +164,10 @@ void UpToTenRun::run() {
     if (challenge) {
       if (q == 1) pairs = pairs_to_ten();
       const Pair& p = pairs[q];
-      answer = list_.ask(adds() ? ChallengeQuestion{p.a, p.b, false, p.a + p.b}
-                                : ChallengeQuestion{p.a + p.b, p.b, true, p.a});
+      const ChallengeQuestion sum{.first = p.a, .second = p.b, .right = p.a + p.b};
+      const ChallengeQuestion difference{
+          .first = p.a + p.b, .second = p.b, .minus = true, .right = p.a};
+      answer = list_.ask(adds() ? sum : difference);
     } else {
       if (place_.row <= 4) {
         story_question(q);
