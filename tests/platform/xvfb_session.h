@@ -45,6 +45,9 @@ inline std::string run_output(const std::vector<std::string>& argv, const std::s
     close(fds[0]);
     close(fds[1]);
     setenv("DISPLAY", display.c_str(), 1);
+    // xdotool types the UTF-8 of its text only under a UTF-8 locale, which a login shell
+    // without LANG does not give.
+    setenv("LC_ALL", "C.UTF-8", 1);
     if (in_child) in_child();
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));

@@ -2,8 +2,8 @@
 // through the contents menu to the unit, sets played to a pass with the answers that a fixed seed
 // and clock lead to (the scripts under tests/data/replay/), and their stars on the start screen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,13 +14,16 @@
 namespace pk {
 namespace {
 
-// Runs the script on a fresh drive C; the last screen's text (UTF-8), or "" when it failed.
+// Runs the script on a fresh drive C in a folder of its own; the last screen's text (UTF-8), or
+// "" when it failed.
 std::string replay(const std::string& script) {
-  const std::string root = ::testing::TempDir() + "pk_" + script;
-  std::system(("rm -rf '" + root + "' && mkdir -p '" + root + "/c'").c_str());
-  if (!run_replay(root + "/c", std::string(PK_REPLAY_DATA) + "/" + script, root + "/out", "7"))
-    return "";
-  return read_host_file(root + "/out/final.txt");
+  const std::string root = make_temp_folder("pk-from-contents");
+  if (root.empty() || mkdir((root + "/c").c_str(), 0700) != 0) return "";
+  std::string screen;
+  if (run_replay(root + "/c", std::string(PK_REPLAY_DATA) + "/" + script, root + "/out", "7"))
+    screen = read_host_file(root + "/out/final.txt");
+  remove_tree(root);
+  return screen;
 }
 
 void expect_lines(const std::string& screen, const std::vector<std::string>& lines) {
