@@ -272,7 +272,6 @@ const std::vector<Reviewed> kReviewed = {
     {3, "(おも)な人物", "面", "主 and 面 are both おも; the context decides"},
     {4, "(二十一)せいき", "生気", "世紀 and 生気 are both せいき; the context decides"},
     {4, "(二十一)せいき", "正規", "世紀 and 正規 are both せいき; the context decides"},
-    {5, "布", "きん", "巾 is called きん as well as はば; in 布 it is はば"},
     {5, "営", "つかんむり", "school dictionaries give 営 the radical つかんむり, KANJIDIC 口"},
     {5, "券", "りっとう", "りっとう names only the form 刀 takes on the right; in 券 it is かたな"},
     {6, "(勇気を)ふるう", "振るう", "奮う and 振るう are both ふるう; the context decides"},
