@@ -18,8 +18,13 @@ constexpr int kFieldLength = 6;
 constexpr int kMostDraws = 1000;
 
 // What tells two questions apart: the text, the answer (the number-line questions share their
-// text) and where the line starts.
+// text) and where the line starts; a comparison by its numbers, the smaller first.
 std::string identity(const Question& qn) {
+  if (qn.compared) {
+    auto [a, b] = *qn.compared;
+    if (compare(a, b) > 0) std::swap(a, b);
+    return "<" + decimal_text(a) + "," + decimal_text(b);
+  }
   std::string id = qn.text + "=" + decimal_text(qn.answer);
   if (qn.line) id += "@" + decimal_text(qn.line->left) + "/" + std::to_string(qn.line->steps);
   return id;
@@ -62,7 +67,8 @@ Question larger_question(Decimal a, Decimal b, Order shown) {
   if (shown == Order::BFirst) std::swap(a, b);
   return {.text = decimal_text(a) + "と " + decimal_text(b) + "で 大きいのは",
           .answer = larger,
-          .retry_prompt = 1};
+          .retry_prompt = 1,
+          .compared = std::pair(a, b)};
 }
 
 Question times_question(Decimal d, int k) {

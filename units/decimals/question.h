@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drill_common/pkw.h"
@@ -19,13 +20,16 @@ struct Question {
   std::string unit = "";
   int retry_prompt = 0;  // NG0's hint: 0 "大きい" / "小さい", 1 "もういちど"
   std::optional<DecimalLine> line = std::nullopt;
+  // The two numbers of a comparison: "1.9と 9.1" and "9.1と 1.9" ask the same.
+  std::optional<std::pair<Decimal, Decimal>> compared = std::nullopt;
 };
 
 // A whole number from `first` to `last`, each as likely.
 int drawn(int first, int last);
 
 // What one set has asked: `next` draws again while the question drawn is one the set has asked
-// (its text, its answer and its line alike), so that no question comes twice in a set. Every
+// (its text, its answer and its line alike; a comparison's two numbers in either order), so
+// that no question comes twice in a set. Every
 // row draws from more questions than a set asks; should one not, the set takes a repeat after
 // many draws rather than hang.
 class AskedInSet {

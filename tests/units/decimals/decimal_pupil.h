@@ -176,8 +176,22 @@ class DecimalUnitTest : public UnitTest {
     EXPECT_LE(answer.size(), 6u) << answer;
   }
 
+  // What a pupil takes for the same question: row 2 and the number line's labels; a comparison
+  // by its two numbers, in either order.
+  static std::string question_key() {
+    const std::string text = half_seen(2, 0, 40);
+    const Reading r = read_text(text);
+    if (text.find("大きいのは") != std::string::npos && r.numbers.size() == 2) {
+      const bool in_order = compare(r.numbers[0], r.numbers[1]) <= 0;
+      return "compared " + decimal_text(r.numbers[in_order ? 0 : 1]) + " " +
+             decimal_text(r.numbers[in_order ? 1 : 0]);
+    }
+    return text + "|" + half_seen(9, 0, 40);
+  }
+
   // Every set played `plays` times by the pupil: no question twice in a play (its text, the
-  // number line's labels and the value asked, as the pupil sees them), and over the plays more
+  // number line's labels and the value asked, as the pupil sees them; a comparison in either
+  // order), and over the plays more
   // questions than a set asks, so that two plays differ, and more than one answer.
   void expect_no_question_twice(int plays) {
     for (int sel = 1; sel <= 32; ++sel) {
@@ -188,8 +202,7 @@ class DecimalUnitTest : public UnitTest {
         run_set(sel, [&](int column, int row) {
           const std::string answer = decimal_text(worked_answer());
           expect_room(column, row, answer);
-          const std::string seen_question =
-              half_seen(2, 0, 40) + "|" + half_seen(9, 0, 40) + "|" + answer;
+          const std::string seen_question = question_key() + "|" + answer;
           EXPECT_TRUE(in_set.insert(seen_question).second) << "asked again: " << seen_question;
           met.insert(seen_question);
           answers.insert(answer);
