@@ -263,15 +263,11 @@ void JYO41T() {
 }
 
 void JYO41M() {
-  // 1. Start values.
+  // 1. Start values; the run's start seeds the generator from the clock, as every unit's.
   int q = 1;
   const int sel = shared.Selection;
-  shared.SessionMode = "";
   const int n = table_cell(kCounts, sel);
-  shared.RunResult = kPassed;
-  // 3. A clear screen and the run's start.
-  clear_screen();
-  shared.RunStart = timer_seconds();
+  start_run(9);
   const SetPlace place = set_place(sel);
   const std::vector<Numbers> set = set_numbers(place, n);
 

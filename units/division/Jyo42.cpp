@@ -3,18 +3,22 @@
 //
 // Rows (the divisor d is 2 to 4 at level 1 and 2 to 9 at level 2; levels 3 and 4 ask the
 // division alone, d 2 to 5 and 2 to 9; levels 1 and 2 lead to it in steps):
-// 1 何十 ÷ 1けた: 60 ÷ 3, fewer than ten tens (steps: 60 は 10 が 6 こ; 6 ÷ 3);
+// 1 何十 ÷ 1けた: 60 ÷ 3, fewer than ten tens (steps: 60 は 10 が 6 こ; 6 ÷ 3; then "10 が 2 こで
+//   20" before 60 ÷ 3); levels 3 and 4 also one ten a share (40 ÷ 4, shown as "10 が 4 こ ÷ 4")
+//   and row 2's divisions (240 ÷ 3; up to 300 at level 3);
 // 2 何十 ÷ 1けた (2): 120 ÷ 3, ten tens or more, a quotient of at most 90 (steps as row 1);
-// 3 何百 ÷ 1けた: 600 ÷ 3 (steps: 600 は 100 が 6 こ; 6 ÷ 3);
+// 3 何百 ÷ 1けた: 600 ÷ 3 (steps: 600 は 100 が 6 こ; 6 ÷ 3), levels 3 and 4 as row 1's with
+//   hundreds (400 ÷ 4, 2400 ÷ 3);
 // 4 何百 ÷ 1けた (2): 1200 ÷ 4, ten hundreds or more (steps as row 3);
 // 5 2けた ÷ 1けた: 84 ÷ 4, both digits divisible (steps: 80 ÷ 4; 4 ÷ 4);
 // 6 2けた ÷ 1けた (2): 72 ÷ 3, the tens digit not divisible (steps: 60 ÷ 3; 12 ÷ 3), d at most 8;
 // 7 何十 ÷ 何十: 80 ÷ 20 as 8 tens by 2 tens, up to 9 tens at level 1 and 81 after
 //   (step: 8 ÷ 2);
 // 8 まとめ: rows 1 to 7 in turn, one of each, the division alone, d up to 3, 5, 7 and 9 by level.
-// Every quotient is whole and 2 or more (of tens, of hundreds): nothing is left over in this
-// unit, and no division of a number of tens by itself. Rows 1 and 3 hold six divisions each
-// (40 ÷ 2, 60 ÷ 2, 80 ÷ 2, 60 ÷ 3, 90 ÷ 3, 80 ÷ 4 and their hundreds), whatever the divisors.
+// Every quotient is whole and, but for rows 1 and 3 at levels 3 and 4, 2 or more (of tens, of
+// hundreds): nothing is left over in this unit, and no division of a number of tens by itself.
+// Rows 1 and 3 at levels 1 and 2 hold six divisions each (40 ÷ 2, 60 ÷ 2, 80 ÷ 2, 60 ÷ 3, 90 ÷ 3,
+// 80 ÷ 4 and their hundreds), whatever the divisors.
 // Sets ask 4, 5, 6 and 6 questions by level, drawn without repeating one; row 8 seven.
 //
 // Departures from the template:
@@ -51,6 +55,7 @@ const std::string kCounts = " 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 5 6 6 4 
 constexpr int kRetryLimit = 2;  // given up at the third miss
 constexpr int kStepPause = 20;  // ticks between the steps of a question
 constexpr int kEveryoneStepPause = 100;
+constexpr int kLinkRow = 8;  // under the steps, above the bundles' key
 
 // The questions of learner 77, six a row (dividend, divisor), asked in this order.
 using Fixed = division::Division;
@@ -73,6 +78,7 @@ struct Question {
   std::string note;             // a line on row 5 before the steps, or none
   std::vector<LineStep> steps;  // the steps before the division itself
   long bundle = 0;              // rows 1 to 4 in steps: the bundles drawn are of 10 or 100
+  std::string link{};           // a line on row 8 after the steps, or none
   long quotient() const { return dividend / divisor; }
 };
 
@@ -126,7 +132,18 @@ std::vector<Fixed> divisions_of_kind(int kind, int dmax, bool many_tens) {
 
 std::vector<division::Division> division::jyo42_pool(int row, int level) {
   static const int kRowMax[4] = {4, 9, 5, 9};
-  return divisions_of_kind(row, kRowMax[level - 1], level > 1);
+  const int dmax = kRowMax[level - 1];
+  std::vector<Fixed> pool = divisions_of_kind(row, dmax, level > 1);
+  if ((row == 1 || row == 3) && level >= 3) {
+    // Fewer than ten tens (hundreds) leave the same six divisions whatever the divisors: levels 3
+    // and 4 go further, to one ten (hundred) a share (40 ÷ 4) and to row 2's (4's) 何百何十 ÷
+    // 1けた (240 ÷ 3), up to 30 tens (hundreds) at level 3.
+    const long unit = row == 1 ? 10 : 100;
+    for (int d = 2; d <= dmax; ++d) pool.push_back({static_cast<int>(unit * d), d});
+    for (const Fixed& f : divisions_of_kind(row + 1, dmax, true))
+      if (level == 4 || f.dividend <= 30 * unit) pool.push_back(f);
+  }
+  return pool;
 }
 
 std::vector<division::Division> division::jyo42_summary_pool(int row, int level) {
@@ -165,6 +182,8 @@ Question with_steps(int kind, const Fixed& f) {
       qn.steps.push_back({.text = digits_of(a / unit) + " ÷ " + digits_of(d) + " ＝",
                           .row = 7,
                           .right = a / unit / d});
+      // What the bundles' quotient is worth, before the division itself: "10 が 3 こで 30".
+      qn.link = digits_of(unit) + " が " + digits_of(a / unit / d) + " こで " + digits_of(a / d);
       break;
     }
     case 5:
@@ -194,7 +213,12 @@ Question question_for(const SetPlace& p, int q, const std::vector<Fixed>& set) {
   const Fixed f = shared.UserNumber == kEveryone ? kEveryoneQuestions[kind - 1][(q - 1) % 6]
                                                  : set[static_cast<size_t>(q - 1) % set.size()];
   if (p.row != 8 && p.level <= 2) return with_steps(kind, f);
-  return {f.dividend, f.divisor, "", {}};
+  Question qn{f.dividend, f.divisor, "", {}};
+  // One ten (hundred) a share is read as the tens (hundreds) shared out: "10 が 4 こ ÷ 4".
+  const long unit = kind == 1 ? 10 : 100;
+  if ((kind == 1 || kind == 3) && qn.quotient() == unit)
+    qn.note = digits_of(unit) + " が " + digits_of(f.divisor) + " こ ÷ " + digits_of(f.divisor);
+  return qn;
 }
 
 }  // namespace
@@ -214,15 +238,11 @@ void JYO42T() {
 }
 
 void JYO42M() {
-  // 1. Start values.
+  // 1. Start values; the run's start seeds the generator from the clock, as every unit's.
   int q = 1;
   const int sel = shared.Selection;
-  shared.SessionMode = "";
   const int n = table_cell(kCounts, sel);
-  shared.RunResult = kPassed;
-  // 3. A clear screen and the run's start.
-  clear_screen();
-  shared.RunStart = timer_seconds();
+  start_run(9);
   const SetPlace place = set_place(sel);
   const int pause = shared.UserNumber == kEveryone ? kEveryoneStepPause : kStepPause;
   const std::vector<Fixed> set = set_divisions(place, n);
@@ -249,6 +269,10 @@ void JYO42M() {
       if (answer != Answer::Right) break;
       if (i == 1 && qn.bundle > 0) bundles(qn, qn.divisor);  // the bundles shared out
       wait_ticks(pause);
+    }
+    if (answer == Answer::Right && !qn.link.empty()) {
+      set_colour(7);
+      print_at(4, kLinkRow, qn.link);
     }
     if (answer == Answer::Right)
       answer = division::ask_step({.text = division, .right = qn.quotient()}, 7,

@@ -152,9 +152,9 @@ class HundredRun {
 };
 
 void HundredRun::shuffle_tens(int range) {
-  seed_random(timer_seconds());
   for (int& t : tens_) t = 0;
-  if (range <= 0) return;
+  if (range <= 0) return;  // nothing drawn: a second seed by the same clock would undo RND0's
+  seed_random(timer_seconds());
   for (int i = 1; i <= range; ++i) {
     int k = 0;
     do {

@@ -65,15 +65,31 @@ TEST_F(Jyo42, EveryRowPassesThroughItsSteps) {
       if (v.size() == 2 && asked.size() < static_cast<size_t>(header_question())) {
         const int a = v[0], d = v[1];
         EXPECT_EQ(a % d, 0) << a << " ÷ " << d;
-        // Two tens (hundreds) or more: no 10 ÷ 1 in another guise.
+        // Two tens (hundreds) or more: no 10 ÷ 1 in another guise; but rows 1 and 3 at levels 3
+        // and 4 go further, to one ten (hundred) a share and to the divisions of rows 2 and 4.
         static const int kLeast[7] = {20, 20, 200, 200, 10, 10, 2};
-        EXPECT_GE(a / d, kLeast[kind - 1]) << a << " ÷ " << d;
-        EXPECT_TRUE(kRowShapes[kind - 1](a, d)) << a << " ÷ " << d;
+        const bool further = (kind == 1 || kind == 3) && p.row != 8 && p.level >= 3;
+        const int unit = kind == 1 ? 10 : 100;
+        EXPECT_GE(a / d, further ? unit : kLeast[kind - 1]) << a << " ÷ " << d;
+        EXPECT_TRUE(kRowShapes[kind - 1](a, d) ||
+                    (further && (a / d == unit || kRowShapes[kind](a, d))))
+            << a << " ÷ " << d;
+        if (further && a / d == unit) {
+          EXPECT_TEXT(half_seen(5, 4, 20), std::to_string(unit) + " が " + std::to_string(d) +
+                                               " こ ÷ " + std::to_string(d));
+        }
         EXPECT_LE(kind == 7 ? d / 10 : d, dmax) << a << " ÷ " << d;
         EXPECT_EQ(std::count(asked.begin(), asked.end(), v), 0) << a << " ÷ " << d << " twice";
         asked.push_back(v);
       }
+      // In steps, the bundles' quotient is said in tens (hundreds) before the division.
+      if (r == 2 && kind <= 4 && p.row != 8 && p.level <= 2 && v.size() == 2) {
+        const int unit = kind <= 2 ? 10 : 100, q = v[0] / v[1];
+        EXPECT_TEXT(half_seen(8, 4, 24), std::to_string(unit) + " が " + std::to_string(q / unit) +
+                                             " こで " + std::to_string(q));
+      }
       if (c.selection == 22 && header_question() == 1 && r == 9) shot("jyo42_set22");
+      if (c.selection == 1 && header_question() == 1 && r == 2) shot("jyo42_link");
       return keys_for(step_answer(col, r));
     });
   }
@@ -96,6 +112,14 @@ TEST(Jyo42Sets, EveryPoolIsWideEnough) {
       EXPECT_EQ(std::adjacent_find(seen_pairs.begin(), seen_pairs.end()), seen_pairs.end());
       EXPECT_GE(static_cast<int>(pool.size()), p.row == 8 ? 1 : table_cell(counts, sel));
     }
+  }
+  // Rows 1 and 3: the six divisions of fewer than ten tens (hundreds) at levels 1 and 2, each
+  // level after them wider than the one before.
+  for (int row : {1, 3}) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    EXPECT_EQ(division::jyo42_pool(row, 2).size(), 6u);
+    EXPECT_GT(division::jyo42_pool(row, 3).size(), 6u);
+    EXPECT_GT(division::jyo42_pool(row, 4).size(), division::jyo42_pool(row, 3).size());
   }
 }
 
