@@ -105,6 +105,109 @@ int digit_count(int v) {
   return n;
 }
 
+// The steps of one division, built digit by digit of the quotient: the point before the first
+// place, the unit's lead, the digit stood, its product and difference, the next digit brought
+// down. A step that is not asked hands what it would have drawn to the next (`pending_`).
+class BoardSteps {
+ public:
+  BoardSteps(const LongDivision& d, const LeadOf& lead)
+      : b_(dividend_digits(d)), work_(working_of(d)), lead_(lead) {}
+
+  std::vector<ColumnStep> steps() {
+    for (size_t i = 0; i < work_.size(); ++i) {
+      const QuotientDigit& w = work_[i];
+      const bool more = i + 1 < work_.size();
+      if (w.place == -1) add({Work::Point, -1, column(-1), kBoardQuotientRow, quotient_point()});
+      if (lead_) lead_digit(w);
+      stand(w);
+      if (w.digit > 0) multiply_and_subtract(w, more);
+      // Before the first product the partials stand on the dividend's row.
+      if (more && written_) bring_down(w, i + 2 == work_.size());
+    }
+    return std::move(steps_);
+  }
+
+ private:
+  int column(int place) const { return column_of_index(b_, b_.index_of(place)); }
+
+  // A step, drawing first what the steps before it left pending.
+  void add(ColumnStep s) {
+    s.before = [first = pending_, then = s.before] {
+      first();
+      then();
+    };
+    pending_ = [] {};
+    steps_.push_back(std::move(s));
+  }
+
+  // The quotient's point, over the dividend's moved point. The field of the first place after it
+  // blanks from a pixel left of its cell, which is all but the point's first column, so the
+  // point is drawn again once that digit is typed.
+  std::function<void()> quotient_point() const {
+    return [dot = column(-1)] { point_before(dot, kBoardQuotientRow, 2 * kMovedColour + 1); };
+  }
+
+  // What the unit asks before the digit (the trials beside the board), and draws when its field
+  // opens.
+  void lead_digit(const QuotientDigit& w) {
+    DigitLead l = lead_(w);
+    for (ColumnStep& s : l.steps) add(std::move(s));
+    pending_ = [first = pending_, then = l.then] {
+      first();
+      then();
+    };
+  }
+
+  void stand(const QuotientDigit& w) {
+    ColumnStep stood{Work::Quotient, w.digit, column(w.place), kBoardQuotientRow};
+    if (w.place == -1) stood.after = quotient_point();
+    add(std::move(stood));
+  }
+
+  // The product under the partial dividend from its ones, the rule under it, and the difference;
+  // a difference of 0 with digits to come is not written.
+  void multiply_and_subtract(const QuotientDigit& w, bool more) {
+    const int product_row = row_ + 1;
+    const int high = w.place + digit_count(w.product) - 1;
+    for (int k = 0; k < digit_count(w.product); ++k)
+      add({Work::Product, digit_at(w.product, k), column(w.place + k), product_row});
+    written_ = true;
+    row_ = product_row + 1;
+    pending_ = [product_row, left = column(high), right = column(w.place)] {
+      product_rule(product_row, left, right);
+    };
+    line_empty_ = w.difference == 0 && more;
+    if (line_empty_) return;
+    for (int k = 0; k < digit_count(w.difference); ++k)
+      add({Work::Difference, digit_at(w.difference, k), column(w.place + k), row_});
+  }
+
+  // The next digit brought down beside the difference (a zero put on past the dividend's digits);
+  // a 0 that would come down alone is stood over instead, unless it is the last.
+  void bring_down(const QuotientDigit& w, bool last_next) {
+    const int next = b_.index_of(w.place - 1);
+    if (line_empty_ && b_.digits[next] == 0 && !last_next) return;
+    line_empty_ = false;
+    const int x = column(w.place - 1);
+    const bool put_on = next >= b_.written + b_.moved_zeros;
+    add({put_on ? Work::FurtherZero : Work::BringDown, b_.digits[next], x, row_,
+         [x, put_on, target = row_] {
+           if (put_on) show_digit(x, kBoardDividendRow, 0, kMovedColour);
+           digit_arrow(16 * x + 16, 33 * kBoardDividendRow + 31, 16 * x + 16, 33 * target + 2,
+                       kArrowColour);
+         }});
+  }
+
+  const DividendDigits b_;
+  const std::vector<QuotientDigit> work_;
+  const LeadOf& lead_;
+  std::vector<ColumnStep> steps_;
+  std::function<void()> pending_ = [] {};
+  int row_ = kBoardDividendRow;  // the row of the partial dividend
+  bool written_ = false;         // a product stands under the dividend
+  bool line_empty_ = false;      // the partial's row shows no digit yet (a difference of 0)
+};
+
 }  // namespace
 
 std::vector<QuotientDigit> working_of(const LongDivision& d) {
@@ -123,73 +226,7 @@ std::vector<QuotientDigit> working_of(const LongDivision& d) {
 }
 
 std::vector<ColumnStep> column_steps(const LongDivision& d, const LeadOf& lead) {
-  const DividendDigits b = dividend_digits(d);
-  const std::vector<QuotientDigit> work = working_of(d);
-  const auto column = [&](int place) { return column_of_index(b, b.index_of(place)); };
-  std::vector<ColumnStep> steps;
-  // What the next step draws first, when the step that would have drawn it is not asked.
-  std::function<void()> pending = [] {};
-  const auto add = [&](ColumnStep s) {
-    s.before = [first = pending, then = s.before] {
-      first();
-      then();
-    };
-    pending = [] {};
-    steps.push_back(std::move(s));
-  };
-  int row = kBoardDividendRow;  // the row of the partial dividend
-  bool written = false;         // a product stands under the dividend
-  bool line_empty = false;      // the partial's row shows no digit yet (a difference of 0)
-  for (size_t i = 0; i < work.size(); ++i) {
-    const QuotientDigit& w = work[i];
-    const bool more = i + 1 < work.size();
-    if (w.place == -1) {
-      const int dot = column(-1);
-      add({Work::Point, -1, dot, kBoardQuotientRow,
-           [dot] { point_before(dot, kBoardQuotientRow, 2 * kMovedColour + 1); }});
-    }
-    if (w.digit > 0 && lead) {
-      DigitLead l = lead(w);
-      for (ColumnStep& s : l.steps) add(std::move(s));
-      pending = [first = pending, then = l.then] {
-        first();
-        then();
-      };
-    }
-    add({Work::Quotient, w.digit, column(w.place), kBoardQuotientRow});
-    if (w.digit > 0) {
-      const int product_row = row + 1;
-      const int high = w.place + digit_count(w.product) - 1;
-      for (int k = 0; k < digit_count(w.product); ++k)
-        add({Work::Product, digit_at(w.product, k), column(w.place + k), product_row});
-      written = true;
-      row = product_row + 1;
-      pending = [product_row, left = column(high), right = column(w.place)] {
-        product_rule(product_row, left, right);
-      };
-      line_empty = w.difference == 0 && more;
-      if (!line_empty) {
-        for (int k = 0; k < digit_count(w.difference); ++k)
-          add({Work::Difference, digit_at(w.difference, k), column(w.place + k), row});
-      }
-    }
-    if (!more || !written)
-      continue;  // before the first product the partials stand on the
-                 // dividend's row
-    const int next = b.index_of(w.place - 1);
-    const bool last_next = i + 2 == work.size();
-    if (line_empty && b.digits[next] == 0 && !last_next) continue;  // 0 stood over the 0
-    line_empty = false;
-    const int x = column(w.place - 1);
-    const bool put_on = next >= b.written + b.moved_zeros;
-    add({put_on ? Work::FurtherZero : Work::BringDown, b.digits[next], x, row,
-         [x, put_on, target = row] {
-           if (put_on) show_digit(x, kBoardDividendRow, 0, kMovedColour);
-           digit_arrow(16 * x + 16, 33 * kBoardDividendRow + 31, 16 * x + 16, 33 * target + 2,
-                       kArrowColour);
-         }});
-  }
-  return steps;
+  return BoardSteps(d, lead).steps();
 }
 
 void draw_division_board(const LongDivision& d) {

@@ -15,8 +15,9 @@
 // [8] practice: every two-digit division of rows 1 to 7.
 // The levels take the divisor from 2 and 3, 2 to 5, 4 to 7, 6 to 9; where a row has few
 // divisions by the larger divisors (the tens divide only by 2 to 4, a two-digit quotient with a
-// 0 above 10 only by 2 to 4) from 2, 2 and 3, 3 and 4, 4 to 9 (rows 3 and 4), 5 to 9 at level 4
-// of row 5 and 4 to 9 at level 4 of row 7. A set draws its divisions without repeating one.
+// 0 above 10 only by 2 to 4) from 2, 2 and 3, 3 and 4, 2 to 9 (rows 3 and 4), 5 to 9 at level 4
+// of row 5 and 2 to 9 at level 4 of row 7: by 5 to 9 those rows leave little but 11 and 10, so
+// their last level takes every divisor. A set draws its divisions without repeating one.
 //
 // Departures from the template:
 // - the question and step loop of the column units: one digit a step through IN0SZ, the misses
@@ -64,10 +65,10 @@ struct Divisors {
 };
 Divisors divisors_of(int row, int level) {
   static const Divisors kLevels[4] = {{2, 3}, {2, 5}, {4, 7}, {6, 9}};
-  static const Divisors kTensDivide[4] = {{2, 2}, {2, 3}, {3, 4}, {4, 9}};
+  static const Divisors kTensDivide[4] = {{2, 2}, {2, 3}, {3, 4}, {2, 9}};
   if (row == 3 || row == 4) return kTensDivide[level - 1];
   if (row == 5 && level == 4) return {5, 9};
-  if (row == 7 && level == 4) return {4, 9};
+  if (row == 7 && level == 4) return {2, 9};
   return kLevels[level - 1];
 }
 

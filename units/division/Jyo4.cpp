@@ -21,9 +21,10 @@
 // [8] practice: two or three digits by two, up to two corrections.
 // Divisors that are whole tens are not asked, nor quotients of 1, nor divisions whose trials
 // would not fit beside the board. The levels take the divisor from 11 to 34, 21 to 54, 31 to 74,
-// 41 to 94; in rows 1 to 3 (two digits by two, so divisors below 50) from 31 to 49, 21 to 29, 11
-// to 19 and 11 to 49, the estimate further off its divisor level by level. A set draws its
-// divisions without repeating one.
+// 41 to 94 (row 5's last level 11 to 94); in rows 1 to 3 (two digits by two, so divisors below 50)
+// from 31 to 49, 21 to 29, 11 to 19 and 11 to 49, the estimate further off its divisor level by
+// level; in row 7 from 41 to 94, 31 to 74, 21 to 54 and 11 to 94, the quotient's tens larger
+// level by level. A set draws its divisions without repeating one.
 //
 // Departures from the template:
 // - the question and step loop of the column units: one digit a step through IN0SZ (the trials
@@ -78,9 +79,20 @@ std::vector<Division> jyo4_questions(int row, int level) {
   // Two digits divided by two take divisors below 50, where a quotient of 2 and more remains.
   static const int kFrom[] = {11, 21, 31, 41}, kTwoDigitFrom[] = {31, 21, 11, 11};
   static const int kTo[] = {34, 54, 74, 94}, kTwoDigitTo[] = {49, 29, 19, 49};
+  // A 0 in the quotient's ones (row 7) leaves the larger divisors little but 10 and 20: its
+  // levels go down the divisors instead, the last taking them all.
+  static const int kZeroOnesFrom[] = {41, 31, 21, 11}, kZeroOnesTo[] = {94, 74, 54, 94};
   const bool two_digits = row <= 3;
-  return division::divisions(10, 999, (two_digits ? kTwoDigitFrom : kFrom)[level - 1],
-                             (two_digits ? kTwoDigitTo : kTo)[level - 1],
+  int from = (two_digits ? kTwoDigitFrom : kFrom)[level - 1];
+  int to = (two_digits ? kTwoDigitTo : kTo)[level - 1];
+  if (row == 7) {
+    from = kZeroOnesFrom[level - 1];
+    to = kZeroOnesTo[level - 1];
+  }
+  // By 41 to 94 a one-digit quotient takes one correction at most: the last level of row 5
+  // takes every divisor.
+  if (row == 5 && level == 4) from = kFrom[0];
+  return division::divisions(10, 999, from, to,
                              [row, level](const Division& d) { return row_fits(row, level, d); });
 }
 

@@ -16,13 +16,15 @@
 //     levels 1 and 2, up to three at 3 and 4;
 // [5] three digits by two, a one-digit quotient, the estimate right at once (168 ÷ 21); at
 //     levels 3 and 4 the estimate may be 10 or more, and 9 is right;
-// [6] as [5], the estimate too large (156 ÷ 26: 7, then 6), corrections as in row 4;
+// [6] as [5], the estimate too large (156 ÷ 26: 7, then 6), corrections as in row 4; at levels
+//     1 and 2 no estimate of 10 or more, so that the row starts on the plain correction;
 // [7] three digits by two, a two-digit quotient (672 ÷ 32), corrections from level 3 on (up to
 //     two);
 // [8] practice: two or three digits by two, up to two corrections.
 // Quotients of 1 are not asked, nor divisions whose trials would not fit beside the board. The
-// levels take the divisor from 11 to 29, 11 to 49, 21 to 69, 31 to 99. A set draws its
-// divisions without repeating one.
+// levels take the divisor from 11 to 29, 11 to 49, 21 to 69, 31 to 99; in rows 2 to 4 (two digits
+// by two) from 31 to 49, 21 to 29, 11 to 19 and 11 to 49, the quotient larger and the estimate
+// further off level by level. A set draws its divisions without repeating one.
 //
 // Departures from the template:
 // - the question and step loop of the column units: one digit a step through IN0SZ (the trials
@@ -87,9 +89,9 @@ bool row_fits(int row, int level, const Division& d) {
     case 5:
       return !tens && digits == 3 && quotient_digits == 1 && corrections == 0 &&
              (level >= 3 || !nine_by_rule(d));
-    case 6:
+    case 6:  // the plain correction first: no 9 by the rule before level 3
       return !tens && digits == 3 && quotient_digits == 1 && corrections >= 1 &&
-             corrections <= most;
+             corrections <= most && (level >= 3 || !nine_by_rule(d));
     case 7:
       return !tens && quotient_digits == 2 && corrections <= (level <= 2 ? 0 : 2);
     default:
@@ -100,7 +102,12 @@ bool row_fits(int row, int level, const Division& d) {
 std::vector<Division> jyo44_questions(int row, int level) {
   static const int kFrom[] = {11, 11, 21, 31};
   static const int kTo[] = {29, 49, 69, 99};
-  const int from = row == 1 ? 20 : kFrom[level - 1], to = row == 1 ? 90 : kTo[level - 1];
+  // Two digits by two (rows 2 to 4): the smaller the divisor, the larger the quotient and the
+  // further the estimate from it, so the levels go down the divisors (by 31 to 49 only 2 and 3).
+  static const int kTwoDigitFrom[] = {31, 21, 11, 11}, kTwoDigitTo[] = {49, 29, 19, 49};
+  const bool two_digits = row >= 2 && row <= 4;
+  const int from = row == 1 ? 20 : (two_digits ? kTwoDigitFrom : kFrom)[level - 1];
+  const int to = row == 1 ? 90 : (two_digits ? kTwoDigitTo : kTo)[level - 1];
   return division::divisions(10, 999, from, to,
                              [row, level](const Division& d) { return row_fits(row, level, d); });
 }

@@ -82,21 +82,30 @@ struct TrialHead {
   bool asks = true;
 };
 TrialHead head_of(int partial, int divisor, Estimate estimate) {
+  const std::string compared = text_of(partial) + " は " + text_of(divisor);
+  if (partial < divisor) return {{compared + " より 小さい", "→ 0 を たてる"}, false};
   const int estimate_divisor =
       estimate == Estimate::CoverOnes ? divisor / 10 : rounded_tens(divisor);
   const int estimate_partial = estimate == Estimate::CoverOnes ? partial / 10 : partial;
   const std::string sum = "見当 " + text_of(estimate_partial) + "÷" + text_of(estimate_divisor);
   const int g = estimate_of(partial, divisor, estimate);
   if (g == 0) {
-    const std::string compared = partial == divisor ? " と 同じ" : " より 大きい";
-    return {{text_of(partial) + " は " + text_of(divisor) + compared, "→ 1 を たてる"}, false};
+    // 57 ÷ 60 stands no digit, yet 57 holds 55: first why the estimate fails, then the rule.
+    return {{text_of(divisor) + " を " + text_of(estimate_divisor) + " と みると", "商が たたない",
+             compared + (partial == divisor ? " と 同じ" : " より 大きい"), "→ 1 を たてる"},
+            false};
   }
-  if (g >= 10) return {{sum + "=" + text_of(g), "かりの商が 10 いじょう", "なら 9 を たてる → "}};
+  // The estimate is not the quotient of the division written: an arrow, as on every estimate
+  // line, never "=".
+  // The rule in short lines, so that the 9 typed after it stands well inside the screen.
+  if (g >= 10)
+    return {{sum + " → " + text_of(g), "かりの商が", "10 いじょうなら", "9 を たてる → "}};
   return {{sum + " → "}};
 }
 
+// The head and, for each trial, its product line and the line of the next (a digit 0 has none).
 int lines_of(const TrialHead& head, size_t trials) {
-  return static_cast<int>(head.lines.size() + 2 * trials - 1);
+  return static_cast<int>(head.lines.size() + (trials == 0 ? 0 : 2 * trials - 1));
 }
 
 // The trial steps of one digit beside the board; the line that accepts the digit is drawn when
@@ -124,6 +133,10 @@ DigitLead trial_lead(const QuotientDigit& w, int divisor, Estimate estimate, Tri
                             trial_product(row, divisor, t, p);
                             panel_line(row + 1, again);
                           }});
+  }
+  if (trials.empty()) {
+    lead.then = show_head;  // a digit 0: the lines that stand it
+    return lead;
   }
   const int last_row = first + lines_of(head, trials.size()) - 1;
   lead.then = [=, asks = head.asks, t = trials.back(), p = w.partial] {
@@ -268,6 +281,7 @@ void run_written_division(const WrittenDivisionUnit& unit) {
               WAKU0(24);
               show_question(d);
             }
+            if (next > 0) steps[next - 1].after();
             if (next == steps.size()) {
               show_answer(d);
               return marker_step(kNextQuestion);

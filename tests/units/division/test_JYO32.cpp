@@ -26,15 +26,15 @@ TEST_F(Jyo32, EverySetPassesWithDivisionsOfItsRow) {
   expect_every_set_passes(division::kJyo32, [](int row, int level, const Division& d) {
     const int a = d.dividend, b = d.divisor, q = a / b, r = a % b;
     // The divisors by level; rows 3 and 4 (the tens divide) and level 4 of rows 5 and 7 take
-    // their own.
+    // their own (rows 3, 4 and 7 every divisor at level 4).
     int from[] = {2, 2, 4, 6}, to[] = {3, 5, 7, 9};
     if (row == 3 || row == 4) {
-      const int f[] = {2, 2, 3, 4}, t[] = {2, 3, 4, 9};
+      const int f[] = {2, 2, 3, 2}, t[] = {2, 3, 4, 9};
       std::copy(f, f + 4, from);
       std::copy(t, t + 4, to);
     }
     if (row == 5) from[3] = 5;
-    if (row == 7) from[3] = 4;
+    if (row == 7) from[3] = 2;
     if (q < 2 || a < 10 || a > 99 || b < from[level - 1] || b > to[level - 1]) return false;
     const bool tens_even = a / 10 % b == 0;  // the tens divide without a remainder
     switch (row) {

@@ -28,8 +28,13 @@ TEST_F(Jyo4, EverySetPassesWithDivisionsOfItsRow) {
     const bool two_digits = row <= 3;
     const int from[] = {11, 21, 31, 41}, to[] = {34, 54, 74, 94};
     const int two_from[] = {31, 21, 11, 11}, two_to[] = {49, 29, 19, 49};
-    const int lo = (two_digits ? two_from : from)[level - 1],
-              hi = (two_digits ? two_to : to)[level - 1];
+    const int zero_from[] = {41, 31, 21, 11}, zero_to[] = {94, 74, 54, 94};  // row 7
+    int lo = (two_digits ? two_from : from)[level - 1], hi = (two_digits ? two_to : to)[level - 1];
+    if (row == 7) {
+      lo = zero_from[level - 1];
+      hi = zero_to[level - 1];
+    }
+    if (row == 5 && level == 4) lo = from[0];
     if (q < 2 || a > 999 || b % 10 == 0 || b < lo || b > hi) return false;
     const int fixes = division::corrections_of(d, Estimate::RoundDivisor);
     // The first digit's estimate: the first partial dividend by the divisor's nearest tens.

@@ -33,7 +33,9 @@ bool nine_by_rule(const Division& d) {
 TEST_F(Jyo44, EverySetPassesWithDivisionsOfItsRow) {
   expect_every_set_passes(division::kJyo44, [](int row, int level, const Division& d) {
     const int a = d.dividend, b = d.divisor, q = a / b, r = a % b;
+    const bool two_digits = row >= 2 && row <= 4;  // the divisors go down level by level
     const int from[] = {11, 11, 21, 31}, to[] = {29, 49, 69, 99};
+    const int two_from[] = {31, 21, 11, 11}, two_to[] = {49, 29, 19, 49};
     if (q < 2 || a > 999) return false;
     if (row == 1) {  // by whole tens: 80 ÷ 20, 240 ÷ 30, 90 ÷ 20, 480 ÷ 20
       const bool tens = b % 10 == 0 && a % 10 == 0 && b >= 20 && b <= 90;
@@ -41,7 +43,9 @@ TEST_F(Jyo44, EverySetPassesWithDivisionsOfItsRow) {
                              a >= 100 && q >= 10};
       return tens && shapes[level - 1];
     }
-    if (b % 10 == 0 || b < from[level - 1] || b > to[level - 1]) return false;
+    if (b % 10 == 0 || b < (two_digits ? two_from : from)[level - 1] ||
+        b > (two_digits ? two_to : to)[level - 1])
+      return false;
     const int fixes = division::corrections_of(d, Estimate::CoverOnes);
     const int most = level <= 2 ? 1 : 3;
     switch (row) {
@@ -53,7 +57,8 @@ TEST_F(Jyo44, EverySetPassesWithDivisionsOfItsRow) {
       case 5:
         return a >= 100 && q < 10 && fixes == 0 && (level >= 3 || !nine_by_rule(d));
       case 6:
-        return a >= 100 && q < 10 && fixes >= 1 && fixes <= most;
+        return a >= 100 && q < 10 && fixes >= 1 && fixes <= most &&
+               (level >= 3 || !nine_by_rule(d));
       case 7:
         return q >= 10 && fixes <= (level <= 2 ? 0 : 2);
       default:

@@ -35,28 +35,33 @@ TEST(WrittenDivision, TrialsRunFromTheEstimateToTheDigit) {
 }
 
 // The board and its trial lines drawn step by step as a run draws them, the pupil's digit typed
-// at each field; the lines beside the board when the first digit of the quotient is stood, and
+// at each field; the lines beside the board when each digit of the quotient is stood, and
 // whether each digit the board asks follows from what it shows.
 class TrialLines : public UnitTest {
  protected:
-  std::vector<std::string> lines_at_first_digit(const Division& d, Estimate e) {
+  std::vector<std::vector<std::string>> lines_at_digits(const Division& d, Estimate e) {
     clear_screen();
     set_colour(7);
     print_at(2, 2, std::to_string(d.dividend) + " ÷ " + std::to_string(d.divisor) + " を ひっ算で");
     draw_division_board(d);
-    std::vector<std::string> lines;
+    std::vector<std::vector<std::string>> lines;
     for (const ColumnStep& s : division::column_steps(d, e)) {
       s.before();
-      if (s.work == Work::Quotient && lines.empty()) {
-        lines = panel();
-        shot("trials_" + std::to_string(d.dividend) + "_" + std::to_string(d.divisor));
+      if (s.work == Work::Quotient) {
+        lines.push_back(panel());
+        if (lines.size() == 1)
+          shot("trials_" + std::to_string(d.dividend) + "_" + std::to_string(d.divisor));
       }
       EXPECT_EQ(board_digit(s.column, s.row), s.digit)
           << "the field at (" << s.column << "," << s.row << ")";
       set_colour(7);
       print_at(s.column, s.row, to_full_width(std::to_string(s.digit)));
+      s.after();
     }
     return lines;
+  }
+  std::vector<std::string> lines_at_first_digit(const Division& d, Estimate e) {
+    return lines_at_digits(d, e).front();
   }
 };
 
@@ -70,9 +75,21 @@ TEST_F(TrialLines, TheBoardSaysTheRuleThatStandsTheDigit) {
       // 12 / 1 is 12, no digit: the rule gives 9, and 13 x 9 fits.
       {{125, 13},
        Estimate::CoverOnes,
-       {"見当 12÷1=12", "かりの商が 10 いじょう", "なら 9 を たてる → 9", "13×9=117 ○"}},
+       {"見当 12÷1 → 12", "かりの商が", "10 いじょうなら", "9 を たてる → 9", "13×9=117 ○"}},
+      // 27 / 2 is 13, but 27 ÷ 2 is not 13: the estimate is written with an arrow.
+      {{271, 29},
+       Estimate::CoverOnes,
+       {"見当 27÷2 → 13", "かりの商が", "10 いじょうなら", "9 を たてる → 9", "29×9=261 ○"}},
+      // 202 / 20 is 10: 9 first, too large, then 8.
+      {{202, 24},
+       Estimate::RoundDivisor,
+       {"見当 202÷20 → 10", "かりの商が", "10 いじょうなら", "9 を たてる → 9", "24×9=216 大きすぎ",
+        "1へらして → 8", "24×8=192 ○"}},
       // 57 / 60 is 0, but 57 holds 55 once: 1 is stood, nothing asked beside the board.
-      {{573, 55}, Estimate::RoundDivisor, {"57 は 55 より 大きい", "→ 1 を たてる", "55×1=55 ○"}},
+      {{573, 55},
+       Estimate::RoundDivisor,
+       {"55 を 60 と みると", "商が たたない", "57 は 55 より 大きい", "→ 1 を たてる",
+        "55×1=55 ○"}},
       // 84 / 30 gives 2, which leaves 28, as much as the divisor: one more.
       {{84, 28},
        Estimate::RoundDivisor,
@@ -82,6 +99,22 @@ TEST_F(TrialLines, TheBoardSaysTheRuleThatStandsTheDigit) {
     SCOPED_TRACE(std::to_string(c.d.dividend) + " / " + std::to_string(c.d.divisor));
     EXPECT_EQ(lines_at_first_digit(c.d, c.estimate), c.lines);
   }
+}
+
+// A digit 0 gets its own line under the trials of the digit before, in both estimates.
+TEST_F(TrialLines, AZeroDigitSaysWhyItIsStood) {
+  const std::vector<std::vector<std::string>> by_rounding =
+      lines_at_digits({590, 55}, Estimate::RoundDivisor);
+  ASSERT_EQ(by_rounding.size(), 2u);
+  EXPECT_EQ(by_rounding[1],
+            (std::vector<std::string>{"55 を 60 と みると", "商が たたない", "59 は 55 より 大きい",
+                                      "→ 1 を たてる", "55×1=55 ○", "40 は 55 より 小さい",
+                                      "→ 0 を たてる"}));
+  const std::vector<std::vector<std::string>> by_covering =
+      lines_at_digits({650, 32}, Estimate::CoverOnes);
+  ASSERT_EQ(by_covering.size(), 2u);
+  EXPECT_EQ(by_covering[1], (std::vector<std::string>{"見当 6÷3 → 2", "32×2=64 ○",
+                                                      "10 は 32 より 小さい", "→ 0 を たてる"}));
 }
 
 // Every division the units may ask: each digit the board asks follows from what it shows.
@@ -118,17 +151,19 @@ TEST_F(WrongDigit, IsToldTooLargeOrTooSmall) {
   }
 }
 
+// The four units on the board, by code.
+const std::pair<const char*, const division::WrittenDivisionUnit*> kUnits[] = {
+    {"JYO32", &division::kJyo32},
+    {"JYO43", &division::kJyo43},
+    {"JYO44", &division::kJyo44},
+    {"JYO4", &division::kJyo4}};
+
 // Every set of the four units draws from a pool of distinct divisions at least as large as its
 // count, and a pupil who takes four seconds a digit has begun the set's last question within the
 // shortest time limit (120 seconds: the time is looked at only at a question's head), the
 // questions before it of the pool's mean length.
 TEST(WrittenDivisionSets, EveryPoolIsWideEnoughAndEverySetFitsTheTime) {
-  const std::pair<const char*, const division::WrittenDivisionUnit*> units[] = {
-      {"JYO32", &division::kJyo32},
-      {"JYO43", &division::kJyo43},
-      {"JYO44", &division::kJyo44},
-      {"JYO4", &division::kJyo4}};
-  for (const auto& [code, unit] : units) {
+  for (const auto& [code, unit] : kUnits) {
     for (int sel = 1; sel <= 32; ++sel) {
       SCOPED_TRACE(std::string(code) + " set " + std::to_string(sel));
       const SetPlace p = set_place(sel);
@@ -149,6 +184,44 @@ TEST(WrittenDivisionSets, EveryPoolIsWideEnoughAndEverySetFitsTheTime) {
       }
       const double seconds = (n - 1) * (4 * digits / sampled + 2);
       EXPECT_LE(seconds, 120) << n << " questions of " << digits / sampled << " digits";
+    }
+  }
+}
+
+// How hard a pool is at its hardest. By one digit: the largest divisor (the table to recall) and
+// the most steps a division takes. By two digits: the largest digit of a quotient (the further
+// the estimate may be off) and the most corrections of a division.
+struct Hardest {
+  int most = 0;
+  int next = 0;
+};
+Hardest hardest_of(const std::vector<Division>& pool, Estimate estimate) {
+  Hardest h;
+  for (const Division& d : pool) {
+    if (estimate == Estimate::None) {
+      h.most = std::max(h.most, d.divisor);
+      h.next = std::max(h.next, static_cast<int>(division::column_steps(d, estimate).size()));
+      continue;
+    }
+    for (const QuotientDigit& w : working_of(d)) h.most = std::max(h.most, w.digit);
+    h.next = std::max(h.next, division::corrections_of(d, estimate));
+  }
+  return h;
+}
+
+// Each level of a row asks divisions at least as hard as the level before at their hardest.
+TEST(WrittenDivisionSets, NoLevelIsEasierThanTheOneBefore) {
+  for (const auto& [code, unit] : kUnits) {
+    for (int row = 1; row <= 8; ++row) {
+      Hardest before;
+      for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(std::string(code) + " row " + std::to_string(row) + " level " +
+                     std::to_string(level));
+        const Hardest h = hardest_of(division::pool_of(*unit, row, level), unit->estimate);
+        EXPECT_GE(h.most, before.most);
+        EXPECT_GE(h.next, before.next);
+        before = h;
+      }
     }
   }
 }

@@ -18,8 +18,9 @@
 // point is put over the dividend's moved point before its first place is stood (0.7: the 0 over
 // the ones first); where the dividend's digits run out, zeros are put after it and brought down
 // (2.6 ÷ 0.4 works 26.0 ÷ 4 = 6.5). A remainder keeps the point of the dividend as it was
-// written (7.4 ÷ 0.3 = 24 あまり 0.2: the point dropped under it), and the check divisor ×
-// quotient + remainder = dividend stands on row 12 for three seconds after it.
+// written (7.4 ÷ 0.3 = 24 あまり 0.2: the point dropped under it), its rule beside the board until
+// the remainder is typed, and the check divisor × quotient + remainder = dividend stands on row 12
+// for three seconds after it; a finished division without a remainder stands two seconds.
 //
 // Rows (each four levels), whole parts and places:
 // [1] a decimal times a whole number (2-9): 1-4.x times 2-5; 1-9.x; 10-49.x; 1-9.xx;
@@ -85,6 +86,7 @@ constexpr int kHintColour = 5;   // cyan
 constexpr int kNoteBottom = 11;  // the notes beside the board, from its top
 constexpr int kCheckRow = 12;    // the check of a division with a remainder
 constexpr int kCheckShown = 30;  // tenths of a second (a key ends it sooner)
+constexpr int kBoardShown = 20;  // the same, a finished division without a remainder
 
 // A decimal's whole part (low to high) and places.
 struct Range {
@@ -330,13 +332,18 @@ class Question {
       set_colour(7);
       print_at(kBoardSideColumn, kBoardQuotientRow + 3, "わられる数の 小数点も");
       print_at(kBoardSideColumn, kBoardQuotientRow + 4, "同じだけ うつす");
+      // A remainder is left where the whole quotient ends.
+      if (p_.kind == Kind::Remainder)
+        print_at(kBoardSideColumn, kBoardQuotientRow + 6, "商は 一の位まで");
       wait_ticks(50);
     } else {
       note({"整数の わり算と", "同じように 計算する"});
     }
     for (const ColumnStep& s : column_steps(d)) {
       if (s.work == Work::Point) {
-        note({"商の 小数点は", "わられる数の 小数点に", "そろえて うつ"});
+        // By a decimal the dividend shows two points: the quotient's goes over the moved one.
+        note({"商の 小数点は", d.divisor_places > 0 ? "うつした 小数点に" : "わられる数の 小数点に",
+              "そろえて うつ"});
         s.before();
         wait_ticks(50);
         continue;
@@ -345,17 +352,20 @@ class Question {
       s.before();
       a = ask({Entry::FullWidthKey, s.column, s.row}, {s.digit, 0});
       if (a != Answer::Right) return a;
+      s.after();
     }
     if (p_.kind != Kind::Remainder) {
       note({"答えを 書きましょう"});
-      return ask_answer();
+      a = ask_answer();
+      if (a == Answer::Right) TIMER0(kBoardShown);  // the finished board, to be read
+      return a;
     }
 
-    // The whole quotient, then the remainder with the dividend's point as it was written.
-    note({"あまりの 小数点は", "わられる数の もとの", "小数点に そろえる"});
+    // The whole quotient, then the remainder with the dividend's point as it was written; the
+    // rule stays beside the board until the remainder is typed.
+    note({"あまりの 小数点は", "わられる数の もとの", "小数点に そろえる", "",
+          "答えを 書きましょう"});
     point_remainder(d);
-    wait_ticks(50);
-    note({"答えを 書きましょう"});
     set_colour(7);
     print_at(answer_column_ + 5, 2, "あまり");
     a = ask({Entry::Number, answer_column_, 2, 4}, p_.answer);

@@ -161,6 +161,50 @@ TEST_F(Syosu52, TheCheckOfARemainderStandsOnRow12) {
   EXPECT_GE(gone - shown, 2500);
 }
 
+// The quotient's point stands over the dividend's point (by a decimal, over the moved one) as a
+// dot as solid as the dividend's, once the first place after it is typed: that digit's field
+// blanks from a pixel left of its cell. Sets of 7.2 ÷ 3 and of 2.6 ÷ 0.4.
+TEST_F(Syosu52, TheQuotientsPointIsWholeOnceItsDigitIsTyped) {
+  constexpr int kDot = 13;  // the quotient's and the moved points
+  constexpr int kDividendDot = 9;
+  const int foot = 24;  // the dot's top, below a row's top
+  for (const int sel : {17, 25}) {
+    SCOPED_TRACE("set " + std::to_string(sel));
+    int checked = 0;
+    run_set(sel, [&](int column, int row) {
+      SeenQuestion q;
+      const Extent dot = extent_of(kDot, 0, 33 * 4 + foot, 640, 5);
+      if (row > 4 && dot.found && question_seen(q)) {
+        EXPECT_EQ(dot.width(), 4);
+        EXPECT_EQ(dot.height(), 4);
+        EXPECT_TRUE(all_colour(dot.x0, dot.y0, 5, 5, kDot)) << dot;
+        // Under it the point it stands over, the same dot.
+        const int under = q.b.places > 0 ? kDot : kDividendDot;
+        EXPECT_TRUE(all_colour(dot.x0, 33 * 5 + foot, 5, 5, under)) << dot;
+        if (checked++ == 0) shot("syosu52_quotient_point_" + std::to_string(sel));
+      }
+      return syosu52_keys(column, row);
+    });
+    EXPECT_TEXT(shared.RunResult, kPassed);
+    EXPECT_GT(checked, 0);
+  }
+}
+
+// The remainder's rule stays beside the board while the quotient and the remainder are typed.
+TEST_F(Syosu52, TheRemaindersRuleStandsUntilTheRemainderIsTyped) {
+  int answers = 0;
+  run_set(29, [&](int column, int row) {
+    if (row == 2) {
+      ++answers;
+      EXPECT_TEXT(trim_text(seen(4, 18, 22)), "あまりの 小数点は");
+      EXPECT_TEXT(trim_text(seen(6, 18, 22)), "小数点に そろえる");
+    }
+    return syosu52_keys(column, row);
+  });
+  EXPECT_TEXT(shared.RunResult, kPassed);
+  EXPECT_EQ(answers, 2 * table_cell(kCounts, 29));
+}
+
 // The answers with the point in the wrong place are misses, the right one passes: the product
 // without its point (1.5 × 0.4 answered 60), the quotient of the numbers without the point (7.2 ÷
 // 3 answered 24), and the remainder of the whole numbers (7.4 ÷ 0.3, remainder 2 instead of 0.2).
