@@ -21,6 +21,7 @@
 //   together, and the third gives the question up;
 // - RetryPrompt 0 ("大きい" / "小さい" after a miss); the challenge praises with PI0.
 #include <string>
+#include <vector>
 
 #include "drill_common/cells.h"
 #include "drill_common/draw_pool.h"
@@ -138,6 +139,103 @@ void remainder_field(const Fields& f) {
 // An exact division's line once its remainder is answered: "(3)  14 ÷ 2 ＝ 7", no あまり.
 void without_remainder(const Fields& f) { blank_cells(25, f.row, 15); }
 
+// One run of JYO31, a practice set or the challenge: its start, then each question's head, its
+// line and its answer cycles.
+class Jyo31Run {
+ public:
+  explicit Jyo31Run(int sel) : sel_(sel), challenge_(sel == 33) {}
+
+  void run() {
+    start();
+    for (;;) {
+      if (head_ends()) break;
+      const Asked asked = show_question();
+      const Answer answer = answer_question(asked);
+      if (answer == Answer::Escaped) break;
+      if (answer == Answer::Right && challenge_) ++score_;
+      // The next question, or the end of the set after a short pause.
+      if (!next_question(q_, n_, challenge_ ? LastPause::None : LastPause::Ticks30)) break;
+    }
+  }
+
+ private:
+  // A question as it stands on the screen.
+  struct Asked {
+    Division d;
+    Fields f;
+  };
+
+  // The start values, the challenge's supply and minute, a clear screen and the run's start (the
+  // challenge counts down inside the fields), the set's place and the orders of the whole run.
+  void start() {
+    shared.SessionMode = "";
+    n_ = table_cell(kCounts, sel_);
+    shared.RunResult = kPassed;
+    if (challenge_) {
+      n_ = kChallengeSupply;
+      shared.RunTimeLimit = 60;
+    }
+    clear_screen();
+    shared.RunStart = timer_seconds();
+    if (challenge_) shared.SessionMode = kSessionChallenge;
+    place_ = set_place(sel_);
+    RND0(9);
+    if (challenge_) challenge_list_ = challenge_divisions();
+  }
+
+  // The question head: true when the run ends there.
+  bool head_ends() {
+    if (challenge_ && challenge_over(score_)) return true;
+    if (run_ends_at_head({.timed = challenge_, .failure_ends = !challenge_})) return true;
+    NO0(place_.r, place_.level, q_, n_);
+    shared.MissCount = 0;
+    shared.RetryPrompt = 0;
+    return false;
+  }
+
+  Asked show_question() const {
+    if (!challenge_) {
+      const Division d = practice_division(place_, q_);
+      return {d, show_practice_line(d, q_)};
+    }
+    show_challenge_line(score_);
+    const Division d = challenge_list_[static_cast<size_t>(q_ - 1) % challenge_list_.size()];
+    return {d, show_challenge_question(d, q_)};
+  }
+
+  // The answer cycles: the quotient, then the remainder (at level 4 an empty Enter for none).
+  Answer answer_question(const Asked& a) const {
+    const Division& d = a.d;
+    const Fields& f = a.f;
+    const Praise praise = challenge_ ? Praise::PI0 : Praise::OK0;
+    Answer answer = answer_cycle(
+        kRetryLimit, to_text(d.quotient), [&] { IN0(f.quotient_column, f.row, f.length, ""); },
+        [&] { return judge_number(d.quotient); }, praise);
+    if (answer != Answer::Right || !d.asks_remainder) return answer;
+    const bool may_be_exact = place_.level == 4;
+    answer = answer_cycle(
+        kRetryLimit, to_text(d.remainder),
+        [&] {
+          if (may_be_exact) {
+            remainder_field(f);
+          } else {
+            IN0(f.remainder_column, f.row, f.length, "");
+          }
+        },
+        [&] { return judge_number(d.remainder); }, praise);
+    if (answer == Answer::Right && d.remainder == 0) without_remainder(f);
+    return answer;
+  }
+
+  const int sel_;
+  const bool challenge_;
+  SetPlace place_;
+  int q_ = 1;
+  int n_ = 0;
+  int score_ = 0;
+  std::vector<Division> challenge_list_;
+};
+
 }  // namespace
 
 void JYO31T() {
@@ -154,73 +252,6 @@ void JYO31T() {
   shared.HelpKey = "   わ り 算 (３年)";
 }
 
-void JYO31M() {
-  // 1. Start values.
-  int q = 1;
-  const int sel = shared.Selection;
-  shared.SessionMode = "";
-  int n = table_cell(kCounts, sel);
-  shared.RunResult = kPassed;
-  // 2. The challenge's supply and minute.
-  const bool challenge = sel == 33;
-  int score = 0;
-  if (challenge) {
-    n = kChallengeSupply;
-    shared.RunTimeLimit = 60;
-  }
-  // 3, 4. A clear screen and the run's start; the challenge counts down inside the fields.
-  clear_screen();
-  shared.RunStart = timer_seconds();
-  if (challenge) shared.SessionMode = kSessionChallenge;
-  // 5. The set's place and the orders of the whole run.
-  const SetPlace place = set_place(sel);
-  RND0(9);
-  const std::vector<Division> challenge_list =
-      challenge ? challenge_divisions() : std::vector<Division>{};
-
-  for (;;) {
-    // 6. The question head.
-    if (challenge && challenge_over(score)) break;
-    if (run_ends_at_head({.timed = challenge, .failure_ends = !challenge})) break;
-    NO0(place.r, place.level, q, n);
-    shared.MissCount = 0;
-    shared.RetryPrompt = 0;
-    Division d;
-    Fields f;
-    if (challenge) {
-      show_challenge_line(score);
-      d = challenge_list[static_cast<size_t>(q - 1) % challenge_list.size()];
-      f = show_challenge_question(d, q);
-    } else {
-      d = practice_division(place, q);
-      f = show_practice_line(d, q);
-    }
-
-    // 7. The answer cycles: the quotient, then the remainder.
-    const Praise praise = challenge ? Praise::PI0 : Praise::OK0;
-    Answer answer = answer_cycle(
-        kRetryLimit, to_text(d.quotient), [&] { IN0(f.quotient_column, f.row, f.length, ""); },
-        [&] { return judge_number(d.quotient); }, praise);
-    if (answer == Answer::Right && d.asks_remainder) {
-      const bool may_be_exact = place.level == 4;
-      answer = answer_cycle(
-          kRetryLimit, to_text(d.remainder),
-          [&] {
-            if (may_be_exact) {
-              remainder_field(f);
-            } else {
-              IN0(f.remainder_column, f.row, f.length, "");
-            }
-          },
-          [&] { return judge_number(d.remainder); }, praise);
-      if (answer == Answer::Right && d.remainder == 0) without_remainder(f);
-    }
-    if (answer == Answer::Escaped) break;
-    if (answer == Answer::Right && challenge) ++score;
-
-    // 8. The next question, or the end of the set after a short pause.
-    if (!next_question(q, n, challenge ? LastPause::None : LastPause::Ticks30)) break;
-  }
-}
+void JYO31M() { Jyo31Run(shared.Selection).run(); }
 
 }  // namespace pk
