@@ -27,7 +27,7 @@ bool write_png(const std::string& path, const Canvas& canvas, const std::array<R
   }
   png_color colours[16];
   for (int i = 0; i < 16; ++i) colours[i] = {palette[i].r, palette[i].g, palette[i].b};
-  bool ok = false;
+  volatile bool ok = false;  // set after setjmp: kept in memory across a jump back
   if (png && info && setjmp(png_jmpbuf(png)) == 0) {
     png_init_io(png, f);
     png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,

@@ -79,7 +79,8 @@ struct Projection {
   double scale = 0;            // pixels per degree of latitude
   double middle_latitude = 0;  // a degree of longitude is cos(this) of a degree of latitude
   double turn = 0;             // degrees, counter-clockwise on the picture
-  std::vector<Nudge> nudges;
+  // "= {}": without it GCC 12 at -O3 warns -Wmaybe-uninitialized on the tables' clean-up.
+  std::vector<Nudge> nudges = {};
 
   void to_pixel(Lonlat p, double& x, double& y) const {
     linear(p, x, y);
