@@ -180,6 +180,91 @@ std::string drive_folder(char letter) {
   return i < 0 ? std::string() : loaded_map().folder[i];
 }
 
+namespace {
+
+std::string& installed_data_override() {
+  static std::string folder;
+  return folder;
+}
+
+std::string installed_data_folder() {
+  if (!installed_data_override().empty()) return installed_data_override();
+  char exe[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return {};
+  std::string dir(exe, static_cast<size_t>(n));
+  dir.erase(dir.rfind('/') == std::string::npos ? 0 : dir.rfind('/'));
+  for (const std::string& folder : {dir + "/../share/pomorika", dir + "/share/pomorika"})
+    if (is_folder(folder)) return folder;
+  return {};
+}
+
+}  // namespace
+
+void set_installed_data_folder(const std::string& folder) { installed_data_override() = folder; }
+
+std::string installed_copy(const std::string& dos_path) {
+  const size_t leaf_start = dos_path.find_last_of("\\/");
+  if (leaf_start == std::string::npos || leaf_start == 0) return {};
+  const size_t folder_start = dos_path.find_last_of("\\/:", leaf_start - 1);
+  std::string part = dos_path.substr(folder_start + 1, leaf_start - folder_start - 1);
+  std::string leaf = dos_path.substr(leaf_start + 1);
+  for (std::string* name : {&part, &leaf})
+    for (char& c : *name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  if ((part != "box" && part != "help") || leaf.empty() || leaf[0] == '.') return {};
+  const std::string data = installed_data_folder();
+  if (data.empty()) return {};
+  const std::string path = data + "/" + part + "/" + leaf;
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? path : std::string();
+}
+
+bool others_may_remove_in(const std::string& dos_folder) {
+  HostPath p;
+  try {
+    p = resolve_dos_path(dos_folder);
+  } catch (const PkError&) {
+    return false;
+  }
+  struct stat st;
+  if (!p.found || ::stat(p.path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if (st.st_uid == ::geteuid() || (st.st_mode & S_ISVTX) != 0) return false;
+  return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+std::string keep_to_owner(const std::string& dos_path) {
+  const HostPath p = resolve_dos_path(dos_path);
+  if (!p.found) raise_error(kErrFileNotFound, p.path);
+  if (::chmod(p.path.c_str(), S_IRUSR | S_IWUSR) != 0) raise_os_error(errno, p.path);
+  return p.path;
+}
+
+DriveReach drive_reach(char letter) {
+  const int i = drive_index(letter);
+  if (i < 0) return DriveReach::kUnmapped;
+  const DriveMap& map = loaded_map();
+  const std::string& folder = map.folder[i];
+  if (folder.empty()) return DriveReach::kUnmapped;
+  if (map.make_when_missing[i]) return DriveReach::kReachable;
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return DriveReach::kFolderMissing;
+  struct stat parent;
+  if (stat((folder + "/..").c_str(), &parent) == 0 && parent.st_dev != st.st_dev) {
+    return DriveReach::kReachable;  // a mount point with something mounted, empty or not
+  }
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return DriveReach::kReachable;  // there, though this account may not look
+  bool empty = true;
+  while (const dirent* entry = readdir(dir)) {
+    if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+      empty = false;
+      break;
+    }
+  }
+  closedir(dir);
+  return empty ? DriveReach::kNotMounted : DriveReach::kReachable;
+}
+
 HostPath resolve_dos_path(const std::string& dos_path) {
   char letter = 'c';
   std::string rest = dos_path;

@@ -14,6 +14,13 @@ void clear_drive_map();                                  // no drive mapped, env
 void reset_drive_map();                                  // the default map and the environment
 std::string drive_folder(char letter);                   // "" when unmapped
 
+// Whether a drive mapped to a folder of its own (PK_DRIVE_<LETTER>, set_drive) is there: a share
+// that is not mounted leaves its folder missing, or empty on the disk below (no mount point). An
+// empty folder that is a mount point is a share with nothing on it yet, and the default drive C
+// (made when missing) is always there.
+enum class DriveReach { kUnmapped, kReachable, kFolderMissing, kNotMounted };
+DriveReach drive_reach(char letter);
+
 // A DOS path resolved to the host. Every folder on the way must exist; the last name is matched
 // without regard to case or, when no entry matches, kept as spelled (a name being created).
 struct HostPath {
@@ -26,6 +33,24 @@ struct HostPath {
 // Errors: 72 unmapped drive or a missing mapped folder, 63 a missing folder of the path, 52 a
 // path that would leave its drive ("c:\..\x") or holds a control character.
 HostPath resolve_dos_path(const std::string& dos_path);
+
+// Makes an existing file readable and writable by its owner alone (mode 600), for a file of one
+// account's that the group's folder holds (the teacher's name list); returns its host path (UTF-8).
+// Errors as resolve_dos_path, 53 for a missing file, and the system's for a refused change.
+std::string keep_to_owner(const std::string& dos_path);
+
+// Whether an account other than this one may rename or remove what a folder holds although this
+// account does not own the folder: the folder is writable by its group or by everyone and has no
+// sticky bit. False for a folder this account owns, and for one it cannot reach.
+bool others_may_remove_in(const std::string& dos_folder);
+
+// The installed copy of a drill folder's sound or help page ("<folder>\box\bu.wav",
+// "<folder>\help\pk.html"): PREFIX/share/pomorika/box/bu.wav beside the installed program
+// (PREFIX/bin/pomorika), or share/pomorika/ beside a built one; "" when there is none. A drill
+// folder another account or a share holds has none of its own until someone copies them in.
+std::string installed_copy(const std::string& dos_path);
+// Where installed_copy looks (tests); an empty folder restores the default.
+void set_installed_data_folder(const std::string& folder);
 
 // The system's error number for a failed call of the operating system (errno).
 int error_number_for_errno(int err);

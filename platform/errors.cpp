@@ -1,5 +1,9 @@
 #include "platform/errors.h"
 
+#include <cstdio>
+
+#include "platform/text.h"
+
 namespace pk {
 
 PkError::PkError(int number, const std::string& detail)
@@ -50,6 +54,10 @@ std::string error_message(int number) {
     default:
       return "アプリケーション定義またはオブジェクト定義のエラーです。";
   }
+}
+
+void note_to_log(const std::string& line) {
+  std::fprintf(stderr, "pomorika: %s\n", cp932_to_utf8(line).c_str());
 }
 
 }  // namespace pk

@@ -44,4 +44,8 @@ class PkError : public std::runtime_error {
 // The platform's message for an error number, in cp932, as shown when an error ends the program.
 std::string error_message(int number);
 
+// One line (cp932) for the desktop session's log: standard error, which the session's journal
+// keeps, as "pomorika: " and the line in UTF-8. For what an IT person must be able to find later.
+void note_to_log(const std::string& line);
+
 }  // namespace pk

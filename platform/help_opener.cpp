@@ -157,7 +157,10 @@ std::string help_page_for(const std::string& file) {
     const std::string page = existing_host_file(with_extension(file, e));
     if (!page.empty()) return page;
   }
-  return "";
+  // A drill folder without its own help pages (another account's, a share's) shows the installed
+  // ones.
+  const std::string installed = installed_copy(with_extension(file, ".html"));
+  return installed.empty() ? "" : absolute_path(installed);
 }
 
 std::string help_url(const std::string& page, int command, const std::string& keyword) {

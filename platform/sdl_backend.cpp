@@ -223,6 +223,16 @@ SdlBackend::SdlBackend(Presenter presenter) {
   // The window surface is the window system's own image (shared memory on X11), never a texture
   // of SDL's renderer, which would load OpenGL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Without a display (over ssh, at the console) SDL would try the console's own drivers and the
+  // program would wait where nobody sees it: it ends at once, saying why. A driver named by
+  // SDL_VIDEODRIVER is taken as it is.
+  const auto is_set = [](const char* name) {
+    const char* v = getenv(name);
+    return v != nullptr && v[0] != '\0';
+  };
+  if (!is_set("SDL_VIDEODRIVER") && !is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY"))
+    throw std::runtime_error(
+        "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): start it on the desktop");
   if (!start_video()) throw std::runtime_error(std::string("no window system: ") + SDL_GetError());
   const char* driver = SDL_GetCurrentVideoDriver();
   device_wait_ = driver && std::strcmp(driver, "wayland") == 0;
@@ -308,8 +318,10 @@ void SdlBackend::fit_window(int width, int height) {
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {0, 0, width, height};
   const int scale = integer_scale(width, height, usable.w - 16, usable.h - 64);
-  SDL_SetWindowSize(window_, width * scale, height * scale);
+  // The minimum first: SDL clamps a new size to the minimum in force, so a window shrinking from
+  // the teacher's 800 x 600 to 640 x 480 would stay 800 x 600.
   SDL_SetWindowMinimumSize(window_, width, height);
+  SDL_SetWindowSize(window_, width * scale, height * scale);
   if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
   // The new size comes with the window's size event.
   SDL_PumpEvents();
@@ -614,7 +626,9 @@ void SdlBackend::stop_text_input() {
 }
 
 void SdlBackend::show_help(const std::string& file, int command, const std::string& keyword) {
-  open_help(file, command, keyword);
+  // F1 changes nothing on the screen when it fails: the session's log says why.
+  if (!open_help(file, command, keyword))
+    note_to_log("ヘルプを開けません: " + file + " (ヘルプのページも xdg-open もありません)");
 }
 
 bool SdlBackend::submit_print_job(const std::string& pdf_path, const std::string& title) {

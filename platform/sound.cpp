@@ -101,10 +101,11 @@ int open_alias(SoundDevice& d, const std::string& rest) {
   try {
     host = resolve_dos_path(path);
   } catch (const PkError&) {
-    return kMciFileNotFound;
   }
+  // A drill folder without its own sounds (another account's, a share's) plays the installed ones.
+  if (!host.found) host.path = installed_copy(path);
+  if (host.path.empty()) return kMciFileNotFound;
   std::vector<uint8_t> bytes;
-  if (!host.found) return kMciFileNotFound;
   if (const int error = read_wave_file(host.path, bytes)) return error;
   SoundDevice::Open open{path, {}};
   if (!parse_wave(bytes, open.wave)) return kMciInvalidFile;

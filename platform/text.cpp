@@ -400,4 +400,64 @@ std::string utf8_to_cp932(const std::string& utf8) {
   return converter.run(utf8, "?", 0);  // "?" for a character cp932 does not have
 }
 
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool valid_utf8(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    int follow = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the first continuation byte
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      follow = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      follow = 2;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      follow = 3;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + follow >= text.size()) return false;  // cut short
+    for (int k = 1; k <= follow; ++k) {
+      const unsigned char b = static_cast<unsigned char>(text[i + k]);
+      const unsigned char lo = k == 1 ? low : 0x80;
+      const unsigned char hi = k == 1 ? high : 0xBF;
+      if (b < lo || b > hi) return false;
+    }
+    i += follow + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Utf8Judge::add(const std::string& line) {
+  std::string_view rest = line;
+  if (first_ && rest.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
+    marked_ = true;
+    rest.remove_prefix(kUtf8Mark.size());
+  }
+  first_ = false;
+  if (!valid_) return;
+  const std::string text(rest);
+  if (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }))
+    beyond_ascii_ = true;
+  if (!valid_utf8(text)) valid_ = false;
+}
+
+std::string cp932_of_utf8_text(const std::string& utf8) {
+  std::string text =
+      utf8.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0 ? utf8.substr(kUtf8Mark.size()) : utf8;
+  return utf8_to_cp932(text);
+}
+
 }  // namespace pk

@@ -54,4 +54,22 @@ std::string utf8_to_cp932(const std::string& utf8);
 // One character code as UTF-8 (the printer's text for its fonts, the tests' messages).
 std::string utf8_of(char32_t code);
 
+// Files a Linux editor saved (a settings file, a names file) are UTF-8 where ours are cp932. The
+// judge takes a file's lines one by one: it is UTF-8 when every line is valid UTF-8 and the file
+// holds more than ASCII or opens with the byte-order mark. A cp932 line that holds a kanji or a
+// kana is almost never valid UTF-8, and plain ASCII reads the same either way.
+struct Utf8Judge {
+  void add(const std::string& line);
+  bool is_utf8() const { return valid_ && (beyond_ascii_ || marked_); }
+
+ private:
+  bool first_ = true;
+  bool valid_ = true;
+  bool beyond_ascii_ = false;
+  bool marked_ = false;
+};
+// A line or an item of such a file in cp932: the byte-order mark dropped, "?" for what cp932
+// lacks (Unicode's spellings of cp932's own characters, "〜" U+301C, "−" U+2212, are cp932's).
+std::string cp932_of_utf8_text(const std::string& utf8);
+
 }  // namespace pk

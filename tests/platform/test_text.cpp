@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -223,6 +224,37 @@ TEST(Text, Utf8ConversionUsesTheMicrosoftTable) {
             "a?b");
   const std::string long_text(1000, 'x');
   EXPECT_EQ(utf8_to_cp932(cp932_to_utf8(long_text + "漢")), long_text + "漢");
+}
+
+// A file is UTF-8 to the judge when all of its lines are and it holds more than ASCII or opens
+// with the byte-order mark; a kanji in cp932 is no valid UTF-8.
+TEST(Text, Utf8JudgeTellsAFileSavedAsUtf8) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"cp932", {"[基本設定]", "01記録=c:\\pk"}, false},
+      {"UTF-8", {cp932_to_utf8("01記録=c:\\pk"), cp932_to_utf8("03年=1")}, true},
+      {"ASCII alone", {"01=c:\\pk", "03=1"}, false},
+      {"ASCII after the mark", {std::string("\xEF\xBB\xBF") + "01=c:\\pk"}, true},
+      {"a mark past the first line", {"01=a", "\xEF\xBB\xBF"}, true},
+      {"one cp932 line among UTF-8", {cp932_to_utf8("はな"), "はな"}, false},
+      {"overlong", {"\xC0\x80"}, false},
+      {"a surrogate", {"\xED\xA0\x80"}, false},
+      {"cut short", {"\xE3\x81"}, false},
+      {"above U+10FFFF", {"\xF4\x90\x80\x80"}, false},
+      {"four bytes", {"\xF0\x9F\x98\x80"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Utf8Judge judge;
+    for (const std::string& line : c.lines) judge.add(line);
+    EXPECT_EQ(judge.is_utf8(), c.utf8);
+  }
+  EXPECT_EQ(cp932_of_utf8_text("\xEF\xBB\xBF" + cp932_to_utf8("03年=1")), "03年=1");
+  EXPECT_EQ(cp932_of_utf8_text(from_utf8(u8"−〜")), "－～");
 }
 
 }  // namespace

@@ -48,6 +48,27 @@ int window_child(const char* out_path, int ime_mode) {
   return 0;
 }
 
+// The window program of the resize test: the pupils' 640 x 480, then at each key the teacher's
+// 800 x 600 and the pupils' again, as the teacher's menu opens and closes; it ends at a key.
+int resize_child() {
+  alarm(120);
+  SdlBackend b;
+  set_backend(&b);
+  set_window_size(639, 479);
+  set_font_size(32);
+  clear_screen();
+  present_frame();
+  for (const int width : {799, 639}) {
+    wait_key();
+    set_window_size(width, width == 799 ? 599 : 479);
+    clear_screen();
+    present_frame();
+  }
+  wait_key();
+  set_backend(nullptr);
+  return 0;
+}
+
 // The window program of the picture test: every colour, text in both sizes and lines one pixel
 // wide, in a window the screen holds twice over; the 640 x 480 colour codes it shows go to the
 // file out_path (written whole, then renamed), and it ends at a key.
@@ -137,6 +158,20 @@ void bind_missing_keysyms(Display* d, const std::string& keys) {
 
 // Starts the window program under Xvfb, checks the dialog on the screen, types the keys over the
 // default text with xdotool and checks what the dialog returned (cp932).
+// The window program's status once it has ended (the last process the reaper holds), waiting up
+// to `tries` times 50 ms; -1 when it has not ended.
+int wait_for_end(Reaper& reaper, pid_t child, int tries) {
+  int status = -1;
+  for (int i = 0; i < tries; ++i) {
+    if (waitpid(child, &status, WNOHANG) == child) {
+      reaper.pids.pop_back();
+      return status;
+    }
+    usleep(50000);
+  }
+  return -1;
+}
+
 void type_into_dialog(int ime_mode, const std::string& keys, const std::string& expected) {
   const std::string out_file = ::testing::TempDir() + "pk-smoke-answer.txt";
   std::remove(out_file.c_str());
@@ -206,14 +241,7 @@ void type_into_dialog(int ime_mode, const std::string& keys, const std::string& 
   EXPECT_NE(typed.px, before.px) << "typing changed nothing on the screen";
   run_output({"xdotool", "key", "Return"}, display);
 
-  int status = -1;
-  for (int i = 0; i < 600; ++i) {
-    if (waitpid(child, &status, WNOHANG) == child) {
-      reaper.pids.pop_back();
-      break;
-    }
-    usleep(50000);
-  }
+  const int status = wait_for_end(reaper, child, 600);
   XCloseDisplay(d);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window program did not end";
   std::ifstream in(out_file, std::ios::binary);
@@ -294,11 +322,85 @@ TEST(XvfbSmoke, AWindowAtTwiceTheSizeShowsTheCanvasPixelForPixelWithoutOpenGl) {
   EXPECT_EQ(graphics_libraries(child), "");
 }
 
+// The window after the teacher's menu, its geometry as the X server has it: 640 x 480 again, where
+// SDL's minimum size of 800 x 600, lowered after the new size was asked for, kept it 800 x 600.
+TEST(XvfbSmoke, TheWindowShrinksBackAfterTheTeachersSize) {
+  if (!have_x_tools()) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+  Reaper reaper;
+  const std::string display = start_xvfb(reaper, "1024x768");
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  const pid_t child = start_window_child(reaper, display, {"--resize-child"});
+  const ::Window w = wait_for_window(child, display, 30000);
+  ASSERT_NE(w, 0u) << "no window appeared";
+  Display* d = XOpenDisplay(display.c_str());
+  ASSERT_NE(d, nullptr);
+  const auto size_becomes = [&](int width, int height) {
+    std::string size;
+    for (int i = 0; i < 100; ++i) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(d, w, &a) != 0) {
+        size = std::to_string(a.width) + "x" + std::to_string(a.height);
+        if (a.width == width && a.height == height) break;
+      }
+      usleep(50000);
+    }
+    return size;
+  };
+  run_output({"xdotool", "mousemove", "--window", std::to_string(w), "20", "20"}, display);
+  EXPECT_EQ(size_becomes(640, 480), "640x480");
+  run_output({"xdotool", "key", "a"}, display);
+  EXPECT_EQ(size_becomes(800, 600), "800x600");
+  run_output({"xdotool", "key", "a"}, display);
+  EXPECT_EQ(size_becomes(640, 480), "640x480");
+  run_output({"xdotool", "key", "a"}, display);
+  XCloseDisplay(d);
+  const int status = wait_for_end(reaper, child, 200);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window program did not end";
+}
+
+// Started where there is no display (over ssh), the program says so and ends at once with a
+// status that is not 0, where SDL would otherwise wait unseen.
+TEST(XvfbSmoke, WithoutADisplayTheProgramSaysSoAndEnds) {
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  ASSERT_GT(n, 0);
+  std::string program(exe, static_cast<size_t>(n));
+  program = program.substr(0, program.rfind("/tests/")) + "/pomorika";
+  if (access(program.c_str(), X_OK) != 0) GTEST_SKIP() << "the program is not built: " << program;
+  std::string err;
+  const int status = [&] {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+      dup2(fds[1], 2);
+      close(fds[0]);
+      close(fds[1]);
+      for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+      alarm(5);  // a program that waits is killed, and fails the test
+      execl(program.c_str(), "pomorika", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char buf[256];
+    for (ssize_t got; (got = read(fds[0], buf, sizeof buf)) > 0;)
+      err.append(buf, static_cast<size_t>(got));
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return st;
+  }();
+  ASSERT_TRUE(WIFEXITED(status)) << "the program did not end by itself within 5 s";
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  EXPECT_NE(err.find("no display found"), std::string::npos) << err;
+}
+
 }  // namespace
 }  // namespace pk
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--picture-child") == 0) return pk::picture_child(argv[2]);
+  if (argc == 2 && std::strcmp(argv[1], "--resize-child") == 0) return pk::resize_child();
   if (argc == 4 && std::strcmp(argv[1], "--window-child") == 0)
     return pk::window_child(argv[2], std::atoi(argv[3]));
   ::testing::InitGoogleTest(&argc, argv);
