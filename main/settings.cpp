@@ -1,5 +1,7 @@
 #include "main/settings.h"
 
+#include <vector>
+
 #include "main/catalogue.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -72,9 +74,19 @@ void ParseSettings() {
     m.OperationSettings[k].clear();
     m.OperationSettingsAsRead[k].clear();
   }
-  std::string section;
+  // Read whole first (the search has refused a file above 1 MB): a file saved by a Linux editor
+  // is UTF-8, told only by all of its lines, and is read as the cp932 it stands for. The program
+  // writes cp932 back, as the file has always been.
+  std::vector<std::string> lines;
+  Utf8Judge judge;
   while (!end_of_file(1)) {
-    const std::string line = line_input_file(1);
+    lines.push_back(line_input_file(1));
+    judge.add(lines.back());
+  }
+  if (judge.is_utf8())
+    for (std::string& line : lines) line = cp932_of_utf8_text(line);
+  std::string section;
+  for (const std::string& line : lines) {
     if (IsHeader(line)) {
       section = line;
       continue;
@@ -113,7 +125,7 @@ void ApplySettings() {
 
 void WriteSettingsFile() {
   MainState& m = main_state;
-  open_file(shared.ProgramFolder + "\\menu.ini", 11, 1);
+  open_file(m.SettingsPath, 11, 1);
   print_to_file(1, "[基本設定]");
   print_to_file(1, "01記録=" + m.BaseSettings[1]);
   print_to_file(1, "02問題=" + m.BaseSettings[2]);

@@ -8,11 +8,13 @@ namespace pk {
 void ParseSettings();
 // Copies the used values into the main state; closes file number 1.
 void ApplySettings();
-// The note "…\menu.ini>書" at row 11, shown before a write from the menus.
+// The note "<SettingsPath>>書" at row 11, shown before a write from the menus.
 void ShowSettingsWriteNote();
-// Writes ProgramFolder + "\menu.ini" whole; with_note (the writes from the menus) prints the note
-// at row 11 first, and a write that fails (a read-only file or folder, a full disk) does not end
-// the program: the run goes on with its choice, and a message says so once.
+// Writes the settings file this computer read, SettingsPath, whole (not the sounds' folder,
+// which the sound check may move to the record folder: the next start reads this file); with_note
+// (the writes from the menus) prints the note at row 11 first, and a write that fails (a read-only
+// file or folder, a full disk) does not end the program: the run goes on with its choice, and a
+// message says so once.
 void WriteSettings(bool with_note);
 // The write itself, without the note.
 void WriteSettingsFile();

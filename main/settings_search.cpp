@@ -4,6 +4,7 @@
 
 #include "drill_common/pkw.h"
 #include "main/settings.h"
+#include "platform/dos_path.h"
 #include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/files.h"
@@ -28,14 +29,49 @@ bool IsMissingPlace(int number) {
   return number == kErrFileNotFound || number == kErrPathNotFound || number == kErrDriveNotReady;
 }
 
-// Why a record folder cannot take the records: 0 when it can, kEmptyFolder, kNotAFolder, or the
-// error number of a folder out of reach (an unmapped drive, a missing folder, a name the file
-// layer refuses).
+// Why a record folder cannot take the records: 0 when it can, kEmptyFolder, kNotAFolder,
+// kShareNotConnected, or the error number of a folder out of reach (an unmapped drive, a missing
+// folder, a name the file layer refuses).
 constexpr int kEmptyFolder = -1;
 constexpr int kNotAFolder = -2;
+constexpr int kShareNotConnected = -3;
+
+char DriveLetter(const std::string& path) {
+  return path.size() >= 2 && path[1] == ':' ? path[0] : 'c';
+}
+
+// Drive C is this computer's own disk (its default folder, or PK_DRIVE_C): an empty one is new.
+bool IsConnected(char letter) {
+  if (letter == 'c' || letter == 'C') return true;
+  const DriveReach reach = drive_reach(letter);
+  return reach != DriveReach::kFolderMissing && reach != DriveReach::kNotMounted;
+}
+
+char UpperLetter(char letter) {
+  return static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 32 : letter);
+}
+
+// A drive mapped to a share that is not mounted, in a pupil's words: "D: に つながりません。" (a
+// row holds no more than that beside an answer; the share's folder stands on a row of its own).
+std::string NotConnectedLine(char letter) {
+  return std::string(1, UpperLetter(letter)) + ": に つながりません。";
+}
+
+std::string ShareFolderLine(char letter) { return "(" + utf8_to_cp932(drive_folder(letter)) + ")"; }
+
+// The same for the session's log, on one line with the folder and what was found in its place.
+void LogNotConnected(char letter) {
+  note_to_log(std::string(1, UpperLetter(letter)) + ": " + ShareFolderLine(letter) +
+              " に つながりません。" +
+              (drive_reach(letter) == DriveReach::kNotMounted
+                   ? " (フォルダが空で、マウントされていません)"
+                   : " (フォルダがありません)"));
+}
 
 int RecordFolderError(const std::string& folder) {
   if (folder.empty()) return kEmptyFolder;
+  // Checked first: a folder made on an empty mount point would hold the records on this disk.
+  if (!IsConnected(DriveLetter(folder))) return kShareNotConnected;
   try {
     if (folder_exists(folder) != 0) return 0;
     return file_exists(folder) ? kNotAFolder : kErrPathNotFound;
@@ -44,9 +80,10 @@ int RecordFolderError(const std::string& folder) {
   }
 }
 
-std::string FolderFault(int error) {
+std::string FolderFault(int error, const std::string& folder) {
   if (error == kEmptyFolder) return "01記録= が空です。";
   if (error == kNotAFolder) return "フォルダではありません。";
+  if (error == kShareNotConnected) return NotConnectedLine(DriveLetter(folder));
   return error_message(error);
 }
 
@@ -63,15 +100,43 @@ int MakeAnsweredFolder(const std::string& folder) {
   return 0;
 }
 
+// The mapped drives whose share is not there at this start (not mounted, or its folder gone).
+std::vector<char> DrivesNotConnected() {
+  std::vector<char> letters;
+  for (char letter = 'a'; letter <= 'z'; ++letter)
+    if (!IsConnected(letter)) letters.push_back(letter);
+  return letters;
+}
+
 void FirstStart(int last_error) {
   MainState& m = main_state;
+  // A share that is not mounted at this start is why no settings were found: the local default
+  // taken with a bare Enter would send this computer's records to its own disk for good. The
+  // pupil is told to fetch the teacher, and the box offers nothing to confirm.
+  const std::vector<char> absent = DrivesNotConnected();
+  for (char letter : absent) LogNotConnected(letter);
+  const std::string offered = absent.empty() ? "c:\\pk" : "";
   std::string answer;
   for (;;) {
     locate_cursor(0, 0);
     set_colour(2);
     print_text("設定ファイル(menu.ini)がありません。", last_error);
+    // Above and below the box: the drives on row 3, their folders on row 4, the advice on row 10.
+    if (!absent.empty()) {
+      std::string letters, folders;
+      for (char letter : absent) {
+        letters += std::string(1, UpperLetter(letter)) + ": ";
+        folders += ShareFolderLine(letter) + " ";
+      }
+      locate_cursor(0, 3);
+      print_text(letters, "に つながりません。");
+      locate_cursor(2, 4);
+      print_text(folders);
+      locate_cursor(0, 10);
+      print_text("先生に 知らせてください。");
+    }
     answer = input_box("ドリルの場所名　(ドリルのアイコン→右クリック→リンク先）",
-                       "LANなし→「OK」(場所名＝ドリルのリンク先)", "c:\\pk");
+                       "LANなし→「OK」(場所名＝ドリルのリンク先)", offered);
     answer = lower_case(to_half_width(answer));
     if (answer == kEscText) end_program();
     if (FindPk(answer) == 0) continue;
@@ -81,7 +146,7 @@ void FirstStart(int last_error) {
     if (error == 0) break;
     locate_cursor(0, 2);
     BOX0(40, 0);
-    print_text(CutAfterPk(answer), "  ", FolderFault(error));
+    print_text(CutAfterPk(answer), "  ", FolderFault(error, CutAfterPk(answer)));
   }
   m.BaseSettings[1] = m.BaseSettings[2] = CutAfterPk(answer);
   if (folder_exists("c:\\pk") == 0) make_folder("c:\\pk");
@@ -117,7 +182,8 @@ std::string UsableNumber(const std::string& text, long highest, const std::strin
 void CheckRecordFolder() {
   const int error = RecordFolderError(shared.RecordFolder);
   if (error == 0) return;
-  const std::string fault = FolderFault(error);
+  const std::string fault = FolderFault(error, shared.RecordFolder);
+  if (error == kShareNotConnected) LogNotConnected(DriveLetter(shared.RecordFolder));
   const MainState& m = main_state;
   set_colour(2, 0);
   const std::vector<std::string> lines = {"記録フォルダ(01記録=)が使えません。",
@@ -136,7 +202,7 @@ void ShowSettingsWriteNote() {
   set_colour(1, 0);
   locate_cursor(0, 11);
   BOX0(12, 0);
-  print_text(shared.ProgramFolder + "\\menu.ini>書");
+  print_text(main_state.SettingsPath + ">書");
 }
 
 void WriteSettings(bool with_note) {
@@ -154,7 +220,7 @@ void WriteSettings(bool with_note) {
     MainState& m = main_state;
     if (m.SettingsUnwritable) return;
     m.SettingsUnwritable = true;
-    message_box("設定", {"設定ファイルに書き込めません。", shared.ProgramFolder + "\\menu.ini",
+    message_box("設定", {"設定ファイルに書き込めません。", m.SettingsPath,
                          error_message(e.number()), "選んだ単元や組は、次の起動には残りません。"});
   }
 }

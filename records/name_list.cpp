@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drill_common/pkw.h"
+#include "platform/dos_path.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -205,13 +206,31 @@ void name_list_menu() {
   if (direction == "-") export_name_list();
 }
 
+namespace {
+
+// Whether name.txt was saved as UTF-8 (a Linux editor's way), judged over all of its lines.
+bool name_list_is_utf8() {
+  open_file(name_list_path(), kModeRead, kListFile);
+  Utf8Judge judge;
+  while (!end_of_file(kListFile)) judge.add(line_input_file(kListFile));
+  close_file(kListFile);
+  return judge.is_utf8();
+}
+
+}  // namespace
+
 void import_name_list() {
   locate_cursor(0, 0);
   print_text("open ", name_list_path());
+  const bool utf8 = name_list_is_utf8();
   open_file(name_list_path(), kModeRead, kListFile);
   open_name_record_file();
   Refusals refused;
-  while (!end_of_file(kListFile)) import_item(input_from_file(kListFile), refused);
+  // A UTF-8 multibyte character holds no comma or quote, so the items split the same either way.
+  while (!end_of_file(kListFile)) {
+    const std::string item = input_from_file(kListFile);
+    import_item(utf8 ? cp932_of_utf8_text(item) : item, refused);
+  }
   // A byte 26 (an old editor's end mark) inside the list ends it there: the names after it are
   // not read, which the teacher must know.
   const bool cut_short = ended_before_its_end(kListFile);
@@ -238,6 +257,14 @@ void import_name_list() {
 }
 
 void export_name_list() {
+  // Every name of the school, and what the teacher imports next: the teacher's account's alone.
+  // A new list is made empty and private first, so that the rewrite, which keeps the mode of the
+  // file it replaces, never shows a name to the group.
+  if (!file_exists(name_list_path())) {
+    open_file(name_list_path(), kModeWrite, kListFile);
+    close_file(kListFile);
+  }
+  keep_to_owner(name_list_path());
   open_file(name_list_path(), kModeWrite, kListFile);
   print_to_file(kListFile, kHeader);
   open_name_record_file();
@@ -253,7 +280,16 @@ void export_name_list() {
     print_text(i, line);
   }
   close_file();
-  TIMER0(20);
+  const std::string host = keep_to_owner(name_list_path());
+  set_colour(6);
+  locate_cursor(2, 7);
+  print_text("出力しました: ", name_list_path());
+  locate_cursor(2, 8);
+  print_text(utf8_to_cp932(host));
+  locate_cursor(2, 9);
+  print_text("(シフトJIS。この アカウントだけが 読み書きできます)");
+  set_colour(7);
+  TIMER0(100);  // the teacher reads where it went; a key goes on at once
 }
 
 }  // namespace pk

@@ -1,6 +1,7 @@
 // The teacher's codes from RecordFolder\teacher.ini.
 #include "records/teacher_settings.h"
 
+#include "platform/dos_path.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/input_box.h"
@@ -70,7 +71,6 @@ TeacherSettings parse_teacher_settings(const std::string& text) {
 
 TeacherSettings teacher_settings() {
   const std::string path = shared.RecordFolder + "\\" + kTeacherSettingsFile;
-  if (!file_exists(path)) return TeacherSettings{};
   // Unknown codes are empty: no key typed is one of them.
   const TeacherSettings unknown{.Known = false,
                                 .AuxMenuEntry = "",
@@ -78,6 +78,20 @@ TeacherSettings teacher_settings() {
                                 .GridEraseKeys = "",
                                 .GridEraseCode = "",
                                 .AuxGuard = ""};
+  if (!file_exists(path)) {
+    // Missing from a folder that other accounts than its owner may change, the file may have
+    // been moved away by a pupil's account (mv teacher.ini x), which would open the teacher's
+    // screens with the published defaults: the codes are then unknown, as for a file this
+    // account may not read, and the session's log says why, once a run.
+    if (!others_may_remove_in(shared.RecordFolder)) return TeacherSettings{};
+    static bool said = false;
+    if (!said) {
+      said = true;
+      note_to_log("teacher.ini がありません: " + path +
+                  " (グループの書けるフォルダ。先生のコードは使えません)");
+    }
+    return unknown;
+  }
   std::string text;
   try {
     open_file(path, kModeRead, kTeacherFile);

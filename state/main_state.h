@@ -33,7 +33,9 @@ struct MainState {
   std::string ClassNumber;
 
   // Settings search
-  std::string SettingsPath;
+  // The settings file this computer read (or made at its first start), and the one it writes:
+  // its own, whichever folder its sounds come from.
+  std::string SettingsPath = "c:\\pk\\menu.ini";
   int SearchCount = 0;
   bool SettingsUnwritable = false;  // a write from the menus failed this run (said once)
 

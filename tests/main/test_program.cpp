@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "main/dispatch.h"
+#include "platform/help_opener.h"
 #include "records/record_screens.h"
 #include "tests/main/program_session.h"
 
@@ -48,6 +49,7 @@ TEST_F(ProgramTest, CancelAtTheFirstStartCreatesNothing) {
 
 TEST_F(ProgramTest, AnAnswerWithoutTheDrillFolderIsAskedAgain) {
   drive('d');
+  mkdirs("/d/other");  // a share mounted (an empty folder is a share not mounted)
   keys("<BS><BS><BS><BS><BS>x:\\data<Enter>");
   keys("<BS><BS><BS><BS><BS>ｄ：＼ＰＫ＼ＤＡＴＡ<Enter>");  // full-width capitals are accepted
   EXPECT_EQ(run(), -1);
@@ -79,6 +81,97 @@ TEST_F(ProgramTest, AFirstStartAnswerOutOfReachIsAskedAgain) {
   EXPECT_EQ(reasons[3], U("c:\\no\\pk  ファイルまたはフォルダが見つかりません。"));
   EXPECT_EQ(bytes_of("/c/pk/menu.ini"), kFirstStartFile);
   EXPECT_FALSE(exists("/no"));
+}
+
+// PK_DRIVE_D set, the share not mounted at this start (its mount point empty) and drive E's
+// folder gone: the first start says so in a pupil's words and in the session's log, offers no
+// local folder to confirm, refuses the unmounted share's folder (made there it would be on this
+// disk), and writes nothing.
+TEST_F(ProgramTest, AShareNotMountedIsRefusedAtTheFirstStart) {
+  const std::string mount_point = drive('d');
+  set_drive('e', root_ + "/gone");
+  std::vector<std::string> reasons;  // row 2 as each dialog opens
+  keys("<Enter>");                   // a bare Enter: nothing typed
+  keys("d:\\pk<Enter>");
+  keys("<Esc>");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run_entry(program_main,
+                      [&] {
+                        reasons.push_back(row(2));
+                        if (batches_.empty()) throw IdleStop{};
+                        type_next_batch();
+                      }),
+            0);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(row(3), U("D: E: に つながりません。"));
+  EXPECT_EQ(row(4).substr(0, mount_point.size() + 5), "  (" + mount_point + ") ");  // and E's
+  EXPECT_EQ(row(10), U("先生に 知らせてください。"));
+  ASSERT_EQ(reasons.size(), 3u);
+  EXPECT_EQ(reasons[1], "");  // the bare Enter was asked again, with no reason to give
+  EXPECT_EQ(reasons[2], U("d:\\pk  D: に つながりません。"));
+  EXPECT_NE(log.find(U("pomorika: D: (" + mount_point +
+                       ") に つながりません。 (フォルダが空で、マウントされていません)")),
+            std::string::npos)
+      << log;
+  EXPECT_NE(
+      log.find(U("pomorika: E: (" + root_ + "/gone) に つながりません。 (フォルダがありません)")),
+      std::string::npos);
+  EXPECT_FALSE(exists("/c/pk"));
+  EXPECT_FALSE(exists("/d/pk"));
+}
+
+// A later start whose record folder is on the unmounted share stops, naming the share.
+TEST_F(ProgramTest, ARecordFolderOnAShareNotMountedStopsTheStart) {
+  std::string s = kFirstStartFile;
+  s.replace(s.find("01記録=c:\\pk"), 11, "01記録=d:\\pk");
+  restart_with_settings(s);
+  const std::string mount_point = drive('d');
+  keys("<Enter>");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run(), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(mount_point), std::string::npos);
+  EXPECT_EQ(row(2), U("D: に つながりません。"));
+  EXPECT_EQ(bytes_of("/c/pk/menu.ini"), s);
+}
+
+// The grade and class chosen at a first start on the share are what the next start shows, and
+// two computers of different classes on one share keep their own: each writes the settings
+// file it reads, c:\pk\menu.ini, never the share's (where its sounds come from, none being on C).
+TEST_F(ProgramTest, TheFirstStartsClassHoldsAtTheNextStartOnEachComputer) {
+  drive('d');
+  mkdirs("/d/pk/RFn");
+  struct Computer {
+    std::string drive_c;
+    const char* grade;
+    const char* klass;
+  };
+  const Computer computers[] = {{root_ + "/c", "3", "2"}, {root_ + "/c2", "4", "1"}};
+  const auto restart = [this](const std::string& drive_c) {
+    discard_open_files();
+    reset_shared_state();
+    reset_main_state();
+    reset_record_state();
+    session_.reset();  // the old session unhooks its backend as it goes
+    session_ = std::make_unique<HeadlessSession>(9, 0, 0);
+    mkdir(drive_c.c_str(), 0777);
+    set_drive('c', drive_c);
+  };
+  for (const Computer& computer : computers) {
+    restart(computer.drive_c);
+    keys("<BS><BS><BS><BS><BS>d:\\pk<Enter>");
+    keys(std::string(computer.grade) + computer.klass + "<Enter>");
+    EXPECT_EQ(run(), -1);
+    EXPECT_EQ(shared.ProgramFolder, "d:\\pk");  // the sounds' folder
+  }
+  EXPECT_FALSE(exists("/d/pk/menu.ini"));
+  for (const Computer& computer : computers) {
+    restart(computer.drive_c);
+    EXPECT_EQ(run(), -1);  // stopped at the grade entry
+    EXPECT_EQ(main_state.SettingsPath, "c:\\pk\\menu.ini");
+    EXPECT_EQ(row(3), U("       い ま は  " + std::string(computer.grade) + " 年 " +
+                        computer.klass + " 組"));
+    EXPECT_EQ(shared.RecordFolder, "d:\\pk");
+  }
 }
 
 TEST_F(ProgramTest, SecondStartReadsTheFileAndFindsOneOnDriveD) {
@@ -251,6 +344,26 @@ TEST_F(ProgramTest, SoundFallsBackToTheRecordFolderAndCopiesTheWaves) {
   for (const char* name : {"bu.wav", "pi.wav", "pinpon.wav"}) {
     EXPECT_TRUE(exists(std::string("/c/pk/box/") + name)) << name;
   }
+}
+
+// Another account's drill folder, or a share's, has no sounds or help pages of its own: the
+// installed ones play and show, and the sounds stay this drill folder's (no fallback, no copy).
+TEST_F(ProgramTest, ADrillFolderWithoutSoundsOrHelpTakesTheInstalledCopies) {
+  set_installed_data_folder(std::string(PK_WAVE_DIR) + "/..");
+  std::string s = kFirstStartFile;
+  s.replace(s.find("01記録=c:\\pk"), 11, "01記録=d:\\pk");
+  mkdirs("/c/pk");
+  put("/c/pk/menu.ini", s);
+  drive('d');
+  mkdirs("/d/pk");  // the record folder, without box\ (were it taken, the sounds would be its)
+  keys("0");
+  EXPECT_EQ(run(), -1);
+  EXPECT_EQ(shared.ProgramFolder, "c:\\pk");
+  EXPECT_FALSE(exists("/c/pk/box/pi.wav"));
+  const std::string page = help_page_for("c:\\pk\\help\\pk.hlp");
+  EXPECT_EQ(page.substr(page.size() - std::string("/help/pk.html").size()), "/help/pk.html");
+  set_installed_data_folder("");
+  EXPECT_EQ(help_page_for("c:\\pk\\help\\pk.hlp"), "");
 }
 
 // A FIFO where the test sound should be: the start goes on (the sounds then come from the

@@ -9,6 +9,7 @@
 #include "main/settings.h"
 #include "platform/dos_path.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
 
@@ -117,6 +118,24 @@ TEST_F(Settings, RewritingTheSlotFieldsKeepsTheirLength) {
   m.CurrentSlotText = "101";
   WriteSettingsFile();
   EXPECT_EQ(m.SlotFields, "1011  21 10161 81 101");
+}
+
+// A settings file saved by a Linux editor (UTF-8, with or without the byte-order mark) is read
+// as the settings it spells; what the program writes back is cp932, as the file has always been.
+TEST_F(Settings, AUtf8FileIsReadAndWrittenBackAsCp932) {
+  const std::string settings =
+      "[基本設定]\r\n01記録=c:\\pk\r\n03年=3\r\n04組=2\r\n[動作設定]\r\n01個人名=はなこ\r\n";
+  for (const std::string& text :
+       {cp932_to_utf8(settings), "\xEF\xBB\xBF" + cp932_to_utf8(settings)}) {
+    SCOPED_TRACE(text.substr(0, 3));
+    Parse(text);
+    EXPECT_EQ(main_state.BaseSettings[1], "c:\\pk");
+    EXPECT_EQ(main_state.BaseSettings[3], "3");
+    EXPECT_EQ(main_state.BaseSettings[4], "2");
+    EXPECT_EQ(main_state.PersonalName, "はなこ");
+    WriteSettingsFile();
+    EXPECT_EQ(ReadFile().substr(0, 33), "[基本設定]\r\n01記録=c:\\pk\r\n02問題=");
+  }
 }
 
 TEST(CutAfterPk, CutsAtTheFirstSeparatorOnACharacterBoundary) {

@@ -1,5 +1,6 @@
 // The name list "name.txt": import, export, the round trip, refused keys and the teacher's
 // confirmation field.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,6 +64,20 @@ TEST_F(NameList, ImportedEntriesAsTheListReadsThem) {
   EXPECT_EQ(record(name_file(), 450, 20), name_record("", 0));
 }
 
+// A list saved by a Linux editor is UTF-8, with or without the byte-order mark: its names come
+// in as the names they spell, and a list in cp932 reads as it always has.
+TEST_F(NameList, AUtf8ListIsReadAsUtf8) {
+  const std::string names = header() + "10101=はなこ+45\r\n\"10102=ゆき,こ\"\r\n10103=〜み\r\n";
+  const std::string utf8 = cp932_to_utf8(names);
+  for (const std::string& text : {utf8, "\xEF\xBB\xBF" + utf8, names}) {
+    SCOPED_TRACE(text.substr(0, 3));
+    import(text);
+    EXPECT_EQ(record(name_file(), 1, 20), name_record("はなこ", 45));
+    EXPECT_EQ(record(name_file(), 2, 20), name_record("ゆき,こ", 0));
+    EXPECT_EQ(record(name_file(), 3, 20), name_record("～み", 0));  // U+301C is cp932's ～
+  }
+}
+
 TEST_F(NameList, KeysOutsideTheLearnerSlotsAreRefusedWithAMessage) {
   type("<Enter>");  // the teacher has read the refusals
   import(header() +
@@ -98,6 +113,23 @@ TEST_F(NameList, ExportWritesEveryLearnerButSlotFifty) {
 }
 
 // What an export writes, an import gives back: names and extra seconds, byte for byte.
+// Every name of the school is the teacher's account's alone, a new list and a rewritten one (which
+// a pupil's account could read and change before, mode 0664), and the screen says where it went.
+TEST_F(NameList, TheExportIsTheTeachersAloneAndSaysWhere) {
+  put("/pk/name.RF", name_record("はなこ", 0));
+  for (const bool old_list : {false, true}) {
+    SCOPED_TRACE(old_list ? "a list there before" : "a new list");
+    if (old_list) chmod((root_ + "/pk/name.txt").c_str(), 0664);
+    export_name_list();
+    struct stat st;
+    ASSERT_EQ(stat((root_ + "/pk/name.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_NE(list().find("10101=はなこ"), std::string::npos);
+    EXPECT_EQ(row_text(7), utf8("  出力しました: c:\\pk\\name.txt"));
+    EXPECT_EQ(row_text(8), "  " + root_ + "/pk/name.txt");
+  }
+}
+
 TEST_F(NameList, ExportThenImportRoundTrips) {
   std::string file;
   for (int k = 1; k <= 50; ++k) file += name_record("", 0);
