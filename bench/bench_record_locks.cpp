@@ -1,9 +1,12 @@
 // Pupils' workstations saving into one unit record file at once: N processes each make M saves
 // (finished challenges of 1 s, as the learning loop saves them), all of one learner, and then all
-// spread over the 49 learners of one class, first on a share that takes byte-range locks, then on
-// one that refuses them (the kernel refuses fcntl's locks to these processes, so the saves take
-// the record file's lock file). Prints for each what was lost (saved seconds missing from the
-// file) and the saves per second. Run by hand on an optimised build without the sanitizers:
+// spread over the 49 learners of one class: on a share that takes byte-range locks, on one that
+// refuses them (the kernel refuses fcntl's locks to these processes, so the saves take the record
+// file's lock file), and with half the workstations of each kind (one computer's mount refuses
+// them, another's takes them). Then, for one learner on each kind of share, a workstation that
+// stalls for 15 s in the middle of its save (a laptop closed mid-save) while the others save.
+// Prints for each what was lost (saved seconds missing from the file) and the saves per second.
+// Run by hand on an optimised build without the sanitizers:
 //
 //   bench_record_locks [N] [M] [FOLDER]
 //
@@ -13,6 +16,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -37,6 +41,28 @@ double now_s() {
 
 enum class Learners { kOne, kClass };
 
+// Which workstations refuse byte-range locks: none, all, or every second one.
+enum class Share { kLocks, kNoLocks, kMixed };
+
+const char* name_of(Share share) {
+  switch (share) {
+    case Share::kLocks:
+      return "byte-range locks";
+    case Share::kNoLocks:
+      return "locks refused (files)";
+    case Share::kMixed:
+      return "half of each kind";
+  }
+  return "";
+}
+
+bool refuses_locks(Share share, int station) {
+  return share == Share::kNoLocks || (share == Share::kMixed && station % 2 == 0);
+}
+
+// A workstation that stops for this long in the middle of a save, holding its lock.
+constexpr int kStallSeconds = 15;
+
 // Learner of save i of workstation p: learner 5 alone, or the class's 49 in turn.
 int learner_of(Learners learners, int p, int i) {
   return learners == Learners::kOne ? 5 : (p * 7 + i) % 49 + 1;
@@ -49,8 +75,8 @@ struct Result {
   bool well = true;
 };
 
-Result run_case(const std::string& parent, int stations, int saves, Learners learners,
-                pk::LockService service) {
+Result run_case(const std::string& parent, int stations, int saves, Learners learners, Share share,
+                bool with_stall) {
   using namespace pk;
   Result result;
   std::string root = parent + "/pk-locks-XXXXXX";
@@ -72,10 +98,29 @@ Result run_case(const std::string& parent, int stations, int saves, Learners lea
 
   const double start = now_s();
   const pid_t school = start_station([&] {
-    if (service == LockService::kNoLocks && !refuse_byte_range_locks()) return false;
     std::vector<pid_t> pupils;
+    if (with_stall) {
+      int holding[2];
+      if (pipe(holding) != 0) return false;
+      pupils.push_back(start_station([&] {
+        if (refuses_locks(share, 0) && !refuse_byte_range_locks()) return false;
+        shared.UserNumber = 5;
+        read_unit_record();
+        open_unit_record_file();
+        update_unit_record([&] {
+          (void)!write(holding[1], "x", 1);
+          sleep(kStallSeconds);
+          record_state.StudySeconds = static_cast<int16_t>(record_state.StudySeconds + 1);
+        });
+        close_file(kUnitRecordFile);
+        return true;
+      }));
+      char x;
+      if (read(holding[0], &x, 1) != 1) return false;
+    }
     for (int p = 0; p < stations; ++p) {
       pupils.push_back(start_station([&, p] {
+        if (refuses_locks(share, p) && !refuse_byte_range_locks()) return false;
         for (int i = 0; i < saves; ++i) {
           shared.UserNumber = static_cast<int16_t>(learner_of(learners, p, i));
           read_unit_record();
@@ -89,7 +134,7 @@ Result run_case(const std::string& parent, int stations, int saves, Learners lea
   });
   result.well = stations_ended_well({school});
   result.seconds = now_s() - start;
-  result.saved = static_cast<long>(stations) * saves;
+  result.saved = static_cast<long>(stations) * saves + (with_stall ? 1 : 0);
   const std::string file = read_host_file(root + "/pk/RFn/KA11.RF");
   for (int n = 1; n <= 49 && file.size() >= 500; ++n) {
     const auto hi = static_cast<unsigned char>(file[(n - 1) * 10 + 4]);
@@ -118,17 +163,27 @@ int main(int argc, char** argv) {
   HeadlessSession session;
   int status = 0;
   std::printf("%d workstations x %d saves into one record file\n", stations, saves);
-  for (const LockService service : {LockService::kLocks, LockService::kNoLocks}) {
-    for (const Learners learners : {Learners::kOne, Learners::kClass}) {
-      const Result r = run_case(parent, stations, saves, learners, service);
-      const long lost = r.saved - r.stored;
-      std::printf("%-22s %-16s lost %6ld of %6ld  %8.0f saves/s  (%.2f s)%s\n",
-                  service == LockService::kLocks ? "byte-range locks" : "locks refused (files)",
-                  learners == Learners::kOne ? "one learner" : "one class (49)", lost, r.saved,
-                  static_cast<double>(r.saved) / r.seconds, r.seconds,
-                  r.well ? "" : "  A WORKSTATION FAILED");
-      if (lost != 0 || !r.well) status = 1;
-    }
+  struct Case {
+    Share share;
+    Learners learners;
+    bool with_stall;
+  };
+  std::vector<Case> cases;
+  for (const Share share : {Share::kLocks, Share::kNoLocks, Share::kMixed}) {
+    for (const Learners learners : {Learners::kOne, Learners::kClass})
+      cases.push_back({share, learners, false});
+  }
+  for (const Share share : {Share::kLocks, Share::kNoLocks})
+    cases.push_back({share, Learners::kOne, true});
+  for (const Case& c : cases) {
+    const Result r = run_case(parent, stations, saves, c.learners, c.share, c.with_stall);
+    const long lost = r.saved - r.stored;
+    std::printf("%-22s %-16s %-11s lost %6ld of %6ld  %8.0f saves/s  (%.2f s)%s\n",
+                name_of(c.share), c.learners == Learners::kOne ? "one learner" : "one class (49)",
+                c.with_stall ? "15 s stall" : "", lost, r.saved,
+                static_cast<double>(r.saved) / r.seconds, r.seconds,
+                r.well ? "" : "  A WORKSTATION FAILED");
+    if (lost != 0 || !r.well) status = 1;
   }
   std::printf(status == 0 ? "nothing lost\n" : "saves were lost\n");
   return status;

@@ -11,6 +11,11 @@ PkError::PkError(int number, const std::string& detail)
       number_(number),
       detail_(detail) {}
 
+PkError::PkError(int number, const std::string& detail, std::vector<std::string> advice)
+    : PkError(number, detail) {
+  advice_ = std::move(advice);
+}
+
 void raise_error(int number, const std::string& detail) { throw PkError(number, detail); }
 
 std::string error_message(int number) {

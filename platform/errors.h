@@ -2,6 +2,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pk {
 
@@ -30,13 +31,18 @@ enum ErrorNumber : int {
 class PkError : public std::runtime_error {
  public:
   PkError(int number, const std::string& detail);
+  // With lines (cp932) that the message box shows under the error's own message: the file it is
+  // about and what to do.
+  PkError(int number, const std::string& detail, std::vector<std::string> advice);
   int number() const { return number_; }
   // The detail (a path, an operation), UTF-8, for diagnostics.
   const std::string& detail() const { return detail_; }
+  const std::vector<std::string>& advice() const { return advice_; }
 
  private:
   int number_;
   std::string detail_;
+  std::vector<std::string> advice_;
 };
 
 [[noreturn]] void raise_error(int number, const std::string& detail = {});

@@ -296,12 +296,19 @@ void stop_program(const std::string& where) {
 }
 
 int run_program(ProgramEntry entry) {
+  // A save that waits for another workstation's lock keeps the window drawing meanwhile.
+  on_lock_wait([] {
+    present_frame();
+    pump_events(Handlers::Held);
+  });
   try {
     try {
       return entry();
     } catch (const PkError& e) {
-      message_box("エラー", {"実行時エラー '" + std::to_string(e.number()) + "':",
-                             error_message(e.number())});
+      std::vector<std::string> lines{"実行時エラー '" + std::to_string(e.number()) + "':",
+                                     error_message(e.number())};
+      lines.insert(lines.end(), e.advice().begin(), e.advice().end());
+      message_box("エラー", lines);
       return 1;
     } catch (const ProgramEnd&) {
       throw;

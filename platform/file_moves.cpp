@@ -2,12 +2,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 
 #include "platform/dos_path.h"
 #include "platform/errors.h"
@@ -62,6 +65,34 @@ void ensure_folder(const std::string& name) {
   }
 }
 
+namespace {
+
+// Copies the bytes of in to out, the stretches in keeps as holes left holes (a sparse record file
+// stays sparse): out ends as long as in.
+void copy_bytes(int in, int out, const std::string& from, const std::string& to) {
+  struct stat st;
+  if (::fstat(in, &st) != 0) raise_os_error(errno, from);
+  char chunk[65536];
+  for (off_t at = 0; at < st.st_size;) {
+    off_t data = ::lseek(in, at, SEEK_DATA);
+    if (data < 0 && errno == ENXIO) break;  // a hole up to the end
+    if (data < 0) data = at;                // a file system that knows no holes
+    off_t hole = ::lseek(in, data, SEEK_HOLE);
+    if (hole < 0) hole = st.st_size;
+    for (at = data; at < hole;) {
+      const size_t want = static_cast<size_t>(std::min<off_t>(hole - at, sizeof chunk));
+      const size_t n = read_at(in, chunk, want, at, from);
+      if (n == 0) break;
+      write_all(out, std::string(chunk, n), at, to);
+      at += static_cast<off_t>(n);
+    }
+    at = std::max(at, hole);
+  }
+  if (::ftruncate(out, st.st_size) != 0) raise_os_error(errno, to);
+}
+
+}  // namespace
+
 void copy_file(const std::string& source, const std::string& destination) {
   const HostPath from = resolve_file(source);
   if (!from.found || !is_regular(from.path))
@@ -76,13 +107,7 @@ void copy_file(const std::string& source, const std::string& destination) {
   std::string temp;
   Descriptor out = make_temp(to, temp);
   try {
-    char chunk[65536];
-    for (off_t at = 0;;) {
-      const size_t n = read_at(in.get(), chunk, sizeof chunk, at, from.path);
-      write_all(out.get(), std::string(chunk, n), -1, to.path);
-      at += static_cast<off_t>(n);
-      if (n < sizeof chunk) break;
-    }
+    copy_bytes(in.get(), out.get(), from.path, to.path);
     in.close();
     commit_temp(std::move(out), temp, to.path, to.folder);
   } catch (...) {
@@ -94,20 +119,118 @@ void copy_file(const std::string& source, const std::string& destination) {
 
 namespace {
 
-void rename_host_file(const std::string& from, const std::string& destination, MoveMode mode) {
-  const HostPath to = resolve_file(destination);
+// Renames from to `to` (the DOS destination for messages) in one step. False, with nothing done,
+// when the two are on different file systems, which no rename crosses.
+bool rename_host_file(const std::string& from, const HostPath& to, const std::string& destination,
+                      MoveMode mode) {
   if (to.found && is_folder(to.path)) raise_os_error(EISDIR, to.path);
   if (mode == MoveMode::kKeepDestination) {
     // No rename over a file there; where the file system cannot say so in the rename itself
     // (a share), it is asked just before.
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.path.c_str(), RENAME_NOREPLACE) == 0)
-      return;
+      return true;
     if (errno == EEXIST) raise_error(kErrFileExists, shown(destination));
+    if (errno == EXDEV) return false;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
       raise_os_error(errno, from + " -> " + to.path);
     if (to.found) raise_error(kErrFileExists, shown(destination));
   }
-  if (::rename(from.c_str(), to.path.c_str()) != 0) raise_os_error(errno, from + " -> " + to.path);
+  if (::rename(from.c_str(), to.path.c_str()) == 0) return true;
+  if (errno == EXDEV) return false;
+  raise_os_error(errno, from + " -> " + to.path);
+}
+
+// Puts the finished temporary file at `to`; kKeepDestination never over a file there (error 58):
+// a new name for it (link), else a rename that refuses to replace, else, where the file system
+// knows neither (a share), a rename after asking. On any failure the temporary file goes.
+void place_temp(Descriptor fd, std::string& temp, const HostPath& to,
+                const std::string& destination, MoveMode mode) {
+  if (mode == MoveMode::kReplaceDestination) {
+    commit_temp(std::move(fd), temp, to.path, to.folder);
+    return;
+  }
+  int err = ::fsync(fd.get()) == 0 ? 0 : errno;
+  const int close_err = fd.close();
+  if (err == 0) err = close_err;
+  const std::string placed = temp;
+  temp.clear();
+  if (err != 0) {
+    ::unlink(placed.c_str());
+    raise_temp_error(err, placed);
+  }
+  if (::link(placed.c_str(), to.path.c_str()) == 0) {
+    ::unlink(placed.c_str());
+    return;
+  }
+  err = errno;
+  if (err != EEXIST) {
+    if (::renameat2(AT_FDCWD, placed.c_str(), AT_FDCWD, to.path.c_str(), RENAME_NOREPLACE) == 0)
+      return;
+    err = errno;
+    struct stat there;
+    if ((err == EINVAL || err == ENOSYS || err == ENOTSUP) && stat_path(to.path, there)) {
+      err = EEXIST;
+    } else if (err == EINVAL || err == ENOSYS || err == ENOTSUP) {
+      if (::rename(placed.c_str(), to.path.c_str()) == 0) return;
+      err = errno;
+    }
+  }
+  ::unlink(placed.c_str());
+  if (err == EEXIST) raise_error(kErrFileExists, shown(destination));
+  raise_temp_error(err, placed);
+}
+
+// A move across file systems: the bytes of `in` (the regular file at `from`) copied to a
+// temporary file in the destination's folder, which keeps the file's mode and times and is put
+// in place; then the file at `from` goes. `before_each_change` runs before the copy is put in
+// place and before the file at `from` is deleted (a lock's check). On any failure the file at
+// `from` stays and no copy is left.
+void move_by_copy(int in, const std::string& from, const HostPath& to,
+                  const std::string& destination, MoveMode mode,
+                  const std::function<void()>& before_each_change) {
+  struct stat st;
+  if (::fstat(in, &st) != 0) raise_os_error(errno, from);
+  if (mode == MoveMode::kKeepDestination && to.found)
+    raise_error(kErrFileExists, shown(destination));
+  std::string temp;
+  Descriptor out = make_temp(to, temp);
+  try {
+    copy_bytes(in, out.get(), from, to.path);
+    ::fchmod(out.get(), st.st_mode & 07777);
+    (void)!::fchown(out.get(), static_cast<uid_t>(-1), st.st_gid);  // the group, where allowed
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ::futimens(out.get(), times);
+    before_each_change();
+    place_temp(std::move(out), temp, to, destination, mode);
+  } catch (...) {
+    if (!temp.empty()) ::unlink(temp.c_str());
+    throw;
+  }
+  // The copy stands; should the original not go, the copy goes again, so the file is not twice.
+  int err = 0;
+  try {
+    before_each_change();
+    if (::unlink(from.c_str()) != 0) err = errno;
+  } catch (...) {
+    ::unlink(to.path.c_str());
+    throw;
+  }
+  if (err != 0) {
+    ::unlink(to.path.c_str());
+    raise_os_error(err, from);
+  }
+}
+
+// The regular file at `from` moved by a copy, opened for it without waiting (no FIFO or device
+// put there since it was looked at is read).
+void move_file_by_copy(const std::string& from, const HostPath& to, const std::string& destination,
+                       MoveMode mode) {
+  Descriptor in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st;
+  if (!in.is_open()) raise_os_error(errno, from);
+  if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    raise_error(kErrPathNotFound, "no longer a file: " + from);
+  move_by_copy(in.get(), from, to, destination, mode, [] {});
 }
 
 }  // namespace
@@ -118,17 +241,76 @@ void move_file(const std::string& source, const std::string& destination, MoveMo
     raise_error(kErrPathNotFound, "file missing: " + shown(source));
   if (is_open_in_program(from.path))
     raise_error(kErrFileAlreadyOpen, "file is open: " + shown(source));
-  rename_host_file(from.path, destination, mode);
+  const HostPath to = resolve_file(destination);
+  if (!rename_host_file(from.path, to, destination, mode))
+    move_file_by_copy(from.path, to, destination, mode);
 }
 
 void move_open_file(int number, const std::string& destination, MoveMode mode) {
-  rename_host_file(open_slot(number).path, destination, mode);
+  const OpenFile& f = open_slot(number);
+  confirm_lock_held(f);
+  const HostPath to = resolve_file(destination);
+  if (rename_host_file(f.path, to, destination, mode)) return;
+  // Read through the descriptor open already: closing another one of the same file would drop
+  // the locks held on it.
+  move_by_copy(f.fd, f.path, to, destination, mode, [&] { confirm_lock_held(f); });
 }
 
 void kill_open_file(int number) {
   const OpenFile& f = open_slot(number);
+  confirm_lock_held(f);
   if (::unlink(f.path.c_str()) != 0) raise_os_error(errno, f.path);
 }
+
+EntryKind entry_kind(const std::string& name) {
+  HostPath p;
+  if (!resolve_if_folders_exist(name, p) || !p.found) return EntryKind::kNone;
+  struct stat st;
+  if (::lstat(p.path.c_str(), &st) != 0) return EntryKind::kNone;
+  if (S_ISREG(st.st_mode)) return EntryKind::kFile;
+  if (S_ISDIR(st.st_mode)) return EntryKind::kFolder;
+  return EntryKind::kOther;
+}
+
+void move_entry(const std::string& source, const std::string& destination) {
+  const HostPath from = resolve_file(source);
+  struct stat st;
+  if (!from.found || ::lstat(from.path.c_str(), &st) != 0)
+    raise_error(kErrPathNotFound, "nothing at " + shown(source));
+  const HostPath to = resolve_file(destination);
+  if (rename_host_file(from.path, to, destination, MoveMode::kKeepDestination)) return;
+  if (!S_ISREG(st.st_mode)) {
+    // Only a file's bytes can be copied to another file system: a link, a FIFO or a device stays.
+    throw PkError(kErrDeviceIO, "not a file, so not moved to another file system: " + from.path,
+                  {source, "ファイルでないので 別のディスクへ 移せません。(先生・管理者)"});
+  }
+  move_file_by_copy(from.path, to, destination, MoveMode::kKeepDestination);
+}
+
+namespace {
+
+// Whether the process of that number runs on this computer (a process of another account
+// included).
+bool process_runs(long process) {
+  if (process <= 0 || process == ::getpid()) return true;
+  return ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
+}
+
+// The share's own time now: the change time it gives a file just made in the folder. False when
+// none can be made there.
+bool folder_time_now(const std::string& folder, time_t& now) {
+  const std::string probe = folder + "/" + temporary_name("pk-clock");
+  Descriptor fd(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!fd.is_open()) return false;
+  struct stat st;
+  const bool known = ::fstat(fd.get(), &st) == 0;
+  fd.close();
+  ::unlink(probe.c_str());
+  now = st.st_mtime;
+  return known;
+}
+
+}  // namespace
 
 int remove_stale_temporary_files(const std::string& folder, int older_than_seconds) {
   HostPath p;
@@ -139,14 +321,26 @@ int remove_stale_temporary_files(const std::string& folder, int older_than_secon
   }
   DIR* dir = ::opendir(p.path.c_str());
   if (dir == nullptr) return 0;
-  const time_t limit = ::time(nullptr) - older_than_seconds;
+  // An earlier version's name tells no computer: its age is measured on the share's clock, which
+  // every workstation sees alike, never on this computer's, which may be hours off.
+  enum { kNotAsked, kKnown, kUnknown } share_time = kNotAsked;
+  time_t share_now = 0;
   int removed = 0;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
-    if (!is_temporary_name(name)) continue;
+    TemporaryName read;
+    if (!read_temporary_name(name, read)) continue;
     const std::string path = p.path + "/" + name;
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime > limit) continue;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (read.of_this_version) {
+      // Only this computer can tell whether the process that writes it has gone.
+      if (read.host != host_label() || process_runs(read.process)) continue;
+    } else {
+      if (share_time == kNotAsked)
+        share_time = folder_time_now(p.path, share_now) ? kKnown : kUnknown;
+      if (share_time != kKnown || st.st_mtime > share_now - older_than_seconds) continue;
+    }
     if (::unlink(path.c_str()) == 0) ++removed;
   }
   ::closedir(dir);

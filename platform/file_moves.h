@@ -19,18 +19,37 @@ void copy_file(const std::string& source, const std::string& destination);
 // Error 63 for a missing file (or a folder); 55 for a file the program has open.
 void kill_file(const std::string& name);
 // A file given another name on its drive in one step (a rename: the descriptors open on it, and
-// what other programs write through theirs, go with it). kKeepDestination: error 58 when the
-// destination exists. move_file: error 63 for a missing source, 55 for a file the program has
-// open; move_open_file and kill_open_file rename or delete the file open as `number`, which stays
-// open until close_file.
+// what other programs write through theirs, go with it). Across file systems (a backup folder on
+// another disk or share) no rename serves: the file is copied, with its mode, to a temporary file
+// in the destination's folder, put in place, and then deleted, while the descriptors open on it
+// keep the old file. kKeepDestination: error 58 when the destination exists, never a file
+// replaced. move_file: error 63 for a missing source, 55 for a file the program has open;
+// move_open_file and kill_open_file rename or delete the file open as `number`, which stays open
+// until close_file (its copy is read through that number's descriptor, so its locks hold).
 enum class MoveMode { kKeepDestination, kReplaceDestination };
 void move_file(const std::string& source, const std::string& destination, MoveMode mode);
 void move_open_file(int number, const std::string& destination, MoveMode mode);
 void kill_open_file(int number);
-// Removes from a folder the temporary files of this program's rewrites and copies
-// (".<name>.<process>.<count>.pk-tmp", left by a program killed halfway) whose last change is
-// more than `older_than_seconds` ago; a folder that is missing or out of reach is no error. Gives
-// how many went.
+// What stands at a name, the name itself looked at (a symbolic link is kOther, wherever it
+// points): nothing (or a folder of the path missing), a regular file, a folder, or anything else
+// (a link, a FIFO, a device).
+enum class EntryKind { kNone, kFile, kFolder, kOther };
+EntryKind entry_kind(const std::string& name);
+// Renames whatever stands at source (a link as the link itself) to destination, never over
+// anything there (error 58). Error 63 when nothing stands at source. Across file systems a
+// regular file is moved by a copy as move_file does; anything else is error 57, with the source
+// named.
+void move_entry(const std::string& source, const std::string& destination);
+// Removes from a folder the temporary files of this program's rewrites and copies, left by a
+// program killed halfway: those whose name gives this computer and a process that has ended, and
+// those of earlier versions (".<name>.<process>.<count>.pk-tmp", no computer named) whose last
+// change is more than `older_than_seconds` before the share's own time (that of a file just made
+// there); this computer's clock is never asked, since a workstation's clock may be hours off. A
+// folder that is missing or out of reach is no error. Gives how many went.
 int remove_stale_temporary_files(const std::string& folder, int older_than_seconds);
+
+// Test hook: the name this computer goes by in the file layer's temporary files and lock files
+// (letters, digits and '-'), standing in for the host's name; an empty name restores that.
+void set_host_label_for_tests(const std::string& label);
 
 }  // namespace pk

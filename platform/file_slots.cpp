@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include "platform/errors.h"
@@ -166,6 +167,12 @@ int open_or_make(const std::string& path, int flags) {
       return made;
     }
     if (errno != EEXIST) return -1;  // another workstation made it meanwhile: open that one
+    // Or a link to nothing stands there, which no open makes: missing, not made.
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+      errno = ENOENT;
+      return -1;
+    }
   }
 }
 
@@ -178,32 +185,60 @@ void refuse_read_only(const HostPath& p) {
     raise_error(kErrPermission, "write-protected: " + p.path);
 }
 
-// A temporary file of make_temp: "." + the target's name + "." + a process number + "." + a count +
-// ".pk-tmp".
-bool is_temporary_name(const std::string& name) {
-  const std::string suffix = ".pk-tmp";
-  if (name.size() < 2 + suffix.size() || name[0] != '.' ||
-      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+namespace {
+
+constexpr char kTempSuffix[] = ".pk-tmp";
+
+bool all_digits(const std::string& text, size_t from, size_t to) {
+  return from < to && text.find_first_not_of("0123456789", from) >= to;
+}
+
+}  // namespace
+
+// ".<name>.<host>-<process>-<count>.pk-tmp", or an earlier version's
+// ".<name>.<process>.<count>.pk-tmp". The group before the suffix tells them apart: a host's
+// holds '-', an earlier version's only digits.
+bool read_temporary_name(const std::string& name, TemporaryName& read) {
+  const size_t suffix = sizeof kTempSuffix - 1;
+  if (name.size() < 2 + suffix || name[0] != '.' ||
+      name.compare(name.size() - suffix, suffix, kTempSuffix) != 0)
     return false;
-  // Two groups of digits before the suffix, each after a dot.
-  size_t end = name.size() - suffix.size();
-  for (int group = 0; group < 2; ++group) {
-    const size_t dot = name.rfind('.', end - 1);
-    if (dot == std::string::npos || dot == 0 || dot + 1 == end ||
-        name.find_first_not_of("0123456789", dot + 1) < end)
+  const size_t end = name.size() - suffix;
+  const size_t dot = name.rfind('.', end - 1);
+  if (dot == std::string::npos || dot == 0 || dot + 1 >= end) return false;
+  const size_t count_dash = name.rfind('-', end - 1);
+  if (count_dash != std::string::npos && count_dash > dot) {
+    const size_t process_dash = name.rfind('-', count_dash - 1);
+    if (process_dash == std::string::npos || process_dash <= dot + 1 ||
+        !all_digits(name, process_dash + 1, count_dash) || !all_digits(name, count_dash + 1, end) ||
+        count_dash - process_dash > 10)
       return false;
-    end = dot;
+    read.host = name.substr(dot + 1, process_dash - dot - 1);
+    read.process = std::stol(name.substr(process_dash + 1, count_dash - process_dash - 1));
+    read.of_this_version = true;
+    return true;
   }
+  const size_t process_dot = name.rfind('.', dot - 1);
+  if (process_dot == std::string::npos || process_dot == 0 || !all_digits(name, dot + 1, end) ||
+      !all_digits(name, process_dot + 1, dot))
+    return false;
+  read.host.clear();
+  read.process = 0;
+  read.of_this_version = false;
   return true;
+}
+
+std::string temporary_name(const std::string& leaf) {
+  static unsigned counter = 0;
+  return "." + leaf + "." + host_label() + "-" + std::to_string(::getpid()) + "-" +
+         std::to_string(++counter) + kTempSuffix;
 }
 
 // A new file beside target, to be renamed over it when complete: it takes target's permissions,
 // or a new file's.
 Descriptor make_temp(const HostPath& target, std::string& temp) {
-  static unsigned counter = 0;
   for (;;) {
-    temp = target.folder + "/." + target.leaf + "." + std::to_string(::getpid()) + "." +
-           std::to_string(++counter) + ".pk-tmp";
+    temp = target.folder + "/" + temporary_name(target.leaf);
     Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     struct stat st;
     if (fd.is_open() && target.found && ::stat(target.path.c_str(), &st) == 0) {
@@ -220,6 +255,12 @@ Descriptor make_temp(const HostPath& target, std::string& temp) {
   }
 }
 
+void raise_temp_error(int err, const std::string& temp) {
+  const std::string leaf = temp.substr(temp.rfind('/') + 1);
+  throw PkError(error_number_for_errno(err), "temporary file " + temp + ": " + std::strerror(err),
+                {"一時ファイル " + utf8_to_cp932(leaf)});
+}
+
 // Puts the finished temporary file in place of target; on any failure the temporary file goes
 // and target stays as it was. Closes fd either way.
 void commit_temp(Descriptor fd, std::string& temp, const std::string& target,
@@ -229,9 +270,11 @@ void commit_temp(Descriptor fd, std::string& temp, const std::string& target,
   if (err == 0) err = close_err;
   if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
   if (err != 0) {
+    // The error names the temporary file: the target was never touched (and may not exist).
+    const std::string failed = temp;
     ::unlink(temp.c_str());
     temp.clear();
-    raise_os_error(err, target);
+    raise_temp_error(err, failed);
   }
   temp.clear();
   const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -245,4 +288,43 @@ off_t record_offset(const OpenFile& f, long k) {
   return static_cast<off_t>(k - 1) * f.length;
 }
 
+bool still_in_place(const OpenFile& f) {
+  struct stat open_now;
+  struct stat at_path;
+  return ::fstat(f.fd, &open_now) == 0 && open_now.st_nlink > 0 &&
+         ::stat(f.path.c_str(), &at_path) == 0 && at_path.st_dev == open_now.st_dev &&
+         at_path.st_ino == open_now.st_ino;
+}
+
+namespace {
+
+std::string& host_label_for_tests() {
+  static std::string label;
+  return label;
+}
+
+}  // namespace
+
+std::string host_label() {
+  static const std::string label = [] {
+    char name[256] = {};
+    std::string text = ::gethostname(name, sizeof name - 1) == 0 ? name : "";
+    for (char& c : text) {
+      const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+      if (!kept) c = '-';
+    }
+    if (text.size() > 32) text.resize(32);
+    return text.empty() ? std::string("host") : text;
+  }();
+  return host_label_for_tests().empty() ? label : host_label_for_tests();
+}
+
 }  // namespace pk::file_layer
+
+namespace pk {
+
+void set_host_label_for_tests(const std::string& label) {
+  file_layer::host_label_for_tests() = label;
+}
+
+}  // namespace pk

@@ -12,6 +12,10 @@
 #include "platform/dos_path.h"
 #include "platform/files.h"
 
+namespace pk {
+class LockLease;  // record_locks.cpp
+}  // namespace pk
+
 namespace pk::file_layer {
 
 constexpr char kEndOfFileByte = 26;
@@ -69,7 +73,8 @@ struct OpenFile {
   long line_ends = 0;    // line ends read past
   bool in_line = false;  // bytes read past the last of them
   int locks = 0;         // mode 6: how its records are locked, 0 until the first lock (kLocks...)
-  int length = 0;        // mode 6: record length, buffer and fields
+  LockLease* lease = nullptr;  // mode 6: the lock file a body runs under, while it runs
+  int length = 0;              // mode 6: record length, buffer and fields
   std::string buffer;
   std::vector<Field> fields;
 };
@@ -118,18 +123,43 @@ int open_or_make(const std::string& path, int flags);
 // Error 70 for a file whose mode grants no write to anyone, or none to this account.
 void refuse_read_only(const HostPath& p);
 
-// A temporary file of make_temp: "." + the target's name + "." + a process number + "." + a count +
-// ".pk-tmp".
-bool is_temporary_name(const std::string& name);
+// A temporary file's name: "." + the target's name + "." + this computer's name (host_label) + "-"
+// + a process number + "-" + a count + ".pk-tmp". Earlier versions left
+// "." + name + "." + process + "." + count + ".pk-tmp", with no computer's name: of_this_version is
+// then false.
+struct TemporaryName {
+  bool of_this_version = false;
+  std::string host;  // of_this_version only
+  long process = 0;  // of_this_version only
+};
+bool read_temporary_name(const std::string& name, TemporaryName& read);
+// A name of that form for a file about `leaf`, not given before in this process.
+std::string temporary_name(const std::string& leaf);
 // A new file beside target, to be renamed over it when complete: it takes target's permissions,
 // or a new file's.
 Descriptor make_temp(const HostPath& target, std::string& temp);
+// The error of a temporary file that could not be put in place: it names that file.
+[[noreturn]] void raise_temp_error(int err, const std::string& temp);
 // Puts the finished temporary file in place of target; on any failure the temporary file goes
 // and target stays as it was. Closes fd either way.
 void commit_temp(Descriptor fd, std::string& temp, const std::string& target,
                  const std::string& folder);
 
+// Whether the open file is still the one at its path: not deleted and not moved away since it
+// was opened (an erasure moves a record file into the backups while pupils save).
+bool still_in_place(const OpenFile& f);
+
 // Where record k (from 1) starts; error 5 for k below 1.
 off_t record_offset(const OpenFile& f, long k);
+
+// This computer's name as it may stand in a file name: letters, digits and '-' only.
+std::string host_label();
+
+// Thrown by a write under a lock file that another workstation has taken over; the lock's caller
+// repeats its read-change-write.
+struct LockLost {};
+// Raises LockLost when f's body runs under a lock file that no longer holds its token. Called
+// right before each write, delete and rename made under a lock.
+void confirm_lock_held(const OpenFile& f);
 
 }  // namespace pk::file_layer

@@ -61,6 +61,27 @@ std::string take_record_length(const std::string& name, int& length) {
   return name.substr(0, at) + name.substr(close + 1);
 }
 
+// A record file must be a regular file, or a link to one: a device would read as empty records
+// (a run then lands nowhere, and the class record shows nothing) and a FIFO would never answer.
+// What stands there is looked at before the open, so no device is opened, and again after it,
+// opened without waiting, for what was put there meanwhile.
+[[noreturn]] void refuse_record_file(const std::string& dos, const std::string& path) {
+  throw PkError(kErrPermission, "not a regular file: " + path,
+                {dos, "ふつうの ファイルでは ありません。(先生・管理者)"});
+}
+
+int open_record_file(const HostPath& p, const std::string& dos) {
+  struct stat st;
+  if (p.found && ::lstat(p.path.c_str(), &st) == 0 &&
+      (!stat_path(p.path, st) || !S_ISREG(st.st_mode)))
+    refuse_record_file(dos, p.path);
+  Descriptor fd(open_or_make(p.path, O_RDWR | O_NONBLOCK));
+  if (!fd.is_open()) return -1;
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) refuse_record_file(dos, p.path);
+  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  return fd.release();
+}
+
 void open_text_for_reading(OpenFile& f, const HostPath& p, const std::string& name) {
   if (!p.found || !is_regular(p.path))
     raise_error(kErrPathNotFound, "file missing: " + shown(name));
@@ -209,7 +230,7 @@ void open_file(const std::string& name, int mode, int number) {
     case kModeRandom:
       // Shared with the other workstations of a class: each record one write; a
       // read-modify-write of one record locks it (with_record_locked).
-      f.fd = open_or_make(p.path, O_RDWR);
+      f.fd = open_record_file(p, dos);
       f.length = length;
       f.buffer.assign(static_cast<size_t>(length), '\0');
       break;

@@ -117,8 +117,23 @@ void put_record(int number, long k) {
       raise_error(kErrIllegalCall, "a field was changed without set_field");
     pos += static_cast<size_t>(field.width);
   }
+  confirm_lock_held(f);
   write_all(f.fd, f.buffer, at, f.path);  // the whole record in one write, never a part of it
   ++use_table()[f.path].writes;
+}
+
+bool still_at_its_path(int number) { return still_in_place(record_slot(number)); }
+
+void reopen_record_file(int number) {
+  OpenFile& f = record_slot(number);
+  const int fd = open_or_make(f.path, O_RDWR);
+  if (fd < 0) raise_os_error(errno, f.path);
+  ::close(f.fd);
+  f.fd = fd;
+  f.locks = 0;  // the new file's lock is found out again at its first lock
+  struct stat st;
+  if (::fstat(fd, &st) == 0) remember_id(f, st);
+  ++use_table()[f.path].opens;
 }
 
 long record_count(int number) {

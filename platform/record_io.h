@@ -25,6 +25,12 @@ void set_field(std::string& field, const std::string& text);
 // Record k (from 1) at byte (k - 1) x length. Error 5 for k below 1.
 void get_record(int number, long k);
 void put_record(int number, long k);
+// Whether the open random-access file is still the one at its path, not moved away or deleted
+// since it was opened (an erasure moves record files while pupils work).
+bool still_at_its_path(int number);
+// Opens the file at the open random-access file's path again under the same number (making it
+// when missing), with its record length and fields: for a file moved away since it was opened.
+void reopen_record_file(int number);
 long record_count(int number);  // whole records, a partial last record counting as one
 int record_length(int number);
 // Records first to first + count - 1 in one read, back to back (count x the record length

@@ -1,7 +1,18 @@
+// Locks over record files, for the read-modify-write of a save, a correction or an erasure.
+//
+// A save takes a byte-range lock of its record; where the folder's workstations use lock files
+// (one of them met a share that refuses byte-range locks, or mounts it so that they stay on that
+// computer), it takes the lock file beside the record file as well, so that the two kinds never
+// run side by side on one file. The lock file is a lease: it holds its holder's token, a holder
+// that stalls past the stale limit is taken over, and every write, delete or rename made under it
+// first checks that the token is still there (record_io.cpp, file_moves.cpp); a holder that lost
+// it does its read-change-write again. No wait lasts longer than a minute, and the program's
+// window goes on drawing while it lasts.
 #include "platform/record_locks.h"
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <time.h>
@@ -10,11 +21,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string_view>
 
+#include "platform/errors.h"
 #include "platform/file_slots.h"
+#include "platform/text.h"
 
 namespace pk {
 
@@ -24,19 +40,76 @@ namespace {
 
 enum Locks : int { kLocksUnknown = 0, kLocksByteRange = 1, kLocksLockFile = 2 };
 
+LockTimes& times() {
+  static LockTimes t;
+  return t;
+}
+
+std::function<void()>& wait_hook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 // The lock file of a record file, beside it.
 std::string lock_file_path(const OpenFile& f) { return f.path + ".pk-lock"; }
 
-int64_t monotonic_ms() {
+std::string folder_of(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// The mark a workstation leaves in a record folder when it starts to use lock files there: from
+// then on every workstation takes the lock file too.
+std::string marker_path(const OpenFile& f) { return folder_of(f.path) + "/" + kLockFilesMarker; }
+
+int64_t monotonic_us() {
   timespec ts;
   ::clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+  return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
-void pause_ms(int ms) {
-  timespec ts{ms / 1000, (ms % 1000) * 1000000L};
+void pause_us(int64_t us) {
+  timespec ts{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000L};
   while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {
   }
+}
+
+// One wait for a lock: pauses that grow from `first_us` to `longest_us`, the program's hook every
+// 50 ms so that its window keeps drawing, and how long the wait has lasted.
+class Wait {
+ public:
+  Wait(int64_t first_us, int64_t longest_us)
+      : start_(monotonic_us()), hooked_(start_), pause_(first_us), longest_(longest_us) {}
+  int64_t elapsed_ms() const { return (monotonic_us() - start_) / 1000; }
+  static int64_t now_ms() { return monotonic_us() / 1000; }
+  void pause() {
+    pause_us(pause_);
+    pause_ = std::min(pause_ * 2, longest_);
+    if (monotonic_us() - hooked_ >= 50000) {
+      hooked_ = monotonic_us();
+      if (wait_hook()) wait_hook()();
+    }
+  }
+
+ private:
+  int64_t start_;
+  int64_t hooked_;
+  int64_t pause_;
+  int64_t longest_;
+};
+
+// A path as a message box shows it.
+std::string shown_path(const std::string& host_path) { return utf8_to_cp932(host_path); }
+
+[[noreturn]] void raise_lock_never_freed(const std::string& host_path) {
+  throw PkError(kErrPermission, "lock held longer than a minute: " + host_path,
+                {shown_path(host_path), "ほかのコンピュータが この記録を 使ったままです。",
+                 "先生に 知らせてください。"});
+}
+
+[[noreturn]] void raise_stale_lock_stays(const std::string& lock_path, int err) {
+  throw PkError(
+      kErrPermission,
+      "a stale lock file cannot be removed (" + std::string(std::strerror(err)) + "): " + lock_path,
+      {shown_path(lock_path), "このファイルを 消してください。",
+       "(前の 保存が 終わらずに 残ったものです。先生に 知らせてください。)"});
 }
 
 // Whether the mount that holds a file keeps byte-range locks on this computer only, so that they
@@ -97,67 +170,226 @@ bool refuses_byte_range_locks(int err) {
   return err != EINTR && err != EDEADLK && err != EAGAIN && err != EACCES;
 }
 
-// The lock file held: made with O_EXCL, which a share that refuses byte-range locks still honours.
-// While another program holds it, the lock waits; a lock file that stays the same file for
-// kStaleLockMs on this computer's own clock was left by a program that ended holding it (a
-// killed workstation) and is taken over. Where no lock file can be made at all (a folder that
-// takes no new file), the body runs unlocked: a result saved unlocked beats one not saved.
-class LockFile {
- public:
-  static constexpr int64_t kStaleLockMs = 10000;
+// Folders whose marker this program has seen: it is never removed, so it is looked for again only
+// while it has not been seen.
+std::set<std::string>& marked_folders() {
+  static std::set<std::string> folders;
+  return folders;
+}
 
-  explicit LockFile(std::string path) : path_(std::move(path)) {
-    struct stat seen {};
+bool folder_uses_lock_files(const OpenFile& f) {
+  const std::string folder = folder_of(f.path);
+  if (marked_folders().count(folder) != 0) return true;
+  struct stat st;
+  if (::lstat(marker_path(f).c_str(), &st) != 0) return false;
+  marked_folders().insert(folder);
+  return true;
+}
+
+// The first workstation to use lock files in a folder leaves the marker, then waits a moment: a
+// save that another workstation began under a byte-range lock alone, before the marker stood,
+// ends meanwhile.
+void mark_folder_for_lock_files(const OpenFile& f) {
+  if (folder_uses_lock_files(f)) return;
+  const int fd = ::open(marker_path(f).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0)
+    return;  // made by another meanwhile, or no file can be made here (no lock file either)
+  share_with_group(fd);
+  static const char kText[] = "Saves in this folder take lock files (*.pk-lock).\r\n";
+  (void)!::write(fd, kText, sizeof kText - 1);
+  ::close(fd);
+  marked_folders().insert(folder_of(f.path));
+  Wait settle(1000, 50000);
+  while (settle.elapsed_ms() < times().first_marker_ms) settle.pause();
+}
+
+// A holder's token: its computer, its process and a random number, one line.
+std::string new_token() {
+  uint64_t random = 0;
+  if (::getrandom(&random, sizeof random, 0) != static_cast<ssize_t>(sizeof random))
+    random = static_cast<uint64_t>(monotonic_us()) * 6364136223846793005ULL;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(random));
+  return host_label() + " " + std::to_string(::getpid()) + " " + hex + "\n";
+}
+
+// What stands at a lock file's name: whether anything does, its token and which file it is.
+struct Sighting {
+  bool present = false;
+  std::string token;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  timespec mtime{};
+  bool same_as(const Sighting& o) const {
+    return present && o.present && token == o.token && dev == o.dev && ino == o.ino &&
+           mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec;
+  }
+};
+
+Sighting sight(const std::string& path) {
+  Sighting s;
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return s;
+  s.present = true;
+  s.dev = st.st_dev;
+  s.ino = st.st_ino;
+  s.mtime = st.st_mtim;
+  if (!S_ISREG(st.st_mode)) return s;
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.is_open()) return s;
+  char text[128];
+  ssize_t n;
+  while ((n = ::pread(fd.get(), text, sizeof text, 0)) < 0 && errno == EINTR) {
+  }
+  if (n > 0) s.token.assign(text, static_cast<size_t>(n));
+  return s;
+}
+
+// Makes the lock file with the token in it; false with the system's error when it cannot.
+bool make_lock_file(const std::string& path, const std::string& token, int& err) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    err = errno;
+    return false;
+  }
+  share_with_group(fd);
+  size_t done = 0;
+  while (done < token.size()) {
+    const ssize_t n = ::write(fd, token.data() + done, token.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : ENOSPC;
+      ::close(fd);
+      ::unlink(path.c_str());
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
+
+// The lock file held as a lease: made with O_EXCL (which a share that refuses byte-range locks
+// still honours) and holding this holder's token.
+// A lock file whose token and file stay the same for the stale limit, on this computer's own
+// clock, belongs to a workstation that stopped (killed, or a laptop closed mid-save) and is taken
+// over: it is renamed to a name of the taker's own, which only one taker can do, and removed; a
+// holder that was only slow finds its token gone at its next write and does its save again.
+// Where no lock file can be made (a folder closed to new files, no room), the lock tries for a
+// while, then lets the body run unlocked, and says so once in the session's log: a result saved
+// unlocked beats one not saved.
+class LockLease {
+ public:
+  explicit LockLease(std::string path) : path_(std::move(path)), token_(new_token()) {
+    Wait wait(100, 2000);
+    Sighting seen;
     int64_t seen_since = 0;
-    int pause = 1;
+    int64_t failing_since = -1;
     for (;;) {
-      const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd >= 0) {
-        share_with_group(fd);
-        held_ = ::fstat(fd, &mine_) == 0;
-        ::close(fd);
+      int err = 0;
+      if (make_lock_file(path_, token_, err)) {
+        held_ = true;
         return;
       }
-      if (errno == EINTR) continue;
-      if (errno != EEXIST) return;
-      struct stat now;
-      if (::stat(path_.c_str(), &now) != 0) continue;  // released meanwhile
-      if (!same_lock(now, seen)) {
-        seen = now;
-        seen_since = monotonic_ms();
-      } else if (monotonic_ms() - seen_since >= kStaleLockMs) {
-        struct stat again;
-        if (::stat(path_.c_str(), &again) == 0 && same_lock(again, seen)) ::unlink(path_.c_str());
-        seen = {};
-        continue;
+      if (err == EINTR) continue;
+      if (err == EEXIST) {
+        failing_since = -1;
+        const Sighting now = sight(path_);
+        if (!now.present) continue;  // released meanwhile
+        if (!now.same_as(seen)) {
+          seen = now;
+          seen_since = Wait::now_ms();
+        } else if (Wait::now_ms() - seen_since >= times().stale_ms) {
+          take_over(seen);
+          seen = Sighting{};
+          continue;
+        }
+        if (wait.elapsed_ms() >= times().longest_wait_ms) raise_lock_never_freed(path_);
+      } else {
+        if (failing_since < 0) failing_since = Wait::now_ms();
+        if (Wait::now_ms() - failing_since >= times().lock_file_retry_ms) {
+          note_unlocked(err);
+          return;
+        }
       }
-      pause_ms(pause);
-      pause = std::min(pause * 2, 8);
+      wait.pause();
     }
   }
-  ~LockFile() {
-    struct stat now;
-    // Only this program's own lock file goes: one taken over from it stays its new holder's.
-    if (held_ && ::stat(path_.c_str(), &now) == 0 && now.st_dev == mine_.st_dev &&
-        now.st_ino == mine_.st_ino)
-      ::unlink(path_.c_str());
+  // Released by its token, never by which file it is: the lock file is first moved to a name of
+  // this holder's own, so that a lock file another has made meanwhile is never the one removed.
+  ~LockLease() {
+    if (!held_) return;
+    const std::string aside = path_ + "." + token_id() + ".gone";
+    if (::rename(path_.c_str(), aside.c_str()) != 0) return;  // taken over already
+    if (sight(aside).token != token_) {
+      (void)!::link(aside.c_str(), path_.c_str());  // a newer holder's: it stays theirs
+    }
+    ::unlink(aside.c_str());
   }
-  LockFile(const LockFile&) = delete;
-  LockFile& operator=(const LockFile&) = delete;
+  LockLease(const LockLease&) = delete;
+  LockLease& operator=(const LockLease&) = delete;
+
+  bool held() const { return held_; }
+  // Whether the lock file still holds this holder's token (nobody took it over).
+  bool still_held() const { return !held_ || sight(path_).token == token_; }
+
+  // Whether a lock file can be made here now (or another holds one), without waiting.
+  static bool can_be_made(const std::string& path) {
+    int err = 0;
+    const std::string token = new_token();
+    if (make_lock_file(path, token, err)) {
+      if (sight(path).token == token) ::unlink(path.c_str());
+      return true;
+    }
+    return err == EEXIST;
+  }
 
  private:
-  static bool same_lock(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
-           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+  std::string token_id() const {
+    const size_t last = token_.rfind(' ');
+    return token_.substr(last + 1, token_.size() - last - 2);
   }
+
+  void take_over(const Sighting& stale) {
+    const std::string aside = path_ + "." + token_id() + ".stale";
+    if (::rename(path_.c_str(), aside.c_str()) != 0) {
+      if (errno == ENOENT) return;  // another taker won, or its holder released it
+      raise_stale_lock_stays(path_, errno);
+    }
+    // A lock file made after the stale one was seen is a live holder's: it goes back, unless
+    // another lock file stands there by now.
+    if (!sight(aside).same_as(stale)) (void)!::link(aside.c_str(), path_.c_str());
+    ::unlink(aside.c_str());
+  }
+
+  void note_unlocked(int err) {
+    static bool noted = false;
+    if (noted) return;
+    noted = true;
+    note_to_log(std::string(kNoLockFileNotice) + " (" + utf8_to_cp932(std::strerror(err)) + ") " +
+                shown_path(path_));
+  }
+
   std::string path_;
-  struct stat mine_ {};
+  std::string token_;
   bool held_ = false;
 };
 
+namespace file_layer {
+
+void confirm_lock_held(const OpenFile& f) {
+  if (f.lease != nullptr && !f.lease->still_held()) throw LockLost();
+}
+
+}  // namespace file_layer
+
+namespace {
+
 // A byte-range write lock on [start, start + length) (length 0: to the end, however far), held
 // until the scope ends; held() is false when the file system refused it (f.locks is then the lock
-// file).
+// file). It waits a minute at most, then says which file it could not lock.
 class RangeLock {
  public:
   RangeLock(OpenFile& f, off_t start, off_t length) : fd_(f.fd) {
@@ -165,14 +397,16 @@ class RangeLock {
     lock_.l_whence = SEEK_SET;
     lock_.l_start = start;
     lock_.l_len = length;
+    Wait wait(10, 1000);
     for (;;) {
-      if (::fcntl(fd_, F_SETLKW, &lock_) == 0) {
+      if (::fcntl(fd_, F_SETLK, &lock_) == 0) {
         held_ = true;
         return;
       }
       if (errno == EINTR) continue;
-      if (errno == EDEADLK) {  // the system saw a wait in a circle: the other side gives way soon
-        pause_ms(1);
+      if (errno == EAGAIN || errno == EACCES || errno == EDEADLK) {
+        if (wait.elapsed_ms() >= times().longest_wait_ms) raise_lock_never_freed(f.path);
+        wait.pause();
         continue;
       }
       f.locks = kLocksLockFile;
@@ -194,45 +428,56 @@ class RangeLock {
   bool held_ = false;
 };
 
-// Whether the open file is still the one at its path: not deleted and not moved away since it
-// was opened (an erasure moves a record file into the backups while pupils save).
-bool still_in_place(const OpenFile& f) {
-  struct stat open_now;
-  struct stat at_path;
-  return ::fstat(f.fd, &open_now) == 0 && open_now.st_nlink > 0 &&
-         ::stat(f.path.c_str(), &at_path) == 0 && at_path.st_dev == open_now.st_dev &&
-         at_path.st_ino == open_now.st_ino;
-}
+// The lease the body runs under, known to the writes that check it, for the body's length.
+class LeaseInUse {
+ public:
+  LeaseInUse(OpenFile& f, LockLease* lease) : f_(f) { f_.lease = lease; }
+  ~LeaseInUse() { f_.lease = nullptr; }
+  LeaseInUse(const LeaseInUse&) = delete;
+  LeaseInUse& operator=(const LeaseInUse&) = delete;
 
-enum class Place { kMustStay, kAny };
+ private:
+  OpenFile& f_;
+};
 
-// body under a lock of [start, start + length) of f: a byte-range lock, or f's lock file.
-bool run_locked(OpenFile& f, off_t start, off_t length, Place place,
-                const std::function<void()>& body) {
+// body under a lock of [start, start + length) of f: a byte-range lock, the lock file, or both
+// where the folder's workstations use lock files. False, without running body or after a body
+// whose lock was lost before it wrote, when the caller must open the file again and repeat.
+bool run_locked(OpenFile& f, off_t start, off_t length, const std::function<void()>& body) {
+  std::optional<RangeLock> range;
   if (locks_of(f) == kLocksByteRange) {
-    const RangeLock lock(f, start, length);
-    if (lock.held()) {
-      if (place == Place::kMustStay && !still_in_place(f)) return false;
-      body();
-      return true;
-    }
+    range.emplace(f, start, length);
+    if (!range->held()) range.reset();
   }
-  const LockFile lock(lock_file_path(f));
-  if (place == Place::kMustStay && !still_in_place(f)) return false;
-  body();
+  if (f.locks == kLocksLockFile) mark_folder_for_lock_files(f);
+  std::optional<LockLease> lease;
+  if (f.locks == kLocksLockFile || folder_uses_lock_files(f)) lease.emplace(lock_file_path(f));
+  if (!still_in_place(f)) return false;
+  const LeaseInUse in_use(f, lease && lease->held() ? &*lease : nullptr);
+  try {
+    body();
+  } catch (const LockLost&) {
+    return false;
+  }
   return true;
 }
 
 }  // namespace
 
+void set_lock_times(const LockTimes& t) { times() = t; }
+
+LockTimes lock_times() { return times(); }
+
+void on_lock_wait(std::function<void()> hook) { wait_hook() = std::move(hook); }
+
 bool with_record_locked(int number, long k, const std::function<void()>& body) {
   OpenFile& f = record_slot(number);
-  return run_locked(f, record_offset(f, k), f.length, Place::kMustStay, body);
+  return run_locked(f, record_offset(f, k), f.length, body);
 }
 
-void with_file_locked(int number, const std::function<void()>& body) {
+bool with_file_locked(int number, const std::function<void()>& body) {
   OpenFile& f = record_slot(number);
-  run_locked(f, 0, 0, Place::kAny, body);
+  return run_locked(f, 0, 0, body);
 }
 
 RecordLocks record_locks(int number) {
@@ -255,7 +500,9 @@ RecordLocks record_locks(int number) {
       f.locks = kLocksLockFile;
     }
   }
-  return f.locks == kLocksLockFile ? RecordLocks::kLockFile : RecordLocks::kByteRange;
+  if (f.locks == kLocksByteRange) return RecordLocks::kByteRange;
+  mark_folder_for_lock_files(f);
+  return LockLease::can_be_made(lock_file_path(f)) ? RecordLocks::kLockFile : RecordLocks::kNone;
 }
 
 }  // namespace pk

@@ -10,23 +10,48 @@ namespace pk {
 // ends.
 // The lock is a write lock over the record's bytes through fcntl, which network shares that
 // honour locks pass on. Where the file system refuses such locks (a share without a lock
-// service) or where the mount keeps them on this computer (cifs nobrl, nfs nolock), it is a lock
-// file beside the record file
-// ("<name>.pk-lock", made with O_CREAT | O_EXCL; one for the whole file), taken over when the
-// same lock file has stood 10 s (a workstation killed while it held it).
-// Returns false, without running body, when the file is no longer the one at its path once the
-// lock is held (an erasure moved or deleted it since it was opened): the caller opens it again and
-// repeats, so no change lands in a file that has gone.
+// service) or where the mount keeps them on this computer (cifs nobrl, nfs nolock), the lock is a
+// lock file beside the record file ("<name>.pk-lock", made with O_CREAT | O_EXCL; one for the
+// whole file), and the workstation leaves kLockFilesMarker in the folder, after which every
+// workstation takes the lock file as well as its byte-range lock. The lock file holds its
+// holder's token; one whose token stays the same for the stale limit (a workstation that stopped
+// holding it) is taken over, and each put_record, kill_open_file and move_open_file under it first
+// checks that the token is still this holder's.
+// Returns false when the caller must open the file again and repeat, so that no change lands in a
+// file that has gone and no stale change is written: the file is no longer the one at its path
+// once the lock is held (an erasure moved or deleted it since it was opened), and body did not
+// run; or body's lock file was taken over before one of its writes, and body stopped there.
+// A wait lasts at most LockTimes::longest_wait_ms, then raises error 70 with lines that name the
+// file for the message box; so does a stale lock file that this account cannot remove.
 // Inside body the program must not open or close another descriptor of the same file (growth
 // included): the system drops a program's byte-range locks on a file when it closes any
 // descriptor of it.
 bool with_record_locked(int number, long k, const std::function<void()>& body);
-// The same over the whole file (every record, and what is appended), wherever the file now lies:
-// for moving a record file away while no save is halfway through it.
-void with_file_locked(int number, const std::function<void()>& body);
-// How the open random-access file's records are locked, found out now for a byte-range lock (a
-// lock tried on a byte no record reaches).
-enum class RecordLocks { kByteRange, kLockFile };
+// The same over the whole file (every record, and what is appended): for moving a record file away
+// while no save is halfway through it.
+bool with_file_locked(int number, const std::function<void()>& body);
+// How the open random-access file's records are locked, found out now: for a byte-range lock, a
+// lock tried on a byte no record reaches; for lock files, whether one can be made (kNone: saves
+// run unlocked, since no lock file can be made in the folder).
+enum class RecordLocks { kByteRange, kLockFile, kNone };
 RecordLocks record_locks(int number);
+
+// The file a workstation leaves in a record folder once it uses lock files there.
+constexpr char kLockFilesMarker[] = "pk-lock-files";
+// The session log's line when saves run without a lock.
+constexpr char kNoLockFileNotice[] = "ロックファイルを作れません: ロックなしで保存";
+
+// How long the waits for a lock last. The program keeps the defaults; tests shorten them.
+struct LockTimes {
+  int stale_ms = 60000;           // a lock file left the same this long is taken over
+  int longest_wait_ms = 60000;    // then a wait ends with a message naming the file
+  int lock_file_retry_ms = 3000;  // a lock file that cannot be made is tried this long
+  int first_marker_ms = 2000;     // the first workstation to use lock files in a folder waits this
+                                  // long, so that a save begun under a byte-range lock alone ends
+};
+void set_lock_times(const LockTimes& times);
+LockTimes lock_times();
+// Called about every 50 ms while a lock is awaited: the program keeps its window drawing.
+void on_lock_wait(std::function<void()> hook);
 
 }  // namespace pk

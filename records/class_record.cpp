@@ -58,17 +58,28 @@ void draw_group(const Tally& tally, int first_column, int colour) {
   }
 }
 
-// Where the record folder takes no byte-range locks (the saves then lock with lock files), the
-// screen says so once a run of the program, and the log keeps it for the person who sets up the
-// share.
-constexpr const char* kLockNotice = "RFn:バイト範囲ロック不可→ロックファイル";
-constexpr const char* kLockLogNotice = "RFnはバイト範囲ロック不可: ロックファイルで保存";
+// Where the record folder takes no byte-range locks (the saves then lock with lock files), or
+// takes no lock file either (the saves then run unlocked), the screen says so once a run of the
+// program, and the log keeps it for the person who sets up the share.
+struct LockNotice {
+  const char* screen;
+  const char* log;
+};
+constexpr LockNotice kLockFileNotice{"RFn:バイト範囲ロック不可→ロックファイル",
+                                     "RFnはバイト範囲ロック不可: ロックファイルで保存"};
+constexpr LockNotice kUnlockedNotice{"RFn:ロックファイル不可→ロックなしで保存", kNoLockFileNotice};
 
-void append_learning_log(long runs, long minutes, bool with_lock_notice) {
+const LockNotice* lock_notice_for(RecordLocks locks) {
+  if (locks == RecordLocks::kLockFile) return &kLockFileNotice;
+  if (locks == RecordLocks::kNone) return &kUnlockedNotice;
+  return nullptr;
+}
+
+void append_learning_log(long runs, long minutes, const LockNotice* lock_notice) {
   ensure_folder(learning_log_folder());
-  if (with_lock_notice) {
+  if (lock_notice != nullptr) {
     const std::string when = date_text() + " " + left_text(time_text(), 5) + " ";
-    append_to_text_file(learning_log_path(), when + kLockLogNotice + "\r\n");
+    append_to_text_file(learning_log_path(), when + lock_notice->log + "\r\n");
   }
   append_to_text_file(learning_log_path(), learning_log_line(runs, minutes) + "\r\n");
 }
@@ -77,7 +88,7 @@ struct ClassTallies {
   Tally first{};
   Tally second{};  // learners 21 to 49 when the record is grouped
   Totals totals;
-  bool lock_notice = false;
+  const LockNotice* lock_notice = nullptr;  // to be given on this visit
 };
 
 // Reads every learner's unit record, each learner's number shown over the one before.
@@ -89,8 +100,7 @@ ClassTallies read_class_tallies(bool grouped) {
   print_text("/////　読み取り  (", m.CurrentTitle, ") /////");
   ClassTallies t;
   open_unit_record_file();
-  t.lock_notice =
-      record_locks(kUnitRecordFile) == RecordLocks::kLockFile && !record_state.LockNoticeGiven;
+  if (!record_state.LockNoticeGiven) t.lock_notice = lock_notice_for(record_locks(kUnitRecordFile));
   for (int n = 1; n <= kLearners; ++n) {
     get_record(kUnitRecordFile, record_number(n));
     decode_unit_record();
@@ -130,10 +140,10 @@ void draw_class_record(const ClassTallies& t, long minutes, const TeacherSetting
   const bool w = main_state.RecordGrouping == "W";
   draw_group(t.first, 1, w ? 5 : 3);
   if (grouped) draw_group(t.second, 21, w ? 3 : 5);
-  if (t.lock_notice) {
+  if (t.lock_notice != nullptr) {
     set_colour(2);
     locate_cursor(0, 13);
-    print_text(kLockNotice);
+    print_text(t.lock_notice->screen);
     record_state.LockNoticeGiven = true;
   }
 }

@@ -64,21 +64,32 @@ void grow_record_file(int number, const std::string& dos_path, const std::string
 
 void grow_record_file_to(int number, const std::string& dos_path, const std::string& empty_record,
                          long needed, long block_end) {
-  if (record_count(number) > needed) return;
   const long length = static_cast<long>(empty_record.size());
-  // The records missing at the moment of the write, measured by the file layer's append: growth
-  // never lands on a record another workstation wrote after this workstation counted.
-  append_to_file(dos_path, [&](long size) {
-    const long present = (size + length - 1) / length;
-    if (present >= block_end) return std::string();
-    // A partial last record (a file some other program cut short) is completed with the empty
-    // record's own bytes (a name's blanks), so that the empty records start at their offsets.
-    const long cut = size % length;
-    std::string data = cut == 0 ? std::string() : empty_record.substr(static_cast<size_t>(cut));
-    data.reserve(data.size() + static_cast<size_t>((block_end - present) * length));
-    for (long k = present; k < block_end; ++k) data += empty_record;
-    return data;
-  });
+  for (int tries = 1;; ++tries) {
+    // A file an erasure moved away since it was opened is let go for the one its place holds now
+    // (made afresh when none): growth, and what is read next, go there.
+    if (!still_at_its_path(number)) reopen_record_file(number);
+    if (record_count(number) > needed) return;
+    try {
+      // The records missing at the moment of the write, measured by the file layer's append:
+      // growth never lands on a record another workstation wrote after this one counted.
+      append_to_file(dos_path, [&](long size) {
+        const long present = (size + length - 1) / length;
+        if (present >= block_end) return std::string();
+        // A partial last record (a file some other program cut short) is completed with the empty
+        // record's own bytes (a name's blanks), so that the empty records start at their offsets.
+        const long cut = size % length;
+        std::string data = cut == 0 ? std::string() : empty_record.substr(static_cast<size_t>(cut));
+        data.reserve(data.size() + static_cast<size_t>((block_end - present) * length));
+        for (long k = present; k < block_end; ++k) data += empty_record;
+        return data;
+      });
+      return;
+    } catch (const PkError& e) {
+      // Gone from its place between the opening and the growth: moved away by an erasure.
+      if (e.number() != kErrPathNotFound || tries == 1000) throw;
+    }
+  }
 }
 
 void update_record_in_place(int number, long k, const std::function<void()>& reopen,

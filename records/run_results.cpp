@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "drill_common/pkw.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
+#include "records/record_screens.h"
 #include "records/records.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
@@ -31,8 +35,55 @@ enum class Outcome {
   kFinished,  // a finished challenge: only the seconds and the best score
 };
 
+// The run a save could not store, as a line for the class's learning log and the session's log,
+// so that the teacher can enter it by hand.
+std::string unsaved_run_line(Outcome outcome, int set, int error) {
+  const MainState& m = main_state;
+  const char* what = outcome == Outcome::kPass      ? "合格"
+                     : outcome == Outcome::kFailure ? "不合格"
+                                                    : "終了";
+  return date_text() + " " + time_text() + " 保存できません(" + std::to_string(error) + ") " +
+         m.CurrentCode + " " + m.ClassGrade + "年" + m.ClassNumber + "組 " +
+         std::to_string(shared.UserNumber) + "番 " + what +
+         (set > 0 ? "(" + std::to_string(set) + ")" : "") + " " +
+         std::to_string(static_cast<long>(m.ElapsedSeconds)) + "秒";
+}
+
+// A save that fails (a record file this account may not write, a lock that is never freed)
+// ends the program with a message that names the file and tells the pupil to fetch the teacher;
+// the run is kept first where that can still be done.
+[[noreturn]] void report_unsaved_run(const PkError& e, Outcome outcome, int set) {
+  const std::string line = unsaved_run_line(outcome, set, e.number());
+  note_to_log(line);
+  try {
+    ensure_folder(learning_log_folder());
+    append_to_text_file(learning_log_path(), line + "\r\n");
+  } catch (const PkError&) {
+    // The session's log has it.
+  }
+  if (!e.advice().empty()) throw e;
+  throw PkError(e.number(), e.detail(),
+                {unit_records_path(main_state.CurrentCode, kUnitRecordExtension),
+                 "この記録に 書き込めません。先生に 知らせてください。"});
+}
+
+void store_run(Outcome outcome, int set);
+
 void save_run(Outcome outcome, int set) {
   if (!is_recorded_learner()) return;
+  try {
+    store_run(outcome, set);
+  } catch (const PkError& e) {
+    try {
+      close_file(kUnitRecordFile);
+    } catch (const PkError&) {
+      // The failure is already being reported.
+    }
+    report_unsaved_run(e, outcome, set);
+  }
+}
+
+void store_run(Outcome outcome, int set) {
   const MainState& m = main_state;
   const int16_t run_best = shared.BestScore;  // a challenge may have raised it
   open_unit_record_file();

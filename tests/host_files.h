@@ -1,12 +1,15 @@
 // Host files for the tests' fixtures: a fresh folder, whole files in and out, the tree removed.
 #pragma once
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace pk {
 
@@ -44,6 +47,18 @@ inline bool write_sparse_host_file(const std::string& path, const std::string& h
             pwrite(fd, tail.data(), tail.size(), size - static_cast<long long>(tail.size())) ==
                 static_cast<ssize_t>(tail.size());
   return close(fd) == 0 && ok;
+}
+
+// The names in a host folder, hidden ones (temporary files) included, sorted.
+inline std::vector<std::string> names_in_folder(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* d = opendir(folder.c_str());
+  if (d == nullptr) return names;
+  while (const dirent* e = readdir(d))
+    if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 inline void remove_tree(const std::string& path) {

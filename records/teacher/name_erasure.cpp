@@ -22,13 +22,14 @@ void EraseNames() {
   print_using("  &                 &", fit_text(names, 19));
   locate_cursor(2, 16);
   print_text(name_backup_path() + " に バックアップします");
+  SayEveryClassGoes("名前");
   const bool go = ConfirmErasure();
   locate_cursor(2, 14);
   BOX0(28, 1);
   if (!go) return;
-  if (file_exists(names)) {
-    PrepareBackupFolder();
-    MoveToBackup(names, name_backup_path(), empty_name_record());
+  if (file_exists(names)) PrepareBackupFolder();
+  if (file_exists(names) && MoveToBackup(names, name_backup_path(), empty_name_record())) {
+    LogErasure("名前");
   } else {
     locate_cursor(2, 14);
     print_text(names + "なし");

@@ -13,6 +13,8 @@
 // lock of the whole file, so no save is halfway through it; a save that waited for the lock finds
 // the file gone from its place and is made again in the file its place holds now (records.h,
 // update_record_in_place), never in the backup.
+#include <functional>
+
 #include "drill_common/pkw.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -21,6 +23,7 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "records/record_paths.h"
+#include "records/record_screens.h"
 #include "records/records.h"
 #include "records/teacher/teacher_screens.h"
 #include "state/catalogue.h"
@@ -71,7 +74,12 @@ bool HoldsNoRecord(int number, const std::string& empty_record) {
   return empty;
 }
 
-void RetireBackup(const std::string& backup) {
+namespace {
+
+// Puts an entry into the dated folder of this erasure under `leaf`: RFnBack\<yyyymmdd-hhmmss>,
+// or "-2", "-3" ... after it when that folder holds the name already (the same second's erasure).
+void MoveIntoDatedFolder(const std::function<void(const std::string&)>& move,
+                         const std::string& leaf) {
   const std::string stamp = erasure_stamp();
   ensure_folder(backup_folder());
   for (int n = 1;; ++n) {
@@ -79,36 +87,112 @@ void RetireBackup(const std::string& backup) {
         backup_folder() + "\\" + stamp + (n == 1 ? std::string() : "-" + std::to_string(n));
     ensure_folder(folder);
     try {
-      move_file(backup, folder + "\\" + leaf_of(backup), MoveMode::kKeepDestination);
+      move(folder + "\\" + leaf);
       return;
     } catch (const PkError& e) {
-      if (e.number() != kErrFileExists) throw;  // the same second's erasure of the same file
+      if (e.number() != kErrFileExists || n == 100) throw;
     }
   }
 }
 
-void MoveToBackup(const std::string& source, const std::string& backup,
-                  const std::string& empty_record) {
-  open_file(record_file_name(source, static_cast<int>(empty_record.size())), kModeRandom,
-            kMovedFile);
-  with_file_locked(kMovedFile, [&] {
-    for (;;) {
-      if (file_exists(backup)) {
+[[noreturn]] void RaiseFolderAtBackup(const std::string& backup) {
+  throw PkError(kErrFileExists, "a folder stands at the backup's name",
+                {backup, "このフォルダの 名前を 変えてください。(先生・管理者)"});
+}
+
+// The erasure of the file the lock holds (open as kMovedFile), its lock held: only that file is
+// tested, moved or deleted. `lock_may_be_lost` says the lock is a lock file, which another
+// workstation takes over from a holder stalled too long: an empty file is then moved aside rather
+// than deleted, so that a save made meanwhile is never deleted with it.
+void MoveHeldFile(const std::string& source, const std::string& backup,
+                  const std::string& empty_record, bool lock_may_be_lost) {
+  for (int tries = 1;; ++tries) {
+    switch (entry_kind(backup)) {
+      case EntryKind::kFolder:
+        RaiseFolderAtBackup(backup);
+      case EntryKind::kOther:
+        // A link or a FIFO at the backup's name goes into the dated folder as it is.
+        MoveIntoDatedFolder([&](const std::string& to) { move_entry(backup, to); },
+                            leaf_of(backup));
+        break;
+      case EntryKind::kFile:
         if (HoldsNoRecord(kMovedFile, empty_record)) {
-          kill_open_file(kMovedFile);
+          if (!lock_may_be_lost) {
+            kill_open_file(kMovedFile);
+          } else {
+            MoveIntoDatedFolder(
+                [&](const std::string& to) {
+                  move_open_file(kMovedFile, to, MoveMode::kKeepDestination);
+                },
+                leaf_of(source) + ".empty");
+          }
           return;
         }
         RetireBackup(backup);
-      }
-      try {
-        move_open_file(kMovedFile, backup, MoveMode::kKeepDestination);
-        return;
-      } catch (const PkError& e) {
-        if (e.number() != kErrFileExists) throw;  // another erasure's backup came meanwhile
-      }
+        break;
+      case EntryKind::kNone:
+        break;
     }
-  });
-  close_file(kMovedFile);
+    try {
+      move_open_file(kMovedFile, backup, MoveMode::kKeepDestination);
+      return;
+    } catch (const PkError& e) {
+      // Another erasure's backup came meanwhile: retired in turn. Never without end.
+      if (e.number() != kErrFileExists || tries == 100) throw;
+    }
+  }
+}
+
+}  // namespace
+
+void RetireBackup(const std::string& backup) {
+  MoveIntoDatedFolder(
+      [&](const std::string& to) { move_file(backup, to, MoveMode::kKeepDestination); },
+      leaf_of(backup));
+}
+
+bool MoveToBackup(const std::string& source, const std::string& backup,
+                  const std::string& empty_record) {
+  const int length = static_cast<int>(empty_record.size());
+  for (int tries = 1;; ++tries) {
+    // Another erasure may have moved the file since it was looked for: then there is none.
+    if (!file_exists(source)) return false;
+    open_file(record_file_name(source, length), kModeRandom, kMovedFile);
+    bool moved = false;
+    try {
+      const bool lock_may_be_lost = record_locks(kMovedFile) != RecordLocks::kByteRange;
+      moved = with_file_locked(
+          kMovedFile, [&] { MoveHeldFile(source, backup, empty_record, lock_may_be_lost); });
+    } catch (...) {
+      close_file(kMovedFile);
+      throw;
+    }
+    close_file(kMovedFile);
+    // Not moved: the path held another file by the time the lock was held (another erasure moved
+    // this one, and a pupil's save made a new one), or the lock was lost: that one is taken now.
+    if (moved) return true;
+    if (tries == 100) raise_error(kErrDeviceIO, "the record file keeps being moved away");
+  }
+}
+
+void SayEveryClassGoes(const std::string& what) {
+  // One record file holds every grade's and class's records: the header's class is only where
+  // the erasure was asked from.
+  locate_cursor(2, 18);
+  BOX0(46, 0);  // over the line of an erasure before
+  set_colour(2);
+  print_text("全学年・全組の ", what, "が バックアップに 移ります");
+}
+
+void LogErasure(const std::string& what) {
+  const std::string line = date_text() + " " + left_text(time_text(), 5) + " " + what +
+                           " 消去 (全学年・全組) → " + backup_folder();
+  try {
+    ensure_folder(learning_log_folder());
+    append_to_text_file(learning_log_path(), line + "\r\n");
+  } catch (const PkError&) {
+    note_to_log(line);  // a log that cannot be written loses no record: the session's log has it
+  }
 }
 
 bool ConfirmErasure() {
@@ -130,23 +214,24 @@ void ShowErasureTarget() {
   print_text(backup_folder() + " に バックアップします");
 }
 
-void MoveUnitFilesToBackup() {
+bool MoveUnitFilesToBackup() {
   const std::string& code = main_state.CurrentCode;
   const std::string source = unit_records_path(code, kUnitRecordExtension);
   const std::string times_table = unit_records_path(code, kTimesTableExtension);
   locate_cursor(2, 14);
   BOX0(28, 1);
   // While the header names no unit there is no file of it ("-.RF" is never made).
-  if (NamesUnit(code) && file_exists(source)) {
-    MoveToBackup(source, backup_path(code, kUnitRecordExtension),
-                 std::string(kUnitRecordLength, '\0'));
-  } else {
+  const bool moved =
+      NamesUnit(code) && MoveToBackup(source, backup_path(code, kUnitRecordExtension),
+                                      std::string(kUnitRecordLength, '\0'));
+  if (!moved) {
     locate_cursor(2, 14);
     print_text(source + "なし");
   }
   if (code == "JYOU31" && file_exists(times_table))
     MoveToBackup(times_table, backup_path(code, kTimesTableExtension),
                  std::string(4, '\0') + std::string(96, '0'));
+  return moved;
 }
 
 void EraseCurrentUnit() {
@@ -162,17 +247,19 @@ void EraseCurrentUnit() {
   print_using("消去 !年 ##組 &  & ", main_state.ClassGrade, t.HeaderClass, t.EraseScope, kSemi);
   print_text("「", t.HeaderUnitTitle, "」");
   print_text("  ", record_state.RecordPathTail, main_state.CurrentCode);
+  SayEveryClassGoes("この単元の 記録");
   if (!ConfirmErasure()) return;
   PrepareBackupFolder();
-  MoveUnitFilesToBackup();
+  if (MoveUnitFilesToBackup()) LogErasure("単元 " + main_state.CurrentCode);
 }
 
 void EraseUnitRecords() {
   ShowErasureTarget();
+  SayEveryClassGoes(teacher.EraseScope == "単元" ? "この単元の 記録" : "すべての単元の 記録");
   if (!ConfirmErasure()) return;
   PrepareBackupFolder();
   if (teacher.EraseScope == "単元") {
-    MoveUnitFilesToBackup();
+    if (MoveUnitFilesToBackup()) LogErasure("単元 " + main_state.CurrentCode);
     return;
   }
   const std::string kept = main_state.CurrentCode;
@@ -183,6 +270,7 @@ void EraseUnitRecords() {
     MoveUnitFilesToBackup();
   }
   main_state.CurrentCode = kept;
+  LogErasure("全単元");
   wait_ticks(100);
 }
 

@@ -217,8 +217,13 @@ void EraseNames();
 // The steps they share: the "5" that erases (the key stays in MenuKey), the target's lines, and
 // the move of the header unit's files (".RF", and ".RF2" of JYOU31) into RFnBack.
 bool ConfirmErasure();
+// Row 18: that every grade's and class's `what` ("この単元の 記録", "名前") goes to the backup,
+// since one file holds them all.
+void SayEveryClassGoes(const std::string& what);
+// A line of the erasure ("単元 KA11", "名前") in the class's learning log.
+void LogErasure(const std::string& what);
 void ShowErasureTarget();
-void MoveUnitFilesToBackup();
+bool MoveUnitFilesToBackup();  // false: the unit has no record file
 // RFnBack made when missing, and the temporary files of copies and rewrites left there and in
 // RecordFolder by a kill an hour or more ago removed.
 void PrepareBackupFolder();
@@ -228,9 +233,11 @@ bool HoldsNoRecord(int number, const std::string& empty_record);
 // The backup moved into RFnBack\<yyyymmdd-hhmmss> (the moment of now; "-2", "-3" ... when that
 // folder holds the name already).
 void RetireBackup(const std::string& backup);
-// The file renamed to `backup`, under a lock of the whole file; an existing backup is retired
-// first. A file that holds no record displaces no backup that exists: it is only deleted.
-void MoveToBackup(const std::string& source, const std::string& backup,
+// The file at `source` renamed to `backup`, under a lock of the whole file; an existing backup
+// (or a link or FIFO at its name) is retired first. A file that holds no record displaces no
+// backup that exists: it is deleted (moved into the dated folder as "<name>.empty" where the lock
+// is a lock file). Only the file the lock holds is moved; false when no file stands at `source`.
+bool MoveToBackup(const std::string& source, const std::string& backup,
                   const std::string& empty_record);
 
 // --- Displays: [4] 設定表示 ---------------------------------------------------------------------

@@ -27,16 +27,7 @@ class Files : public TempDriveTest {
     return locks;
   }
   // Names in a host folder, hidden ones (temporary files) included.
-  std::vector<std::string> names_in(const std::string& rel) {
-    std::vector<std::string> names;
-    DIR* d = opendir((root_ + rel).c_str());
-    while (const dirent* e = readdir(d))
-      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-        names.push_back(e->d_name);
-    closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> names_in(const std::string& rel) { return names_in_folder(root_ + rel); }
 };
 
 double seconds_now() {
@@ -354,7 +345,8 @@ TEST_F(Files, AFileMovedWhileOpenIsNoLongerInItsPlace) {
 }
 
 // On a share that refuses byte-range locks the records are locked by a lock file beside the file;
-// one left by a workstation killed while it held it is taken over once it has stood 10 s.
+// one left by a workstation killed while it held it is taken over once it has stood the stale
+// limit (a minute; a second here).
 TEST_F(Files, WhereByteRangeLocksAreRefusedALockFileServes) {
   EXPECT_EQ(record_locks_of_new_file(), RecordLocks::kByteRange);
   const pid_t station = start_station([&] {
@@ -368,12 +360,13 @@ TEST_F(Files, WhereByteRangeLocksAreRefusedALockFileServes) {
     if (!lock_file_seen || file_exists("c:\\pk\\lock.RF.pk-lock")) return false;
     // A lock file nobody will take away.
     put("/pk/lock.RF.pk-lock", "");
+    set_lock_times({.stale_ms = 1000});
     const double start = seconds_now();
     bool ran = false;
     with_record_locked(1, 1, [&] { ran = true; });
     const double waited = seconds_now() - start;
     close_file(1);
-    return ran && waited >= 10 && waited < 13 && !file_exists("c:\\pk\\lock.RF.pk-lock");
+    return ran && waited >= 1 && waited < 10 && !file_exists("c:\\pk\\lock.RF.pk-lock");
   });
   EXPECT_TRUE(stations_ended_well({station}));
 }

@@ -1,0 +1,229 @@
+// Erasures that meet other workstations: a second teacher's erasure, a pupil's opening between two
+// erasures, odd entries at a backup's name, a save that cannot be written; and what the erasure
+// tells the teacher and the log.
+#include <dirent.h>
+#include <ftw.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "platform/errors.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "records/record_paths.h"
+#include "records/record_screens.h"
+#include "tests/records/teacher/teacher_fixture.h"
+#include "tests/workstations.h"
+
+namespace pk {
+namespace {
+
+class OverlappingErasures : public TeacherTest {
+ protected:
+  static void remove_tree(const std::string& path) {
+    nftw(
+        path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+  }
+  void SetUp() override {
+    TeacherTest::SetUp();
+    mkdir((root_ + "/pk/RFn").c_str(), 0777);
+    teacher_screen();
+  }
+  std::string records_of(int learner) {
+    std::string file;
+    set_learner(file, learner, unit_record(5007, 2001, 100, 0, static_cast<int16_t>(0x8000)));
+    return file;
+  }
+  std::string backup(const std::string& name) { return bytes_of("/pk/RFnBack/" + name); }
+  // The entries of RFnBack's dated folders: "folder/name" -> the file's bytes (a link's target).
+  std::map<std::string, std::string> dated_entries() {
+    std::map<std::string, std::string> found;
+    DIR* dir = opendir((root_ + "/pk/RFnBack").c_str());
+    if (dir == nullptr) return found;
+    while (const dirent* e = readdir(dir)) {
+      const std::string folder = e->d_name;
+      if (folder == "." || folder == ".." || folder.find('.') != std::string::npos) continue;
+      DIR* inner = opendir((root_ + "/pk/RFnBack/" + folder).c_str());
+      while (const dirent* f = readdir(inner)) {
+        const std::string name = f->d_name;
+        if (name == "." || name == "..") continue;
+        char target[256] = {};
+        const std::string path = root_ + "/pk/RFnBack/" + folder + "/" + name;
+        struct stat st;
+        lstat(path.c_str(), &st);
+        found[folder + "/" + name] = S_ISREG(st.st_mode) ? bytes_of(path.substr(root_.size()))
+                                     : readlink(path.c_str(), target, sizeof target - 1) > 0
+                                         ? std::string("-> ") + target
+                                         : std::string("(no file)");
+      }
+      closedir(inner);
+    }
+    closedir(dir);
+    return found;
+  }
+};
+
+// The first teacher's erasure holds the file's lock while the second teacher's waits for it; the
+// first moves the file into the backups, a pupil's save makes a new one with a run in it, and the
+// lock passes to the second teacher's erasure. That erasure lets go of the file it had opened
+// (now the backup) and erases the one the path holds: the first erasure's backup moves into a
+// dated folder, the pupil's run becomes the newest backup, and nothing is lost.
+TEST_F(OverlappingErasures, ASecondTeachersErasureTakesTheFileThePathHoldsNow) {
+  const std::string first = records_of(1);
+  const std::string pupils = records_of(2);
+  put("/pk/RFn/KA11.RF", first);
+  int held[2], go[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(go), 0);
+  const pid_t first_teacher = start_station([&] {
+    open_file("c:(10)\\pk\\RFn\\KA11.RF", kModeRandom, 3);
+    with_file_locked(3, [&] {
+      (void)!write(held[1], "x", 1);
+      char x;
+      if (read(go[0], &x, 1) != 1) return;
+      // The first erasure's move, and a pupil's opening and save after it.
+      mkdir((root_ + "/pk/RFnBack").c_str(), 0777);
+      rename((root_ + "/pk/RFn/KA11.RF").c_str(), (root_ + "/pk/RFnBack/KA11.RF").c_str());
+      put("/pk/RFn/KA11.RF", pupils);
+    });
+    close_file(3);
+    return true;
+  });
+  char x;
+  ASSERT_EQ(read(held[0], &x, 1), 1);
+  bool told = false;
+  on_lock_wait([&] {
+    if (!told) (void)!write(go[1], "x", 1);
+    told = true;
+  });
+  then("5");
+  int error = 0;
+  try {
+    EXPECT_TRUE(run(EraseCurrentUnit));
+  } catch (const PkError& e) {
+    error = e.number();
+  }
+  on_lock_wait(nullptr);
+  EXPECT_TRUE(stations_ended_well({first_teacher}));
+  EXPECT_EQ(error, 0);
+  EXPECT_TRUE(told);
+  EXPECT_EQ(backup("KA11.RF"), pupils);
+  const std::map<std::string, std::string> dated = dated_entries();
+  ASSERT_EQ(dated.size(), 1u);
+  EXPECT_EQ(dated.begin()->second, first);
+}
+
+// A pupil's opening made the file, and an erasure moved it away before its growth: the growth
+// goes into the file the path holds now (made afresh), never fails.
+TEST_F(OverlappingErasures, GrowthAfterTheFileWasMovedAwayGrowsTheNewOne) {
+  put("/pk/RFn/KA11.RF", "");
+  std::string field;
+  open_file("c:(10)\\pk\\RFn\\KA11.RF", kModeRandom, kUnitRecordFile);
+  field_record(kUnitRecordFile, {{&field, 10}});
+  mkdir((root_ + "/pk/RFnBack").c_str(), 0777);
+  ASSERT_EQ(rename((root_ + "/pk/RFn/KA11.RF").c_str(), (root_ + "/pk/RFnBack/KA11.RF").c_str()),
+            0);
+  EXPECT_NO_THROW(
+      grow_record_file_to(kUnitRecordFile, "c:\\pk\\RFn\\KA11.RF", std::string(10, '\0'), 3, 50));
+  close_file(kUnitRecordFile);
+  EXPECT_EQ(unit_file(), std::string(500, '\0'));
+  EXPECT_EQ(backup("KA11.RF"), "");
+}
+
+// Whatever stands at the backup's name that is no file (a FIFO, a link to a disk no longer there,
+// a link to a device) goes into the dated folder as it is; a folder there is named in a message.
+// Never a wait without end: each erasure runs in a process that an alarm ends.
+TEST_F(OverlappingErasures, AnOddEntryAtTheBackupsNameIsSetAsideNotLoopedOn) {
+  const std::string data = records_of(1);
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"a FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0666); }},
+      {"a dangling link",
+       [](const std::string& p) { (void)!symlink("/nonexistent/x.RF", p.c_str()); }},
+      {"a link to a device", [](const std::string& p) { (void)!symlink("/dev/zero", p.c_str()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("/pk/RFn/KA11.RF", data);
+    mkdir((root_ + "/pk/RFnBack").c_str(), 0777);
+    c.make(root_ + "/pk/RFnBack/KA11.RF");
+    const pid_t teacher = start_station([&] {
+      alarm(20);
+      then("5");
+      return run(EraseCurrentUnit);
+    });
+    EXPECT_TRUE(stations_ended_well({teacher}));
+    EXPECT_EQ(backup("KA11.RF"), data);
+    EXPECT_EQ(dated_entries().size(), 1u);
+    remove_tree(root_ + "/pk/RFnBack");
+  }
+  put("/pk/RFn/KA11.RF", data);
+  mkdir((root_ + "/pk/RFnBack").c_str(), 0777);
+  mkdir((root_ + "/pk/RFnBack/KA11.RF").c_str(), 0777);
+  then("5");
+  std::vector<std::string> advice;
+  try {
+    run(EraseCurrentUnit);
+  } catch (const PkError& e) {
+    advice = e.advice();
+  }
+  ASSERT_FALSE(advice.empty());
+  EXPECT_NE(advice[0].find("KA11.RF"), std::string::npos);
+  EXPECT_EQ(unit_file(), data);
+}
+
+// The confirmation says that the records of every grade and class go, since the unit's file holds
+// them all, and each erasure leaves a line in the class's learning log.
+TEST_F(OverlappingErasures, TheConfirmationNamesEveryClassAndTheLogKeepsALine) {
+  put("/pk/RFn/KA11.RF", records_of(1));
+  then("5", [&] {
+    save_png("erasure-every-class");
+    EXPECT_EQ(row_from(18, 2), utf8("全学年・全組の この単元の 記録が バックアップに 移ります"));
+  });
+  EXPECT_TRUE(run(EraseCurrentUnit));
+  put("/pk/name.RF", names_file({{1, "さくら"}}));
+  then("5",
+       [&] { EXPECT_EQ(row_from(18, 2), utf8("全学年・全組の 名前が バックアップに 移ります")); });
+  EXPECT_TRUE(run(EraseNames));
+  const std::string log = bytes_of("/pk/REC/1N1.txt");
+  EXPECT_NE(log.find("単元 KA11 消去 (全学年・全組)"), std::string::npos) << utf8(log);
+  EXPECT_NE(log.find("名前 消去 (全学年・全組)"), std::string::npos) << utf8(log);
+}
+
+// A save that cannot be written (the record file closed to this pupil's account) ends the program
+// with a message that names the file and tells the pupil to fetch the teacher; the run is kept in
+// the class's learning log first, so that the teacher can enter it by hand.
+TEST_F(OverlappingErasures, ASaveThatCannotBeWrittenNamesTheFileAndLogsTheRun) {
+  put("/pk/RFn/KA11.RF", records_of(1));
+  chmod(root_.c_str(), 0755);
+  chmod((root_ + "/pk").c_str(), 0777);
+  chmod((root_ + "/pk/RFn").c_str(), 0777);
+  chmod((root_ + "/pk/RFn/KA11.RF").c_str(), 0444);
+  const pid_t pupil = start_station([&] {
+    if (geteuid() == 0 && (setgid(61000) != 0 || setuid(61001) != 0)) return false;
+    shared.UserNumber = 5;
+    shared.Selection = 1;
+    main_state.ElapsedSeconds = 30;
+    try {
+      record_pass();
+    } catch (const PkError& e) {
+      return e.number() == kErrPermission && e.advice().size() == 2 &&
+             e.advice()[0] == "c:\\pk\\RFn\\KA11.RF" &&
+             e.advice()[1] == "この記録に 書き込めません。先生に 知らせてください。";
+    }
+    return false;
+  });
+  EXPECT_TRUE(stations_ended_well({pupil}));
+  const std::string log = bytes_of("/pk/REC/1N1.txt");
+  EXPECT_NE(log.find("保存できません(70) KA11 1年1組 5番 合格(1) 30秒"), std::string::npos)
+      << utf8(log);
+}
+
+}  // namespace
+}  // namespace pk
