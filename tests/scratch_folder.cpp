@@ -19,8 +19,10 @@ namespace {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    // A test that starts itself again as another user passes on a TEST_TMPDIR that user cannot
-    // write in: the next base that takes the folder is the one, and TempDir() the folder.
+    // A program a test starts (itself again as the window program) runs in the folders the test
+    // gave it and makes none: it may be killed, and it may be another user.
+    if (getenv("PK_TEST_SCRATCH") != nullptr) return;
+    // A TEST_TMPDIR that this user cannot write in is passed over for the next base.
     const char* given = getenv("TEST_TMPDIR");
     const char* tmpdir = getenv("TMPDIR");
     std::string base;
@@ -36,13 +38,14 @@ class ScratchFolder {
       std::perror("no scratch folder for the tests");
       std::_Exit(1);
     }
+    setenv("PK_TEST_SCRATCH", own_.c_str(), 1);
     if (given == nullptr || base != given) setenv("TEST_TMPDIR", (own_ + "/").c_str(), 1);
     const std::string cache = own_ + "/cache";
     mkdir(cache.c_str(), 0700);
     setenv("XDG_CACHE_HOME", cache.c_str(), 1);
   }
   ~ScratchFolder() {
-    if (getpid() == owner_) remove_tree(own_);  // not in a forked child that exits
+    if (!own_.empty() && getpid() == owner_) remove_tree(own_);  // not in a forked child
   }
 
  private:
