@@ -194,9 +194,8 @@ std::string installed_data_folder() {
   if (n <= 0) return {};
   std::string dir(exe, static_cast<size_t>(n));
   dir.erase(dir.rfind('/') == std::string::npos ? 0 : dir.rfind('/'));
-  for (const std::string& folder : {dir + "/../share/pomorika", dir + "/share/pomorika"})
-    if (is_folder(folder)) return folder;
-  return {};
+  const std::string folder = dir + "/../share/pomorika";
+  return is_folder(folder) ? folder : std::string();
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ bool others_may_remove_in(const std::string& dos_folder);
 
 // The installed copy of a drill folder's sound or help page ("<folder>\box\bu.wav",
 // "<folder>\help\pk.html"): PREFIX/share/pomorika/box/bu.wav beside the installed program
-// (PREFIX/bin/pomorika), or share/pomorika/ beside a built one; "" when there is none. A drill
-// folder another account or a share holds has none of its own until someone copies them in.
+// (PREFIX/bin/pomorika); "" when there is none. A build folder's share/ is not taken: a program
+// run from there (pk-replay and the replays' tests) plays only what its drill folder holds. A
+// drill folder another account or a share holds has none of its own until someone copies them in.
 std::string installed_copy(const std::string& dos_path);
 // Where installed_copy looks (tests); an empty folder restores the default.
 void set_installed_data_folder(const std::string& folder);
