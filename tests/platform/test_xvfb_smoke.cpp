@@ -55,7 +55,6 @@ int resize_child() {
   SdlBackend b;
   set_backend(&b);
   set_window_size(639, 479);
-  set_font_size(32);
   clear_screen();
   present_frame();
   for (const int width : {799, 639}) {
