@@ -59,7 +59,7 @@ void panel_line(int row, const std::string& text) {
 }
 
 // The product line of a trial, "26×7=182", and what it shows: too large to subtract, a
-// remainder as large as the divisor, or right.
+// remainder as large as the divisor ("あまり28=28", "あまり39>29"), or right.
 void trial_product(int row, int divisor, int t, int partial) {
   const int m = divisor * t;
   panel_line(row, text_of(divisor) + "×" + text_of(t) + "=" + text_of(m) + " ");
@@ -67,8 +67,11 @@ void trial_product(int row, int divisor, int t, int partial) {
     set_colour(2);
     print_text("大きすぎ", kSemi);
   } else if (partial - m >= divisor) {
+    // The remainder beside the divisor, so that the pupil sees why one more goes in.
     set_colour(2);
-    print_text("あまり" + text_of(partial - m), kSemi);
+    print_text(
+        "あまり" + text_of(partial - m) + (partial - m == divisor ? "=" : ">") + text_of(divisor),
+        kSemi);
   } else {
     set_colour(4);
     print_text("○", kSemi);

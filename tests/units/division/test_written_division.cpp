@@ -93,7 +93,11 @@ TEST_F(TrialLines, TheBoardSaysTheRuleThatStandsTheDigit) {
       // 84 / 30 gives 2, which leaves 28, as much as the divisor: one more.
       {{84, 28},
        Estimate::RoundDivisor,
-       {"見当 84÷30 → 2", "28×2=56 あまり28", "1ふやして → 3", "28×3=84 ○"}},
+       {"見当 84÷30 → 2", "28×2=56 あまり28=28", "1ふやして → 3", "28×3=84 ○"}},
+      // 88 / 30 gives 2, which leaves 36, more than the divisor: one more.
+      {{88, 26},
+       Estimate::RoundDivisor,
+       {"見当 88÷30 → 2", "26×2=52 あまり36>26", "1ふやして → 3", "26×3=78 ○"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.d.dividend) + " / " + std::to_string(c.d.divisor));
