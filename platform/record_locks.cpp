@@ -203,6 +203,12 @@ void mark_folder_for_lock_files(const OpenFile& f) {
   while (settle.elapsed_ms() < times().first_marker_ms) settle.pause();
 }
 
+// Folders where no lock file could be made in this run.
+std::set<std::string>& folders_without_lock_files() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
 // A holder's token: its computer, its process and a random number, one line.
 std::string new_token() {
   uint64_t random = 0;
@@ -290,6 +296,7 @@ class LockLease {
     for (;;) {
       int err = 0;
       if (make_lock_file(path_, token_, err)) {
+        folders_without_lock_files().erase(folder_of(path_));
         held_ = true;
         return;
       }
@@ -308,8 +315,12 @@ class LockLease {
         }
         if (wait.elapsed_ms() >= times().longest_wait_ms) raise_lock_never_freed(path_);
       } else {
+        // A folder that took no lock file once in this run is tried once each time after that,
+        // not for the whole while again: its saves would each wait for nothing.
         if (failing_since < 0) failing_since = Wait::now_ms();
-        if (Wait::now_ms() - failing_since >= times().lock_file_retry_ms) {
+        if (Wait::now_ms() - failing_since >= times().lock_file_retry_ms ||
+            folders_without_lock_files().count(folder_of(path_)) != 0) {
+          folders_without_lock_files().insert(folder_of(path_));
           note_unlocked(err);
           return;
         }

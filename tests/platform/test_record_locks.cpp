@@ -200,12 +200,21 @@ TEST_F(RecordLocksTest, WhereNoLockFileCanBeMadeTheSaveRunsUnlockedAndSaysSo) {
     c.open();
     const bool saved = c.add_one() == 1;
     const bool said = record_locks(1) == RecordLocks::kNone;
+    // The next save there tries once: it does not wait the whole while again.
+    timespec before, after;
+    clock_gettime(CLOCK_MONOTONIC, &before);
+    c.add_one();
+    clock_gettime(CLOCK_MONOTONIC, &after);
+    const bool at_once =
+        after.tv_sec - before.tv_sec < 1 &&
+        (after.tv_sec - before.tv_sec) * 1000 + (after.tv_nsec - before.tv_nsec) / 1000000 <
+            kQuick.lock_file_retry_ms;
     c.close();
-    return saved && said;
+    return saved && said && at_once;
   });
   EXPECT_TRUE(stations_ended_well({pupil}));
   chmod((root_ + "/pk").c_str(), 0777);
-  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(count(), 2);
 }
 
 // A stale lock file that this account may not remove (another account's, in a shared folder with
