@@ -22,7 +22,8 @@ namespace pk {
 namespace {
 
 // Rewrites and copies cut short by a kill leave their temporary files behind, which pile up on a
-// share: those an hour old or more go at every start.
+// share: this computer's whose program has ended go at every start (an earlier version's once an
+// hour old).
 void RemoveStaleTemporaryFiles() {
   constexpr int kHour = 3600;
   for (const std::string& folder :

@@ -113,17 +113,22 @@ TEST_F(FileFaults, AnOpenRecordFileMovesToABackupFolderOnAnotherFileSystem) {
   ASSERT_TRUE(write_sparse_host_file(root_ + "/pk/KA11.RF", "0123", kSize, "wxyz"));
   chmod((root_ + "/pk/KA11.RF").c_str(), 0640);
   // Another workstation looks at the file's locks through a descriptor of its own.
+  int ready[2];
   int go[2];
+  ASSERT_EQ(pipe(ready), 0);
   ASSERT_EQ(pipe(go), 0);
   const pid_t prober = start_station([&] {
+    alarm(20);  // never outlives a test that failed before asking
     const int fd = open((root_ + "/pk/KA11.RF").c_str(), O_RDONLY);
     char byte = 0;
-    if (fd < 0 || read(go[0], &byte, 1) != 1) return false;
+    if (fd < 0 || write(ready[1], "r", 1) != 1 || read(go[0], &byte, 1) != 1) return false;
     struct flock lock = {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     return fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type == F_WRLCK && lock.l_pid == getppid();
   });
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
   std::string field;
   open_file("c:(4)\\pk\\KA11.RF", kModeRandom, 1);
   field_record(1, {{&field, 4}});
@@ -224,6 +229,7 @@ TEST_F(FileFaults, ASweepLeavesARunningRewriteAloneWhateverTheClocks) {
   ASSERT_EQ(pipe(written), 0);
   ASSERT_EQ(pipe(swept), 0);
   const pid_t teacher = start_station([&] {
+    alarm(20);  // never outlives a test that failed before answering
     open_file("c:\\pk\\name.txt", kModeWrite, 1);
     print_to_file(1, std::string("10101=sakura"));
     char byte = 0;
