@@ -3,16 +3,18 @@
 // learner of the school starts that unit afresh.
 //
 // No erasure loses a record for good, however often it is repeated: the file moves by a rename
-// (one step, nothing copied), the newest backup of each file stands in RFnBack as before, and the
+// (one step), or across file systems by a copy put in place before the original goes, under the
+// same lock; the newest backup of each file stands in RFnBack as before, and the
 // backup it displaces moves into a folder of its own named by the moment of the erasure,
 // RFnBack\<yyyymmdd-hhmmss>, which the program never removes. A file whose records are all empty
-// displaces no backup: it is deleted, so a second erasure never puts an empty file in front of
-// the records the first one kept.
+// displaces no backup: it is deleted (set aside as "<name>.empty" where the lock is a lock file),
+// so a second erasure never puts an empty file in front of the records the first one kept.
 //
 // Pupils may be saving into the file meanwhile. The move and the emptiness test happen under a
 // lock of the whole file, so no save is halfway through it; a save that waited for the lock finds
 // the file gone from its place and is made again in the file its place holds now (records.h,
-// update_record_in_place), never in the backup.
+// update_record_in_place), never in the backup. Another teacher's erasure that waited likewise
+// takes the file the path holds now.
 #include <functional>
 
 #include "drill_common/pkw.h"
@@ -50,7 +52,8 @@ std::string leaf_of(const std::string& path) { return path.substr(path.rfind('\\
 
 void PrepareBackupFolder() {
   ensure_folder(backup_folder());
-  // What copies and rewrites cut short by a kill left there (none is as old while it is made).
+  // What copies and rewrites cut short by a kill left there: this computer's of ended programs,
+  // and an earlier version's an hour old by the share's clock.
   constexpr int kHour = 3600;
   remove_stale_temporary_files(backup_folder(), kHour);
   remove_stale_temporary_files(shared.RecordFolder, kHour);
