@@ -114,17 +114,25 @@ void show_record_status(const std::string& text) {
 
 void open_unit_record_file() {
   show_record_status("RF open");
-  ensure_folder(unit_records_folder());
   const std::string path = unit_record_path();
-  record_state.RecordPathTail = path.substr(std::min<size_t>(2, path.size()));
-  open_file(record_file_name(path, kUnitRecordLength), kModeRandom, kUnitRecordFile);
-  UnitRecordFields& f = record_state.unit_fields;
-  field_record(kUnitRecordFile, {{&f.LevelAndBest, 2},
-                                 {&f.PassAndFail, 2},
-                                 {&f.StudySeconds, 2},
-                                 {&f.MarksHigh, 2},
-                                 {&f.MarksLow, 2}});
-  grow_record_file(kUnitRecordFile, path, std::string(kUnitRecordLength, '\0'));
+  try {
+    ensure_folder(unit_records_folder());
+    record_state.RecordPathTail = path.substr(std::min<size_t>(2, path.size()));
+    open_file(record_file_name(path, kUnitRecordLength), kModeRandom, kUnitRecordFile);
+    UnitRecordFields& f = record_state.unit_fields;
+    field_record(kUnitRecordFile, {{&f.LevelAndBest, 2},
+                                   {&f.PassAndFail, 2},
+                                   {&f.StudySeconds, 2},
+                                   {&f.MarksHigh, 2},
+                                   {&f.MarksLow, 2}});
+    grow_record_file(kUnitRecordFile, path, std::string(kUnitRecordLength, '\0'));
+  } catch (const PkError& e) {
+    // A record file that cannot be opened (a file where its folder should be, a folder closed to
+    // this account) is named in the message, with what the pupil is to do.
+    if (!e.advice().empty()) throw;
+    throw PkError(e.number(), e.detail(),
+                  {path, "この記録を 使えません。先生に 知らせてください。"});
+  }
 }
 
 void get_unit_record() { get_record(kUnitRecordFile, record_number()); }

@@ -64,7 +64,7 @@ std::string unsaved_run_line(Outcome outcome, int set, int error) {
   if (!e.advice().empty()) throw e;
   throw PkError(e.number(), e.detail(),
                 {unit_records_path(main_state.CurrentCode, kUnitRecordExtension),
-                 "この記録に 書き込めません。先生に 知らせてください。"});
+                 "この記録を 使えません。先生に 知らせてください。"});
 }
 
 void store_run(Outcome outcome, int set);

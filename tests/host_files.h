@@ -3,13 +3,17 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+extern "C" char** environ;
 
 namespace pk {
 
@@ -59,6 +63,33 @@ inline std::vector<std::string> names_in_folder(const std::string& folder) {
   closedir(d);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Runs a tool found on PATH with these arguments, no shell between, its standard output and error
+// into the file `output` (none when empty); its exit status, -1 when it could not run.
+inline int run_tool(const std::vector<std::string>& args, const std::string& output = {}) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!output.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A whole file copied, bytes as they are.
+inline bool copy_host_file(const std::string& from, const std::string& to) {
+  return write_host_file(to, read_host_file(from));
 }
 
 inline void remove_tree(const std::string& path) {

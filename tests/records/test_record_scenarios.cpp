@@ -213,7 +213,7 @@ TEST_F(Scenario, CodeNinetyEightShowsTheDiagnosisAndPrintsOnePage) {
   EXPECT_EQ(record_state.TimesTablePasses, 12);
   ASSERT_FALSE(kept_pdf_.empty());
   const std::string out = root_ + "/pdfinfo.txt";
-  ASSERT_EQ(std::system(("pdfinfo '" + kept_pdf_ + "' > '" + out + "'").c_str()), 0);
+  ASSERT_EQ(run_tool({"pdfinfo", kept_pdf_}, out), 0);
   std::ifstream in(out);
   std::string pages;
   for (std::string l; std::getline(in, l);)
@@ -294,7 +294,7 @@ TEST(ClassRecordReplay, AnErrorThatEndsTheProgramShowsItsMessage) {
   ASSERT_NE(black[0], -1);
   EXPECT_NE(png_pixel(shot, 580, 230), black);  // the message box's silver body
   if (const char* dir = std::getenv("PK_TEST_PNG_DIR"))
-    std::system(("cp '" + shot + "' '" + dir + "/records-replay-error.png'").c_str());
+    copy_host_file(shot, std::string(dir) + "/records-replay-error.png");
   remove_tree(root);
 }
 
@@ -324,7 +324,7 @@ TEST(ClassRecordReplay, CodeNinetyNineShowsTheClassAndLogsTheVisit) {
   EXPECT_EQ(log.substr(8, 31), " 10:15 1年  2組    4回   2分 / ");
   EXPECT_EQ(log.substr(39, 4), "1年 ");
   if (const char* dir = std::getenv("PK_TEST_PNG_DIR"))
-    std::system(("cp '" + root + "/out/class.png' '" + dir + "/records-replay-class.png'").c_str());
+    copy_host_file(root + "/out/class.png", std::string(dir) + "/records-replay-class.png");
   remove_tree(root);
 }
 

@@ -39,11 +39,6 @@ class TimesTable : public RecordScreensTest {
     for (const auto& [t, m, digit] : facts) d[(t - 2) * 10 + m - 1] = digit;
     return d;
   }
-  // Runs a command; its exit status.
-  static int run(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
   std::string kept_pdf_;
 };
 
@@ -145,7 +140,7 @@ TEST_F(TimesTable, PrintingMakesOnePageAndRedrawsTheSheet) {
   EXPECT_EQ(session.backend.requests.size(), 1u);
   EXPECT_NE(session.backend.requests[0].find("\"Sample\""), std::string::npos);
   const std::string info = root_ + "/pdfinfo.txt";
-  ASSERT_EQ(run("pdfinfo '" + kept_pdf_ + "' > '" + info + "' 2>&1"), 0);
+  ASSERT_EQ(run_tool({"pdfinfo", kept_pdf_}, info), 0);
   std::istringstream lines(read_host_file(info));
   std::string pages;
   for (std::string l; std::getline(lines, l);)
@@ -156,7 +151,8 @@ TEST_F(TimesTable, PrintingMakesOnePageAndRedrawsTheSheet) {
   EXPECT_EQ(pixel(300, 300), 0);
   EXPECT_EQ(get_font_size(), 32);
   if (const char* dir = std::getenv("PK_TEST_PNG_DIR"))
-    run("pdftoppm -png -r 60 -singlefile '" + kept_pdf_ + "' '" + dir + "/records-diagnosis-page'");
+    run_tool({"pdftoppm", "-png", "-r", "60", "-singlefile", kept_pdf_,
+              std::string(dir) + "/records-diagnosis-page"});
 }
 
 TEST_F(TimesTable, ThePersonalRecordScreenShowsTheTypedLearner) {

@@ -215,7 +215,7 @@ TEST_F(OverlappingErasures, ASaveThatCannotBeWrittenNamesTheFileAndLogsTheRun) {
     } catch (const PkError& e) {
       return e.number() == kErrPermission && e.advice().size() == 2 &&
              e.advice()[0] == "c:\\pk\\RFn\\KA11.RF" &&
-             e.advice()[1] == "この記録に 書き込めません。先生に 知らせてください。";
+             e.advice()[1] == "この記録を 使えません。先生に 知らせてください。";
     }
     return false;
   });
