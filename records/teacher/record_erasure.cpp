@@ -38,14 +38,6 @@ namespace {
 
 constexpr int kMovedFile = 3;  // the file being moved, open so that its lock can be held
 
-// "yyyymmdd-hhmmss" of now.
-std::string erasure_stamp() {
-  const std::string date = date_text();  // yy/mm/dd
-  const std::string time = time_text();  // hh:mm:ss
-  return "20" + date.substr(0, 2) + date.substr(3, 2) + date.substr(6, 2) + "-" +
-         time.substr(0, 2) + time.substr(3, 2) + time.substr(6, 2);
-}
-
 std::string leaf_of(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
 
 }  // namespace
@@ -83,11 +75,10 @@ namespace {
 // or "-2", "-3" ... after it when that folder holds the name already (the same second's erasure).
 void MoveIntoDatedFolder(const std::function<void(const std::string&)>& move,
                          const std::string& leaf) {
-  const std::string stamp = erasure_stamp();
+  const std::string stamp = backup_stamp();
   ensure_folder(backup_folder());
   for (int n = 1;; ++n) {
-    const std::string folder =
-        backup_folder() + "\\" + stamp + (n == 1 ? std::string() : "-" + std::to_string(n));
+    const std::string folder = dated_backup_folder(stamp, n);
     ensure_folder(folder);
     try {
       move(folder + "\\" + leaf);
