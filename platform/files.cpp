@@ -70,11 +70,20 @@ std::string take_record_length(const std::string& name, int& length) {
                 {dos, "ふつうの ファイルでは ありません。(先生・管理者)"});
 }
 
+// Whether what stands at path is a regular file or a link to one, or nothing at all (an erasure
+// may move the file away between two looks: then it is made afresh, as a missing one is).
+bool regular_or_gone(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return true;
+  if (!S_ISLNK(st.st_mode)) return S_ISREG(st.st_mode);
+  struct stat target;
+  if (::stat(path.c_str(), &target) == 0) return S_ISREG(target.st_mode);
+  return ::lstat(path.c_str(), &st) != 0;  // a link to nothing stays one; a link gone is gone
+}
+
 int open_record_file(const HostPath& p, const std::string& dos) {
   struct stat st;
-  if (p.found && ::lstat(p.path.c_str(), &st) == 0 &&
-      (!stat_path(p.path, st) || !S_ISREG(st.st_mode)))
-    refuse_record_file(dos, p.path);
+  if (p.found && !regular_or_gone(p.path)) refuse_record_file(dos, p.path);
   Descriptor fd(open_or_make(p.path, O_RDWR | O_NONBLOCK));
   if (!fd.is_open()) return -1;
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) refuse_record_file(dos, p.path);
