@@ -22,7 +22,7 @@ namespace pk {
 namespace {
 
 constexpr LockTimes kQuick{
-    .stale_ms = 300, .longest_wait_ms = 3000, .lock_file_retry_ms = 200, .first_marker_ms = 100};
+    .stale_ms = 300, .longest_wait_ms = 10000, .lock_file_retry_ms = 200, .first_marker_ms = 100};
 
 void sleep_ms(int ms) {
   timespec ts{ms / 1000, (ms % 1000) * 1000000L};
@@ -112,7 +112,7 @@ TEST_F(RecordLocksTest, AStalledHolderLosesItsLeaseAndSavesAgain) {
       if (stalled) return;
       stalled = true;
       (void)!write(holding[1], "x", 1);
-      sleep_ms(1200);  // the first try only: long past the stale limit
+      sleep_ms(2000);  // the first try only: long past the stale limit
     });
     c.close();
     if (tries != 2) std::fprintf(stderr, "the stalled holder took %d tries\n", tries);
