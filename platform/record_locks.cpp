@@ -109,7 +109,7 @@ std::string shown_path(const std::string& host_path) { return utf8_to_cp932(host
       kErrPermission,
       "a stale lock file cannot be removed (" + std::string(std::strerror(err)) + "): " + lock_path,
       {shown_path(lock_path), "このファイルを 消してください。",
-       "(前の 保存が 終わらずに 残ったものです。先生に 知らせてください。)"});
+       "(前の 保存が 終わらずに 残ったものです。)", "先生に 知らせてください。"});
 }
 
 // Whether the mount that holds a file keeps byte-range locks on this computer only, so that they
@@ -476,8 +476,6 @@ bool run_locked(OpenFile& f, off_t start, off_t length, const std::function<void
 }  // namespace
 
 void set_lock_times(const LockTimes& t) { times() = t; }
-
-LockTimes lock_times() { return times(); }
 
 void on_lock_wait(std::function<void()> hook) { wait_hook() = std::move(hook); }
 

@@ -50,7 +50,6 @@ struct LockTimes {
                                   // long, so that a save begun under a byte-range lock alone ends
 };
 void set_lock_times(const LockTimes& times);
-LockTimes lock_times();
 // Called about every 50 ms while a lock is awaited: the program keeps its window drawing.
 void on_lock_wait(std::function<void()> hook);
 

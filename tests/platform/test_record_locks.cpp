@@ -2,7 +2,6 @@
 // of both kinds on one file, and waits that end. Workstations are processes of their own; a share
 // that refuses byte-range locks is a seccomp filter (tests/workstations.h); the waits are
 // shortened so that a minute is a fraction of a second.
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -79,13 +78,8 @@ class RecordLocksTest : public TempDriveTest {
   // or a release set aside may stay behind.
   std::vector<std::string> leftovers() {
     std::vector<std::string> names;
-    DIR* d = opendir((root_ + "/pk").c_str());
-    while (const dirent* e = readdir(d)) {
-      const std::string name = e->d_name;
-      if (name != "." && name != ".." && name != "count.RF" && name != kLockFilesMarker)
-        names.push_back(name);
-    }
-    closedir(d);
+    for (const std::string& name : names_in_folder(root_ + "/pk"))
+      if (name != "count.RF" && name != kLockFilesMarker) names.push_back(name);
     return names;
   }
 };

@@ -1,8 +1,6 @@
 // Erasures that meet other workstations: a second teacher's erasure, a pupil's opening between two
 // erasures, odd entries at a backup's name, a save that cannot be written; and what the erasure
 // tells the teacher and the log.
-#include <dirent.h>
-#include <ftw.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -23,11 +21,6 @@ namespace {
 
 class OverlappingErasures : public TeacherTest {
  protected:
-  static void remove_tree(const std::string& path) {
-    nftw(
-        path.c_str(), [](const char* p, const struct stat*, int, FTW*) { return remove(p); }, 16,
-        FTW_DEPTH | FTW_PHYS);
-  }
   void SetUp() override {
     TeacherTest::SetUp();
     mkdir((root_ + "/pk/RFn").c_str(), 0777);
@@ -42,27 +35,20 @@ class OverlappingErasures : public TeacherTest {
   // The entries of RFnBack's dated folders: "folder/name" -> the file's bytes (a link's target).
   std::map<std::string, std::string> dated_entries() {
     std::map<std::string, std::string> found;
-    DIR* dir = opendir((root_ + "/pk/RFnBack").c_str());
-    if (dir == nullptr) return found;
-    while (const dirent* e = readdir(dir)) {
-      const std::string folder = e->d_name;
-      if (folder == "." || folder == ".." || folder.find('.') != std::string::npos) continue;
-      DIR* inner = opendir((root_ + "/pk/RFnBack/" + folder).c_str());
-      while (const dirent* f = readdir(inner)) {
-        const std::string name = f->d_name;
-        if (name == "." || name == "..") continue;
+    const std::string back = root_ + "/pk/RFnBack";
+    for (const std::string& folder : names_in_folder(back)) {
+      if (folder.find('.') != std::string::npos) continue;
+      for (const std::string& name : names_in_folder(back + "/" + folder)) {
+        const std::string path = back + "/" + folder + "/" + name;
         char target[256] = {};
-        const std::string path = root_ + "/pk/RFnBack/" + folder + "/" + name;
         struct stat st;
         lstat(path.c_str(), &st);
-        found[folder + "/" + name] = S_ISREG(st.st_mode) ? bytes_of(path.substr(root_.size()))
+        found[folder + "/" + name] = S_ISREG(st.st_mode) ? read_host_file(path)
                                      : readlink(path.c_str(), target, sizeof target - 1) > 0
                                          ? std::string("-> ") + target
                                          : std::string("(no file)");
       }
-      closedir(inner);
     }
-    closedir(dir);
     return found;
   }
 };
