@@ -218,26 +218,6 @@ std::string installed_copy(const std::string& dos_path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? path : std::string();
 }
 
-bool others_may_remove_in(const std::string& dos_folder) {
-  HostPath p;
-  try {
-    p = resolve_dos_path(dos_folder);
-  } catch (const PkError&) {
-    return false;
-  }
-  struct stat st;
-  if (!p.found || ::stat(p.path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  if (st.st_uid == ::geteuid() || (st.st_mode & S_ISVTX) != 0) return false;
-  return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-}
-
-std::string keep_to_owner(const std::string& dos_path) {
-  const HostPath p = resolve_dos_path(dos_path);
-  if (!p.found) raise_error(kErrFileNotFound, p.path);
-  if (::chmod(p.path.c_str(), S_IRUSR | S_IWUSR) != 0) raise_os_error(errno, p.path);
-  return p.path;
-}
-
 DriveReach drive_reach(char letter) {
   const int i = drive_index(letter);
   if (i < 0) return DriveReach::kUnmapped;

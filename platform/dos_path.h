@@ -34,16 +34,6 @@ struct HostPath {
 // path that would leave its drive ("c:\..\x") or holds a control character.
 HostPath resolve_dos_path(const std::string& dos_path);
 
-// Makes an existing file readable and writable by its owner alone (mode 600), for a file of one
-// account's that the group's folder holds (the teacher's name list); returns its host path (UTF-8).
-// Errors as resolve_dos_path, 53 for a missing file, and the system's for a refused change.
-std::string keep_to_owner(const std::string& dos_path);
-
-// Whether an account other than this one may rename or remove what a folder holds although this
-// account does not own the folder: the folder is writable by its group or by everyone and has no
-// sticky bit. False for a folder this account owns, and for one it cannot reach.
-bool others_may_remove_in(const std::string& dos_folder);
-
 // The installed copy of a drill folder's sound or help page ("<folder>\box\bu.wav",
 // "<folder>\help\pk.html"): PREFIX/share/pomorika/box/bu.wav beside the installed program
 // (PREFIX/bin/pomorika); "" when there is none. A build folder's share/ is not taken: a program

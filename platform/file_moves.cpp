@@ -347,6 +347,26 @@ int remove_stale_temporary_files(const std::string& folder, int older_than_secon
   return removed;
 }
 
+bool others_may_remove_in(const std::string& dos_folder) {
+  HostPath p;
+  try {
+    p = resolve_dos_path(dos_folder);
+  } catch (const PkError&) {
+    return false;
+  }
+  struct stat st;
+  if (!p.found || ::stat(p.path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if (st.st_uid == ::geteuid() || (st.st_mode & S_ISVTX) != 0) return false;
+  return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+std::string keep_to_owner(const std::string& dos_path) {
+  const HostPath p = resolve_dos_path(dos_path);
+  if (!p.found) raise_error(kErrFileNotFound, p.path);
+  if (::chmod(p.path.c_str(), S_IRUSR | S_IWUSR) != 0) raise_os_error(errno, p.path);
+  return p.path;
+}
+
 void kill_file(const std::string& name) {
   const HostPath p = resolve_file(name);
   if (!p.found || !is_regular(p.path))

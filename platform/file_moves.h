@@ -48,6 +48,16 @@ void move_entry(const std::string& source, const std::string& destination);
 // folder that is missing or out of reach is no error. Gives how many went.
 int remove_stale_temporary_files(const std::string& folder, int older_than_seconds);
 
+// Makes an existing file readable and writable by its owner alone (mode 600), for a file of one
+// account's that the group's folder holds (the teacher's name list); returns its host path (UTF-8).
+// Errors as resolve_dos_path, 53 for a missing file, and the system's for a refused change.
+std::string keep_to_owner(const std::string& dos_path);
+
+// Whether an account other than this one may rename or remove what a folder holds although this
+// account does not own the folder: the folder is writable by its group or by everyone and has no
+// sticky bit. False for a folder this account owns, and for one it cannot reach.
+bool others_may_remove_in(const std::string& dos_folder);
+
 // Test hook: the name this computer goes by in the file layer's temporary files and lock files
 // (letters, digits and '-'), standing in for the host's name; an empty name restores that.
 void set_host_label_for_tests(const std::string& label);

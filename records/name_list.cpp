@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "drill_common/pkw.h"
-#include "platform/dos_path.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/numbers.h"

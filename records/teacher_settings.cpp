@@ -1,7 +1,6 @@
 // The teacher's codes from RecordFolder\teacher.ini.
 #include "records/teacher_settings.h"
 
-#include "platform/dos_path.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/input_box.h"
