@@ -235,6 +235,9 @@ void ReadSettings() {
   for (;;) {
     int failed = 0;
     try {
+      // Each candidate stands where the one before stood: its cells are blanked first, so that
+      // the path tried last reads whole beside the first start's box.
+      BOX0(text_length(m.SettingsPath) + 4, 0);
       print_text(m.SettingsPath);
       open_file(m.SettingsPath, 1, 1);
     } catch (const PkError& e) {
@@ -262,7 +265,7 @@ void ReadSettings() {
     m.SettingsPath = kSettingsCandidates[m.SearchCount];
     set_colour(1, 0);
     locate_cursor(7, 11);
-    BOX0(28, 0);
+    BOX0(33, 0);  // to the screen's edge: a longer path's "ﾁｪｯｸ" before it leaves nothing
     print_text(m.SearchCount, "回→", m.SettingsPath, "ﾁｪｯｸ");
     if (m.SearchCount > 7) {
       FirstStart(failed);
