@@ -127,6 +127,7 @@ TEST_F(NameList, TheExportIsTheTeachersAloneAndSaysWhere) {
     EXPECT_NE(list().find("10101=はなこ"), std::string::npos);
     EXPECT_EQ(row_text(7), utf8("  出力しました: c:\\pk\\name.txt"));
     EXPECT_EQ(row_text(8), "  " + root_ + "/pk/name.txt");
+    save_png("name-export");
   }
 }
 
