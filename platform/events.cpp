@@ -297,7 +297,7 @@ void stop_program(const std::string& where) {
 
 int run_program(ProgramEntry entry) {
   // A save that waits for another workstation's lock keeps the window drawing meanwhile.
-  on_lock_wait([] {
+  on_lock_wait([](long) {
     present_frame();
     pump_events(Handlers::Held);
   });

@@ -45,8 +45,8 @@ LockTimes& times() {
   return t;
 }
 
-std::function<void()>& wait_hook() {
-  static std::function<void()> hook;
+LockWaitHook& wait_hook() {
+  static LockWaitHook hook;
   return hook;
 }
 
@@ -84,7 +84,7 @@ class Wait {
     pause_ = std::min(pause_ * 2, longest_);
     if (monotonic_us() - hooked_ >= 50000) {
       hooked_ = monotonic_us();
-      if (wait_hook()) wait_hook()();
+      if (wait_hook()) wait_hook()(static_cast<long>(elapsed_ms()));
     }
   }
 
@@ -477,7 +477,9 @@ bool run_locked(OpenFile& f, off_t start, off_t length, const std::function<void
 
 void set_lock_times(const LockTimes& t) { times() = t; }
 
-void on_lock_wait(std::function<void()> hook) { wait_hook() = std::move(hook); }
+void on_lock_wait(LockWaitHook hook) { wait_hook() = std::move(hook); }
+
+const LockWaitHook& lock_wait_hook() { return wait_hook(); }
 
 bool with_record_locked(int number, long k, const std::function<void()>& body) {
   OpenFile& f = record_slot(number);

@@ -50,7 +50,11 @@ struct LockTimes {
                                   // long, so that a save begun under a byte-range lock alone ends
 };
 void set_lock_times(const LockTimes& times);
-// Called about every 50 ms while a lock is awaited: the program keeps its window drawing.
-void on_lock_wait(std::function<void()> hook);
+// Called about every 50 ms while a lock is awaited, with how long this wait has lasted: the
+// program keeps its window drawing, and a screen may say why it waits. lock_wait_hook gives the
+// hook in force, so that a caller can add to it for a while and put it back.
+using LockWaitHook = std::function<void(long waited_ms)>;
+void on_lock_wait(LockWaitHook hook);
+const LockWaitHook& lock_wait_hook();
 
 }  // namespace pk

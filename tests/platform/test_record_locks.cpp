@@ -259,7 +259,7 @@ TEST_F(RecordLocksTest, AWaitForALockNeverFreedEndsAndNamesTheFile) {
   ASSERT_EQ(read(ready[0], &x, 1), 1);
   set_lock_times({.stale_ms = 300, .longest_wait_ms = 500, .lock_file_retry_ms = 200});
   int hooked = 0;
-  on_lock_wait([&] { ++hooked; });
+  on_lock_wait([&](long) { ++hooked; });
   Counter c;
   c.open();
   const double start = static_cast<double>(time(nullptr));

@@ -82,7 +82,7 @@ TEST_F(OverlappingErasures, ASecondTeachersErasureTakesTheFileThePathHoldsNow) {
   char x;
   ASSERT_EQ(read(held[0], &x, 1), 1);
   bool told = false;
-  on_lock_wait([&] {
+  on_lock_wait([&](long) {
     if (!told) (void)!write(go[1], "x", 1);
     told = true;
   });
