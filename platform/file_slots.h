@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,9 +73,20 @@ struct OpenFile {
   off_t end_mark = -1;   // where a byte 26 ended the text
   long line_ends = 0;    // line ends read past
   bool in_line = false;  // bytes read past the last of them
-  int locks = 0;         // mode 6: how its records are locked, 0 until the first lock (kLocks...)
-  LockLease* lease = nullptr;  // mode 6: the lock file a body runs under, while it runs
-  int length = 0;              // mode 6: record length, buffer and fields
+  // Mode 6: how its records are locked (kByteRange or kLockFile), found out at its first lock.
+  std::optional<RecordLocks> locks;
+  // Mode 6, while a body of with_record_locked or with_file_locked runs: the lock file it runs
+  // under (none when its lock is a byte-range lock alone, or no lock file could be made), whether
+  // it holds a byte-range lock, whether the folder's marker is to be looked for before each write
+  // (a byte-range lock alone in a folder not yet marked), and the record it read last with its
+  // bytes as read (or as it wrote them since), which must still stand when it writes.
+  LockLease* lease = nullptr;
+  bool in_locked_body = false;
+  bool holds_range = false;
+  bool watches_marker = false;
+  long read_record = 0;
+  std::string read_bytes;
+  int length = 0;  // mode 6: record length, buffer and fields
   std::string buffer;
   std::vector<Field> fields;
 };
@@ -158,8 +170,18 @@ std::string host_label();
 // Thrown by a write under a lock file that another workstation has taken over; the lock's caller
 // repeats its read-change-write.
 struct LockLost {};
-// Raises LockLost when f's body runs under a lock file that no longer holds its token. Called
-// right before each write, delete and rename made under a lock.
+// Raises LockLost, before each write, delete and rename made under a lock, when the body's lock no
+// longer holds off the other workstations: its lock file no longer holds its token (another took
+// it over), or a byte-range lock alone meets the folder's marker that another workstation left
+// since the body began (that one saves under lock files, which a byte-range lock does not stop).
 void confirm_lock_held(const OpenFile& f);
+// Before the write of record k under a lock: raises LockLost when the record no longer holds what
+// the body read of it (another workstation wrote it meanwhile, its lock lost or not honoured), so
+// that this body's stale change never replaces the other's.
+void confirm_record_unchanged(OpenFile& f, long k);
+// After the write of record k under a lock: raises LockLost when the lock file no longer holds
+// the token (taken over while the write was under way), after the session's log says so; the
+// caller saves again from a fresh read, unless the record still holds just what was written.
+void confirm_write_kept(OpenFile& f, long k);
 
 }  // namespace pk::file_layer

@@ -65,6 +65,10 @@ void get_record(int number, long k) {
   ++use_table()[f.path].reads;
   std::fill(f.buffer.begin() + static_cast<long>(n), f.buffer.end(), '\0');
   fill_field_variables(f);
+  if (f.in_locked_body) {
+    f.read_record = k;
+    f.read_bytes = f.buffer;
+  }
 }
 
 std::string read_records(int number, long first, long count) {
@@ -118,8 +122,14 @@ void put_record(int number, long k) {
     pos += static_cast<size_t>(field.width);
   }
   confirm_lock_held(f);
+  confirm_record_unchanged(f, k);
   write_all(f.fd, f.buffer, at, f.path);  // the whole record in one write, never a part of it
   ++use_table()[f.path].writes;
+  if (f.in_locked_body) {
+    f.read_record = k;
+    f.read_bytes = f.buffer;
+  }
+  confirm_write_kept(f, k);
 }
 
 bool still_at_its_path(int number) { return still_in_place(record_slot(number)); }
@@ -130,7 +140,7 @@ void reopen_record_file(int number) {
   if (fd < 0) raise_os_error(errno, f.path);
   ::close(f.fd);
   f.fd = fd;
-  f.locks = 0;  // the new file's lock is found out again at its first lock
+  f.locks.reset();  // the new file's lock is found out again at its first lock
   struct stat st;
   if (::fstat(fd, &st) == 0) remember_id(f, st);
   ++use_table()[f.path].opens;

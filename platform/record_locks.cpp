@@ -6,8 +6,11 @@
 // run side by side on one file. The lock file is a lease: it holds its holder's token, a holder
 // that stalls past the stale limit is taken over, and every write, delete or rename made under it
 // first checks that the token is still there (record_io.cpp, file_moves.cpp); a holder that lost
-// it does its read-change-write again. No wait lasts longer than a minute, and the program's
-// window goes on drawing while it lasts.
+// it does its read-change-write again. A write also checks that the record still holds what the
+// body read of it, and afterwards that the token stayed, so that a holder stopped in the middle of
+// its write is seen when it goes on. A wait ends only when one holder keeps the lock for the
+// longest wait (a lock file is taken over first), and the program's window goes on drawing while
+// it lasts.
 #include "platform/record_locks.h"
 
 #include <fcntl.h>
@@ -38,8 +41,6 @@ using namespace file_layer;
 
 namespace {
 
-enum Locks : int { kLocksUnknown = 0, kLocksByteRange = 1, kLocksLockFile = 2 };
-
 LockTimes& times() {
   static LockTimes t;
   return t;
@@ -65,10 +66,23 @@ int64_t monotonic_us() {
   return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
+int64_t now_ms() { return monotonic_us() / 1000; }
+
 void pause_us(int64_t us) {
   timespec ts{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000L};
   while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {
   }
+}
+
+// A pause of about `us`, between three quarters and five quarters of it, so that workstations
+// that began to wait together do not try again in step.
+int64_t varied(int64_t us) {
+  static uint64_t state = static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ULL ^
+                          static_cast<uint64_t>(monotonic_us());
+  state ^= state << 13;
+  state ^= state >> 7;
+  state ^= state << 17;
+  return us * 3 / 4 + static_cast<int64_t>(state % static_cast<uint64_t>(us / 2 + 1));
 }
 
 // One wait for a lock: pauses that grow from `first_us` to `longest_us`, the program's hook every
@@ -78,9 +92,10 @@ class Wait {
   Wait(int64_t first_us, int64_t longest_us)
       : start_(monotonic_us()), hooked_(start_), pause_(first_us), longest_(longest_us) {}
   int64_t elapsed_ms() const { return (monotonic_us() - start_) / 1000; }
-  static int64_t now_ms() { return monotonic_us() / 1000; }
+  // Whether the wait has lasted as long as any wait may, however often the holder changed.
+  bool over() const { return elapsed_ms() >= times().longest_total_wait_ms; }
   void pause() {
-    pause_us(pause_);
+    pause_us(varied(pause_));
     pause_ = std::min(pause_ * 2, longest_);
     if (monotonic_us() - hooked_ >= 50000) {
       hooked_ = monotonic_us();
@@ -95,11 +110,37 @@ class Wait {
   int64_t longest_;
 };
 
+// How long one holder has kept a lock, as a waiter sees it: the count starts again whenever what
+// the waiter sees of the holder changes, so that a waiter that began before the holder took the
+// lock, or whose first look came late, gives the holder its whole time.
+template <typename Holder>
+class HolderWatch {
+ public:
+  int64_t kept_ms(const Holder& now) {
+    if (!seen_ || !(*seen_ == now)) {
+      seen_ = now;
+      since_ = now_ms();
+    }
+    return now_ms() - since_;
+  }
+  void forget() { seen_.reset(); }
+
+ private:
+  std::optional<Holder> seen_;
+  int64_t since_ = 0;
+};
+
 // A path as a message box shows it.
 std::string shown_path(const std::string& host_path) { return utf8_to_cp932(host_path); }
 
-[[noreturn]] void raise_lock_never_freed(const std::string& host_path) {
-  throw PkError(kErrPermission, "lock held longer than a minute: " + host_path,
+enum class WaitEnd { kOneHolder, kAlwaysBusy };
+
+[[noreturn]] void raise_lock_never_freed(const std::string& host_path, WaitEnd end) {
+  const std::string why =
+      end == WaitEnd::kOneHolder
+          ? "lock kept by one holder for " + seconds_text(times().longest_wait_ms)
+          : "lock busy for " + seconds_text(times().longest_total_wait_ms);
+  throw PkError(kErrPermission, why + ": " + host_path,
                 {shown_path(host_path), "ほかのコンピュータが この記録を 使ったままです。",
                  "先生に 知らせてください。"});
 }
@@ -156,12 +197,12 @@ bool mount_keeps_locks_local(dev_t dev) {
 // How the records of an open file are locked, decided at its first lock: lock files where the
 // mount keeps byte-range locks local, byte-range locks otherwise (until the file system refuses
 // one).
-int locks_of(OpenFile& f) {
-  if (f.locks != kLocksUnknown) return f.locks;
+RecordLocks locks_of(OpenFile& f) {
+  if (f.locks) return *f.locks;
   struct stat st;
   const bool local = ::fstat(f.fd, &st) == 0 && mount_keeps_locks_local(st.st_dev);
-  f.locks = local ? kLocksLockFile : kLocksByteRange;
-  return f.locks;
+  f.locks = local ? RecordLocks::kLockFile : RecordLocks::kByteRange;
+  return *f.locks;
 }
 
 // A failure of a byte-range lock that says the file system takes none (a share without a lock
@@ -170,27 +211,30 @@ bool refuses_byte_range_locks(int err) {
   return err != EINTR && err != EDEADLK && err != EAGAIN && err != EACCES;
 }
 
-// Folders whose marker this program has seen: it is never removed, so it is looked for again only
-// while it has not been seen.
+// Folders whose marker this program has seen: a workstation whose own lock is a byte-range lock
+// takes the lock file too from then on, even should the marker be removed.
 std::set<std::string>& marked_folders() {
   static std::set<std::string> folders;
   return folders;
 }
 
-bool folder_uses_lock_files(const OpenFile& f) {
-  const std::string folder = folder_of(f.path);
-  if (marked_folders().count(folder) != 0) return true;
+bool marker_stands(const OpenFile& f) {
   struct stat st;
   if (::lstat(marker_path(f).c_str(), &st) != 0) return false;
-  marked_folders().insert(folder);
+  marked_folders().insert(folder_of(f.path));
   return true;
 }
 
-// The first workstation to use lock files in a folder leaves the marker, then waits a moment: a
-// save that another workstation began under a byte-range lock alone, before the marker stood,
-// ends meanwhile.
+bool folder_uses_lock_files(const OpenFile& f) {
+  return marked_folders().count(folder_of(f.path)) != 0 || marker_stands(f);
+}
+
+// A workstation that uses lock files looks for the marker before each lease and leaves it where it
+// is missing: the first time, or after someone removed it by hand, since a workstation that never
+// saw it would save under its byte-range lock alone. Then it waits a moment: a save that another
+// workstation began under a byte-range lock alone, before the marker stood, ends meanwhile.
 void mark_folder_for_lock_files(const OpenFile& f) {
-  if (folder_uses_lock_files(f)) return;
+  if (marker_stands(f)) return;
   const int fd = ::open(marker_path(f).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0)
     return;  // made by another meanwhile, or no file can be made here (no lock file either)
@@ -230,7 +274,21 @@ struct Sighting {
     return present && o.present && token == o.token && dev == o.dev && ino == o.ino &&
            mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec;
   }
+  bool operator==(const Sighting& o) const { return same_as(o); }
 };
+
+// The token a lock file holds, "" where none stands or it is no regular file: one open and one
+// read, the fewest round trips a share allows for the look that each write makes.
+std::string token_at(const std::string& path) {
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat st;
+  if (!fd.is_open() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+  char text[128];
+  ssize_t n;
+  while ((n = ::pread(fd.get(), text, sizeof text, 0)) < 0 && errno == EINTR) {
+  }
+  return n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
+}
 
 Sighting sight(const std::string& path) {
   Sighting s;
@@ -240,14 +298,7 @@ Sighting sight(const std::string& path) {
   s.dev = st.st_dev;
   s.ino = st.st_ino;
   s.mtime = st.st_mtim;
-  if (!S_ISREG(st.st_mode)) return s;
-  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.is_open()) return s;
-  char text[128];
-  ssize_t n;
-  while ((n = ::pread(fd.get(), text, sizeof text, 0)) < 0 && errno == EINTR) {
-  }
-  if (n > 0) s.token.assign(text, static_cast<size_t>(n));
+  if (S_ISREG(st.st_mode)) s.token = token_at(path);
   return s;
 }
 
@@ -289,9 +340,8 @@ bool make_lock_file(const std::string& path, const std::string& token, int& err)
 class LockLease {
  public:
   explicit LockLease(std::string path) : path_(std::move(path)), token_(new_token()) {
-    Wait wait(100, 2000);
-    Sighting seen;
-    int64_t seen_since = 0;
+    Wait wait(times().lease_first_pause_ms * 1000LL, times().lease_longest_pause_ms * 1000LL);
+    HolderWatch<Sighting> holder;
     int64_t failing_since = -1;
     for (;;) {
       int err = 0;
@@ -305,20 +355,19 @@ class LockLease {
         failing_since = -1;
         const Sighting now = sight(path_);
         if (!now.present) continue;  // released meanwhile
-        if (!now.same_as(seen)) {
-          seen = now;
-          seen_since = Wait::now_ms();
-        } else if (Wait::now_ms() - seen_since >= times().stale_ms) {
-          take_over(seen);
-          seen = Sighting{};
+        const int64_t kept = holder.kept_ms(now);
+        if (kept >= times().stale_ms) {
+          take_over(now);
+          holder.forget();
           continue;
         }
-        if (wait.elapsed_ms() >= times().longest_wait_ms) raise_lock_never_freed(path_);
+        if (kept >= times().longest_wait_ms) raise_lock_never_freed(path_, WaitEnd::kOneHolder);
+        if (wait.over()) raise_lock_never_freed(path_, WaitEnd::kAlwaysBusy);
       } else {
         // A folder that took no lock file once in this run is tried once each time after that,
         // not for the whole while again: its saves would each wait for nothing.
-        if (failing_since < 0) failing_since = Wait::now_ms();
-        if (Wait::now_ms() - failing_since >= times().lock_file_retry_ms ||
+        if (failing_since < 0) failing_since = now_ms();
+        if (now_ms() - failing_since >= times().lock_file_retry_ms ||
             folders_without_lock_files().count(folder_of(path_)) != 0) {
           folders_without_lock_files().insert(folder_of(path_));
           note_unlocked(err);
@@ -334,7 +383,7 @@ class LockLease {
     if (!held_) return;
     const std::string aside = path_ + "." + token_id() + ".gone";
     if (::rename(path_.c_str(), aside.c_str()) != 0) return;  // taken over already
-    if (sight(aside).token != token_) {
+    if (token_at(aside) != token_) {
       (void)!::link(aside.c_str(), path_.c_str());  // a newer holder's: it stays theirs
     }
     ::unlink(aside.c_str());
@@ -344,14 +393,14 @@ class LockLease {
 
   bool held() const { return held_; }
   // Whether the lock file still holds this holder's token (nobody took it over).
-  bool still_held() const { return !held_ || sight(path_).token == token_; }
+  bool still_held() const { return !held_ || token_at(path_) == token_; }
 
   // Whether a lock file can be made here now (or another holds one), without waiting.
   static bool can_be_made(const std::string& path) {
     int err = 0;
     const std::string token = new_token();
     if (make_lock_file(path, token, err)) {
-      if (sight(path).token == token) ::unlink(path.c_str());
+      if (token_at(path) == token) ::unlink(path.c_str());
       return true;
     }
     return err == EEXIST;
@@ -388,19 +437,76 @@ class LockLease {
   bool held_ = false;
 };
 
+namespace {
+
+// Writes whose lock file was taken over while they were under way, by the record file's path: the
+// repeat of the body finds out first whether the record still holds just what was written.
+struct UnconfirmedWrite {
+  long record = 0;
+  std::string bytes;
+};
+std::map<std::string, UnconfirmedWrite>& unconfirmed_writes() {
+  static std::map<std::string, UnconfirmedWrite> writes;
+  return writes;
+}
+
+std::string stored_record(const OpenFile& f, long k, size_t size) {
+  std::string bytes(size, '\0');
+  const size_t n = read_at(f.fd, bytes.data(), bytes.size(), record_offset(f, k), f.path);
+  std::fill(bytes.begin() + static_cast<long>(n), bytes.end(), '\0');
+  return bytes;
+}
+
+// Whether an earlier try of this save wrote record k while its lock file was being taken over and
+// the record still holds exactly that: nobody wrote it since, so the change is in and is not made
+// twice.
+bool earlier_write_stands(const OpenFile& f, long k) {
+  const auto it = unconfirmed_writes().find(f.path);
+  if (it == unconfirmed_writes().end()) return false;
+  const UnconfirmedWrite earlier = it->second;
+  unconfirmed_writes().erase(it);
+  return earlier.record == k && stored_record(f, k, earlier.bytes.size()) == earlier.bytes;
+}
+
+}  // namespace
+
 namespace file_layer {
 
 void confirm_lock_held(const OpenFile& f) {
   if (f.lease != nullptr && !f.lease->still_held()) throw LockLost();
+  if (f.watches_marker && marker_stands(f)) throw LockLost();
+}
+
+void confirm_record_unchanged(OpenFile& f, long k) {
+  if (!f.in_locked_body || f.read_record != k) return;
+  if (stored_record(f, k, f.read_bytes.size()) != f.read_bytes) throw LockLost();
+}
+
+void confirm_write_kept(OpenFile& f, long k) {
+  if (f.lease == nullptr || f.lease->still_held()) return;
+  unconfirmed_writes()[f.path] = {k, f.buffer};
+  note_to_log("記録の 書き込み中に ロックが 引き継がれました。読み直して 確かめます: " +
+              shown_path(f.path) + " (" + std::to_string(k) + ")");
+  throw LockLost();
 }
 
 }  // namespace file_layer
 
 namespace {
 
+// What a waiter sees of the holder of a byte-range lock (F_GETLK): its process and range.
+struct RangeHolder {
+  struct flock lock;
+  bool operator==(const RangeHolder& o) const {
+    return lock.l_pid == o.lock.l_pid && lock.l_start == o.lock.l_start &&
+           lock.l_len == o.lock.l_len && lock.l_type == o.lock.l_type;
+  }
+};
+
 // A byte-range write lock on [start, start + length) (length 0: to the end, however far), held
 // until the scope ends; held() is false when the file system refused it (f.locks is then the lock
-// file). It waits a minute at most, then says which file it could not lock.
+// file). No one can take it over from a holder that stopped: the wait ends once one holder has
+// kept it for the longest wait, and then says which file it could not lock.
 class RangeLock {
  public:
   RangeLock(OpenFile& f, off_t start, off_t length) : fd_(f.fd) {
@@ -409,6 +515,7 @@ class RangeLock {
     lock_.l_start = start;
     lock_.l_len = length;
     Wait wait(10, 1000);
+    HolderWatch<RangeHolder> holder;
     for (;;) {
       if (::fcntl(fd_, F_SETLK, &lock_) == 0) {
         held_ = true;
@@ -416,11 +523,16 @@ class RangeLock {
       }
       if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EACCES || errno == EDEADLK) {
-        if (wait.elapsed_ms() >= times().longest_wait_ms) raise_lock_never_freed(f.path);
+        RangeHolder seen{lock_};
+        if (::fcntl(fd_, F_GETLK, &seen.lock) == 0 && seen.lock.l_type == F_UNLCK)
+          continue;  // freed meanwhile
+        if (holder.kept_ms(seen) >= times().longest_wait_ms)
+          raise_lock_never_freed(f.path, WaitEnd::kOneHolder);
+        if (wait.over()) raise_lock_never_freed(f.path, WaitEnd::kAlwaysBusy);
         wait.pause();
         continue;
       }
-      f.locks = kLocksLockFile;
+      f.locks = RecordLocks::kLockFile;
       return;
     }
   }
@@ -439,32 +551,60 @@ class RangeLock {
   bool held_ = false;
 };
 
-// The lease the body runs under, known to the writes that check it, for the body's length.
-class LeaseInUse {
+// What the writes of a body check, set for the body's length: the lease it runs under, whether it
+// holds a byte-range lock, and whether the marker is to be looked for (a byte-range lock alone).
+class BodyUnderLock {
  public:
-  LeaseInUse(OpenFile& f, LockLease* lease) : f_(f) { f_.lease = lease; }
-  ~LeaseInUse() { f_.lease = nullptr; }
-  LeaseInUse(const LeaseInUse&) = delete;
-  LeaseInUse& operator=(const LeaseInUse&) = delete;
+  BodyUnderLock(OpenFile& f, LockLease* lease, bool holds_range) : f_(f) {
+    f_.lease = lease;
+    f_.in_locked_body = true;
+    f_.holds_range = holds_range;
+    f_.watches_marker = holds_range && lease == nullptr;
+    f_.read_record = 0;
+    f_.read_bytes.clear();
+  }
+  ~BodyUnderLock() {
+    f_.lease = nullptr;
+    f_.in_locked_body = false;
+    f_.holds_range = false;
+    f_.watches_marker = false;
+    f_.read_record = 0;
+    f_.read_bytes.clear();
+  }
+  BodyUnderLock(const BodyUnderLock&) = delete;
+  BodyUnderLock& operator=(const BodyUnderLock&) = delete;
 
  private:
   OpenFile& f_;
 };
 
-// body under a lock of [start, start + length) of f: a byte-range lock, the lock file, or both
-// where the folder's workstations use lock files. False, without running body or after a body
-// whose lock was lost before it wrote, when the caller must open the file again and repeat.
-bool run_locked(OpenFile& f, off_t start, off_t length, const std::function<void()>& body) {
+// body under a lock of [start, start + length) of f (record `record`, 0 for the whole file): a
+// byte-range lock, the lock file, or both where the folder's workstations use lock files. False,
+// without running body or after a body whose lock was lost before it wrote, when the caller must
+// open the file again and repeat.
+bool run_locked(OpenFile& f, off_t start, off_t length, long record,
+                const std::function<void()>& body) {
   std::optional<RangeLock> range;
-  if (locks_of(f) == kLocksByteRange) {
+  const auto lock_range = [&] {
+    if (locks_of(f) != RecordLocks::kByteRange) return;
     range.emplace(f, start, length);
     if (!range->held()) range.reset();
-  }
-  if (f.locks == kLocksLockFile) mark_folder_for_lock_files(f);
+  };
+  // Where the lock file is needed, the byte-range lock is taken after it: held while the lease is
+  // awaited, it would keep the workstations that want the same record waiting behind this one.
+  // A workstation that does not yet know that lock files are in use finds it out with its
+  // byte-range lock (refused), or at its writes (the marker has appeared since).
+  const bool lease_first = f.locks == RecordLocks::kLockFile || folder_uses_lock_files(f);
+  if (!lease_first) lock_range();
   std::optional<LockLease> lease;
-  if (f.locks == kLocksLockFile || folder_uses_lock_files(f)) lease.emplace(lock_file_path(f));
+  if (lease_first || f.locks == RecordLocks::kLockFile) {
+    if (f.locks == RecordLocks::kLockFile) mark_folder_for_lock_files(f);
+    lease.emplace(lock_file_path(f));
+    if (lease_first) lock_range();
+  }
   if (!still_in_place(f)) return false;
-  const LeaseInUse in_use(f, lease && lease->held() ? &*lease : nullptr);
+  if (earlier_write_stands(f, record)) return true;
+  const BodyUnderLock in_body(f, lease && lease->held() ? &*lease : nullptr, range.has_value());
   try {
     body();
   } catch (const LockLost&) {
@@ -477,23 +617,35 @@ bool run_locked(OpenFile& f, off_t start, off_t length, const std::function<void
 
 void set_lock_times(const LockTimes& t) { times() = t; }
 
+const LockTimes& lock_times() { return times(); }
+
+std::string seconds_text(int ms) {
+  if (ms % 1000 == 0) return std::to_string(ms / 1000) + " s";
+  return std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100) + " s";
+}
+
 void on_lock_wait(LockWaitHook hook) { wait_hook() = std::move(hook); }
 
 const LockWaitHook& lock_wait_hook() { return wait_hook(); }
 
 bool with_record_locked(int number, long k, const std::function<void()>& body) {
   OpenFile& f = record_slot(number);
-  return run_locked(f, record_offset(f, k), f.length, body);
+  return run_locked(f, record_offset(f, k), f.length, k, body);
 }
 
 bool with_file_locked(int number, const std::function<void()>& body) {
   OpenFile& f = record_slot(number);
-  return run_locked(f, 0, 0, body);
+  return run_locked(f, 0, 0, 0, body);
+}
+
+bool lock_may_be_lost(int number) {
+  const OpenFile& f = record_slot(number);
+  return !(f.in_locked_body && f.holds_range && f.lease == nullptr);
 }
 
 RecordLocks record_locks(int number) {
   OpenFile& f = record_slot(number);
-  if (locks_of(f) == kLocksByteRange) {
+  if (locks_of(f) == RecordLocks::kByteRange) {
     // A byte no record reaches, tried without waiting: held by another program or taken, either
     // says the file system keeps such locks.
     struct flock probe {};
@@ -508,10 +660,10 @@ RecordLocks record_locks(int number) {
       probe.l_type = F_UNLCK;
       ::fcntl(f.fd, F_SETLK, &probe);
     } else if (refuses_byte_range_locks(errno)) {
-      f.locks = kLocksLockFile;
+      f.locks = RecordLocks::kLockFile;
     }
   }
-  if (f.locks == kLocksByteRange) return RecordLocks::kByteRange;
+  if (f.locks == RecordLocks::kByteRange) return RecordLocks::kByteRange;
   mark_folder_for_lock_files(f);
   return LockLease::can_be_made(lock_file_path(f)) ? RecordLocks::kLockFile : RecordLocks::kNone;
 }
