@@ -21,14 +21,13 @@ namespace pk {
 
 namespace {
 
-// Rewrites and copies cut short by a kill leave their temporary files behind, which pile up on a
-// share: this computer's whose program has ended go at every start (an earlier version's once an
-// hour old).
+// Rewrites, copies and lock files cut short by a kill leave files behind, which pile up on a
+// share: this computer's whose program has ended go at every start, other computers' once an
+// hour old.
 void RemoveStaleTemporaryFiles() {
-  constexpr int kHour = 3600;
-  for (const std::string& folder :
-       {shared.ProgramFolder, shared.ProgramFolder + "\\box", shared.RecordFolder, backup_folder()})
-    remove_stale_temporary_files(folder, kHour);
+  for (const std::string& folder : {shared.ProgramFolder, shared.ProgramFolder + "\\box",
+                                    shared.RecordFolder, unit_records_folder(), backup_folder()})
+    remove_stale_temporary_files(folder, kLeftoverAgeSeconds);
 }
 
 void StartUp() {

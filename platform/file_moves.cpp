@@ -296,6 +296,20 @@ bool process_runs(long process) {
   return ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
 }
 
+// A lock file that a release or a take-over moved aside and a kill left there:
+// "<name>.pk-lock.<16 hex digits>.gone" or ".stale".
+bool is_lock_leftover(const std::string& name) {
+  for (const std::string end : {".gone", ".stale"}) {
+    if (name.size() < end.size() + 26 ||
+        name.compare(name.size() - end.size(), end.size(), end) != 0)
+      continue;
+    const size_t id = name.size() - end.size() - 16;
+    return name.compare(id - 9, 9, ".pk-lock.") == 0 &&
+           name.find_first_not_of("0123456789abcdef", id) == name.size() - end.size();
+  }
+  return false;
+}
+
 // The share's own time now: the change time it gives a file just made in the folder. False when
 // none can be made there.
 bool folder_time_now(const std::string& folder, time_t& now) {
@@ -321,21 +335,21 @@ int remove_stale_temporary_files(const std::string& folder, int older_than_secon
   }
   DIR* dir = ::opendir(p.path.c_str());
   if (dir == nullptr) return 0;
-  // An earlier version's name tells no computer: its age is measured on the share's clock, which
-  // every workstation sees alike, never on this computer's, which may be hours off.
+  // What this computer cannot judge by a process of its own is judged by its age on the share's
+  // clock, which every workstation sees alike, never on this computer's, which may be hours off.
   enum { kNotAsked, kKnown, kUnknown } share_time = kNotAsked;
   time_t share_now = 0;
   int removed = 0;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     TemporaryName read;
-    if (!read_temporary_name(name, read)) continue;
+    const bool temporary = read_temporary_name(name, read);
+    if (!temporary && !is_lock_leftover(name)) continue;
     const std::string path = p.path + "/" + name;
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (read.of_this_version) {
-      // Only this computer can tell whether the process that writes it has gone.
-      if (read.host != host_label() || process_runs(read.process)) continue;
+    if (temporary && read.of_this_version && read.host == host_label()) {
+      if (process_runs(read.process)) continue;
     } else {
       if (share_time == kNotAsked)
         share_time = folder_time_now(p.path, share_now) ? kKnown : kUnknown;

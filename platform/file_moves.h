@@ -40,13 +40,18 @@ EntryKind entry_kind(const std::string& name);
 // regular file is moved by a copy as move_file does; anything else is error 57, with the source
 // named.
 void move_entry(const std::string& source, const std::string& destination);
-// Removes from a folder the temporary files of this program's rewrites and copies, left by a
-// program killed halfway: those whose name gives this computer and a process that has ended, and
-// those of earlier versions (".<name>.<process>.<count>.pk-tmp", no computer named) whose last
-// change is more than `older_than_seconds` before the share's own time (that of a file just made
-// there); this computer's clock is never asked, since a workstation's clock may be hours off. A
-// folder that is missing or out of reach is no error. Gives how many went.
+// Removes from a folder what this program's rewrites, copies and lock files leave behind when a
+// program is killed halfway: temporary files whose name gives this computer (computer_label) and a
+// process that has ended; and, once their last change is more than `older_than_seconds` before
+// the share's own time (that of a file just made there), other computers' temporary files (only
+// that computer could tell whether its program still runs), those of earlier versions
+// (".<name>.<process>.<count>.pk-tmp", no computer named), and the lock files set aside by a
+// release or a take-over ("<name>.pk-lock.<id>.gone", ".stale"). This computer's clock is never
+// asked, since a workstation's clock may be hours off. A folder that is missing or out of reach
+// is no error. Gives how many went.
 int remove_stale_temporary_files(const std::string& folder, int older_than_seconds);
+// How old another's leftovers must be for the sweep: an hour by the share's clock.
+constexpr int kLeftoverAgeSeconds = 3600;
 
 // Makes an existing file readable and writable by its owner alone (mode 600), for a file of one
 // account's that the group's folder holds (the teacher's name list); returns its host path (UTF-8).
@@ -58,8 +63,13 @@ std::string keep_to_owner(const std::string& dos_path);
 // sticky bit. False for a folder this account owns, and for one it cannot reach.
 bool others_may_remove_in(const std::string& dos_folder);
 
-// Test hook: the name this computer goes by in the file layer's temporary files and lock files
-// (letters, digits and '-'), standing in for the host's name; an empty name restores that.
-void set_host_label_for_tests(const std::string& label);
+// The name this computer goes by in the file layer's temporary files and lock files: its host name
+// (letters, digits and '-'), then '-' and an id made at random once and kept on drive C
+// (kComputerIdFile), so that computers cloned from one image, which share a host name, keep
+// their own.
+constexpr char kComputerIdFile[] = "c:\\pk-computer-id";
+std::string computer_label();
+// Test hook: a host name standing in for this computer's; an empty name restores that.
+void set_host_name_for_tests(const std::string& name);
 
 }  // namespace pk

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -298,33 +300,105 @@ bool still_in_place(const OpenFile& f) {
 
 namespace {
 
-std::string& host_label_for_tests() {
-  static std::string label;
-  return label;
+std::string& host_name_for_tests() {
+  static std::string name;
+  return name;
+}
+
+// Letters, digits and '-' only, at most 32 of them.
+std::string label_text(std::string text) {
+  for (char& c : text) {
+    const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!kept) c = '-';
+  }
+  if (text.size() > 32) text.resize(32);
+  return text.empty() ? std::string("host") : text;
+}
+
+bool is_computer_id(const std::string& text) {
+  return text.size() == 8 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::string random_computer_id() {
+  uint32_t random = 0;
+  if (::getentropy(&random, sizeof random) != 0)
+    random =
+        static_cast<uint32_t>(::getpid()) * 2654435761u ^ static_cast<uint32_t>(::time(nullptr));
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", random);
+  return hex;
+}
+
+// The id kept in the file at `path`, made there when there is none (with O_EXCL: two programs
+// starting at once agree on one); "" where the file cannot be read or made, or holds no id.
+std::string kept_computer_id(const std::string& path) {
+  for (int tries = 0; tries < 50; ++tries) {
+    const Descriptor in(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (in.is_open()) {
+      char text[16];
+      const ssize_t n = ::pread(in.get(), text, sizeof text, 0);
+      std::string id = n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
+      while (!id.empty() && (id.back() == '\n' || id.back() == '\r')) id.pop_back();
+      if (is_computer_id(id)) return id;
+      if (n != 0) return "";
+      ::usleep(1000);  // another program has just made it and is writing its id
+      continue;
+    }
+    if (errno != ENOENT) return "";
+    const std::string id = random_computer_id();
+    Descriptor out(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!out.is_open()) {
+      if (errno == EEXIST) continue;
+      return "";
+    }
+    const std::string line = id + "\n";
+    if (::write(out.get(), line.data(), line.size()) != static_cast<ssize_t>(line.size()) ||
+        out.close() != 0) {
+      ::unlink(path.c_str());
+      return "";
+    }
+    return id;
+  }
+  return "";
+}
+
+// This computer's id, by drive C's folder: drive C is the computer's own disk. Where drive C
+// keeps none, an id of this program's own, which only its own files then carry.
+std::string computer_id() {
+  static std::map<std::string, std::string> known;
+  const std::string drive_c = drive_folder('c');
+  const auto it = known.find(drive_c);
+  if (it != known.end()) return it->second;
+  std::string id;
+  try {
+    id = kept_computer_id(resolve_dos_path(kComputerIdFile).path);
+  } catch (const PkError&) {
+    // Drive C out of reach: the id of this program alone.
+  }
+  if (id.empty()) id = random_computer_id();
+  known[drive_c] = id;
+  return id;
 }
 
 }  // namespace
 
 std::string host_label() {
-  static const std::string label = [] {
+  static const std::string host = [] {
     char name[256] = {};
-    std::string text = ::gethostname(name, sizeof name - 1) == 0 ? name : "";
-    for (char& c : text) {
-      const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-      if (!kept) c = '-';
-    }
-    if (text.size() > 32) text.resize(32);
-    return text.empty() ? std::string("host") : text;
+    return label_text(::gethostname(name, sizeof name - 1) == 0 ? name : "");
   }();
-  return host_label_for_tests().empty() ? label : host_label_for_tests();
+  const std::string name = host_name_for_tests().empty() ? host : host_name_for_tests();
+  return name + "-" + computer_id();
 }
 
 }  // namespace pk::file_layer
 
 namespace pk {
 
-void set_host_label_for_tests(const std::string& label) {
-  file_layer::host_label_for_tests() = label;
+std::string computer_label() { return file_layer::host_label(); }
+
+void set_host_name_for_tests(const std::string& name) {
+  file_layer::host_name_for_tests() = name.empty() ? name : file_layer::label_text(name);
 }
 
 }  // namespace pk

@@ -164,7 +164,9 @@ bool still_in_place(const OpenFile& f);
 // Where record k (from 1) starts; error 5 for k below 1.
 off_t record_offset(const OpenFile& f, long k);
 
-// This computer's name as it may stand in a file name: letters, digits and '-' only.
+// This computer's name as it may stand in a file name: its host name and, after a '-', the id kept
+// on its drive C (computer_id), letters, digits and '-' only. Two computers cloned from one image
+// share a host name but not the id.
 std::string host_label();
 
 // Thrown by a write under a lock file that another workstation has taken over; the lock's caller

@@ -44,11 +44,10 @@ std::string leaf_of(const std::string& path) { return path.substr(path.rfind('\\
 
 void PrepareBackupFolder() {
   ensure_folder(backup_folder());
-  // What copies and rewrites cut short by a kill left there: this computer's of ended programs,
-  // and an earlier version's an hour old by the share's clock.
-  constexpr int kHour = 3600;
-  remove_stale_temporary_files(backup_folder(), kHour);
-  remove_stale_temporary_files(shared.RecordFolder, kHour);
+  // What copies, rewrites and lock files cut short by a kill left there: this computer's of ended
+  // programs, and others' an hour old by the share's clock.
+  for (const std::string& folder : {backup_folder(), shared.RecordFolder, unit_records_folder()})
+    remove_stale_temporary_files(folder, kLeftoverAgeSeconds);
 }
 
 bool HoldsNoRecord(int number, const std::string& empty_record) {

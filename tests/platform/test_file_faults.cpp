@@ -22,7 +22,7 @@ namespace {
 class FileFaults : public TempDriveTest {
  protected:
   void TearDown() override {
-    set_host_label_for_tests("");
+    set_host_name_for_tests("");
     if (!other_.empty()) remove_tree(other_);
     TempDriveTest::TearDown();
   }
@@ -250,11 +250,14 @@ TEST_F(FileFaults, ASweepLeavesARunningRewriteAloneWhateverTheClocks) {
   EXPECT_EQ(names_in_folder(root_ + "/pk"), std::vector<std::string>{"name.txt"});
 }
 
-// What the sweep removes: this computer's temporary files whose process has ended, and an earlier
-// version's (no computer in the name) an hour old by the share's clock. Other computers' files
-// and running processes' stay, and the sweep leaves nothing of its own.
+// What the sweep removes: this computer's temporary files whose process has ended, and, an hour
+// old by the share's clock, other computers' temporary files, an earlier version's (no computer in
+// the name) and the lock files a release or a take-over set aside. Running processes' files and
+// younger ones stay, and the sweep leaves nothing of its own.
 TEST_F(FileFaults, TheSweepRemovesOnlyWhatThisComputersEndedProgramsLeft) {
-  set_host_label_for_tests("pc-07");
+  set_host_name_for_tests("pc-07");
+  const std::string label = computer_label();
+  ASSERT_EQ(label.substr(0, 6), "pc-07-");
   const std::string ended = std::to_string(ended_process());
   const std::string running = std::to_string(getpid());
   struct Case {
@@ -263,16 +266,22 @@ TEST_F(FileFaults, TheSweepRemovesOnlyWhatThisComputersEndedProgramsLeft) {
     bool goes;  // the sweep removes it
   };
   const std::vector<Case> cases = {
-      {".menu.ini.pc-07-" + ended + "-1.pk-tmp", false, true},
-      {".KA11.RF.pc-07-" + ended + "-12.pk-tmp", true, true},
-      {".menu.ini.pc-07-" + running + "-2.pk-tmp", true, false},
-      {".menu.ini.pc-08-" + ended + "-1.pk-tmp", true, false},
-      {".menu.ini.pc-0-" + ended + "-1.pk-tmp", true, false},
+      {".menu.ini." + label + "-" + ended + "-1.pk-tmp", false, true},
+      {".KA11.RF." + label + "-" + ended + "-12.pk-tmp", true, true},
+      {".menu.ini." + label + "-" + running + "-2.pk-tmp", true, false},
+      {".menu.ini.pc-08-1a2b3c4d-" + ended + "-1.pk-tmp", true, true},
+      {".menu.ini.pc-08-1a2b3c4d-" + ended + "-2.pk-tmp", false, false},
+      {".menu.ini.pc-07-" + ended + "-1.pk-tmp", false, false},
+      {".menu.ini." + label.substr(0, label.size() - 1) + "-" + ended + "-1.pk-tmp", false, false},
       {".KA11.RF.77.3.pk-tmp", true, true},
       {".KA11.RF.77.4.pk-tmp", false, false},
       {".12.77.3.pk-tmp", true, true},
       {".KA11.RF.pc-07-x-1.pk-tmp", true, false},
       {".KA11.RF.-" + ended + "-1.pk-tmp", true, false},
+      {"KA11.RF.pk-lock.0123456789abcdef.gone", true, true},
+      {"KA11.RF.pk-lock.0123456789abcdef.stale", false, false},
+      {"KA11.RF.pk-lock.0123456789abcdef.stale.x", true, false},
+      {"KA11.RF.pk-lock", true, false},
       {"KA11.RF", true, false},
   };
   const time_t two_hours_ago = time(nullptr) - 7200;
@@ -284,8 +293,46 @@ TEST_F(FileFaults, TheSweepRemovesOnlyWhatThisComputersEndedProgramsLeft) {
     if (!c.goes) staying.push_back(c.name);
   }
   std::sort(staying.begin(), staying.end());
-  EXPECT_EQ(remove_stale_temporary_files("c:\\pk", 3600), 4);
+  EXPECT_EQ(remove_stale_temporary_files("c:\\pk", kLeftoverAgeSeconds), 6);
   EXPECT_EQ(names_in_folder(root_ + "/pk"), staying);
+}
+
+// Two computers cloned from one image share their host name, not the id each keeps on its drive C:
+// one's start leaves the other's temporary file on the share alone (a rewrite under way there,
+// whose process this computer cannot see) until it is an hour old by the share's clock, and a
+// lock file names the computer that made it.
+TEST_F(FileFaults, TwoComputersOfOneNameKeepEachOthersTemporaryFiles) {
+  mkdir((root_ + "/share").c_str(), 0777);
+  mkdir((root_ + "/share/pk").c_str(), 0777);
+  for (const char* computer : {"/one", "/two"}) mkdir((root_ + computer).c_str(), 0777);
+  set_host_name_for_tests("clone");
+  set_drive('d', root_ + "/share");
+  const pid_t two = start_station([&] {
+    set_drive('c', root_ + "/two");
+    open_file("d:\\pk\\name.txt", kModeWrite, 1);
+    print_to_file(1, std::string("10101=sakura"));
+    std::fflush(nullptr);
+    _exit(0);  // the rewrite's temporary file stays, as while it is under way
+    return true;
+  });
+  ASSERT_TRUE(stations_ended_well({two}));
+  set_drive('c', root_ + "/one");
+  std::vector<std::string> left = names_in_folder(root_ + "/share/pk");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_NE(left[0].find(".clone-"), std::string::npos) << left[0];
+  EXPECT_EQ(left[0].find(computer_label()), std::string::npos) << left[0];
+  EXPECT_EQ(remove_stale_temporary_files("d:\\pk", kLeftoverAgeSeconds), 0);
+  EXPECT_EQ(names_in_folder(root_ + "/share/pk"), left);
+  const time_t two_hours_ago = time(nullptr) - 7200;
+  const utimbuf earlier{two_hours_ago, two_hours_ago};
+  utime((root_ + "/share/pk/" + left[0]).c_str(), &earlier);
+  EXPECT_EQ(remove_stale_temporary_files("d:\\pk", kLeftoverAgeSeconds), 1);
+  // Each computer keeps its id: the same one at every start.
+  const std::string one_id = bytes_of("/one/pk-computer-id");
+  const std::string two_id = bytes_of("/two/pk-computer-id");
+  EXPECT_EQ(one_id.size(), 9u);
+  EXPECT_NE(one_id, two_id);
+  EXPECT_EQ(computer_label(), "clone-" + one_id.substr(0, 8));
 }
 
 // A rewrite whose temporary file went before its close (removed by hand, or by an older version's
