@@ -94,11 +94,12 @@ void MoveIntoDatedFolder(const std::function<void(const std::string&)>& move,
 }
 
 // The erasure of the file the lock holds (open as kMovedFile), its lock held: only that file is
-// tested, moved or deleted. `lock_may_be_lost` says the lock is a lock file, which another
-// workstation takes over from a holder stalled too long: an empty file is then moved aside rather
-// than deleted, so that a save made meanwhile is never deleted with it.
+// tested, moved or deleted. Where the lock may be lost before the erasure ends (a lock file, which
+// another workstation takes over from a holder stalled too long, as wherever the folder's saves
+// take lock files), an empty file is moved aside rather than deleted, so that a save made
+// meanwhile is never deleted with it.
 void MoveHeldFile(const std::string& source, const std::string& backup,
-                  const std::string& empty_record, bool lock_may_be_lost) {
+                  const std::string& empty_record) {
   for (int tries = 1;; ++tries) {
     switch (entry_kind(backup)) {
       case EntryKind::kFolder:
@@ -110,7 +111,7 @@ void MoveHeldFile(const std::string& source, const std::string& backup,
         break;
       case EntryKind::kFile:
         if (HoldsNoRecord(kMovedFile, empty_record)) {
-          if (!lock_may_be_lost) {
+          if (!lock_may_be_lost(kMovedFile)) {
             kill_open_file(kMovedFile);
           } else {
             MoveIntoDatedFolder(
@@ -153,9 +154,7 @@ bool MoveToBackup(const std::string& source, const std::string& backup,
     open_file(record_file_name(source, length), kModeRandom, kMovedFile);
     bool moved = false;
     try {
-      const bool lock_may_be_lost = record_locks(kMovedFile) != RecordLocks::kByteRange;
-      moved = with_file_locked(
-          kMovedFile, [&] { MoveHeldFile(source, backup, empty_record, lock_may_be_lost); });
+      moved = with_file_locked(kMovedFile, [&] { MoveHeldFile(source, backup, empty_record); });
     } catch (...) {
       close_file(kMovedFile);
       throw;

@@ -164,6 +164,26 @@ TEST_F(OverlappingErasures, AnOddEntryAtTheBackupsNameIsSetAsideNotLoopedOn) {
   EXPECT_EQ(unit_file(), data);
 }
 
+// Where the folder's saves take lock files, the lock an erasure holds is a lease that a stall can
+// lose, whatever this teacher's own share takes: an empty record file is set aside as
+// "<name>.empty" in the dated folder, never deleted, so that a pupil's save made in that instant
+// is never deleted with it. The backup stays the newest.
+TEST_F(OverlappingErasures, AnEmptyFileWhereSavesTakeLockFilesIsSetAsideNotDeleted) {
+  const std::string kept = records_of(1);
+  mkdir((root_ + "/pk/RFnBack").c_str(), 0777);
+  put("/pk/RFnBack/KA11.RF", kept);
+  put("/pk/RFn/KA11.RF", std::string(500, '\0'));
+  put(std::string("/pk/RFn/") + kLockFilesMarker, "");
+  then("5");
+  EXPECT_TRUE(run(EraseCurrentUnit));
+  EXPECT_EQ(backup("KA11.RF"), kept);
+  const std::map<std::string, std::string> dated = dated_entries();
+  ASSERT_EQ(dated.size(), 1u);
+  const std::string name = dated.begin()->first;
+  EXPECT_EQ(name.substr(name.find('/') + 1), "KA11.RF.empty");
+  EXPECT_EQ(dated.begin()->second, std::string(500, '\0'));
+}
+
 // The confirmation says that the records of every grade and class go, since the unit's file holds
 // them all, and each erasure leaves a line in the class's learning log.
 TEST_F(OverlappingErasures, TheConfirmationNamesEveryClassAndTheLogKeepsALine) {
