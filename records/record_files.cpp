@@ -92,14 +92,23 @@ void grow_record_file_to(int number, const std::string& dos_path, const std::str
   }
 }
 
+void repeat_until_done(const std::string& file, const std::function<bool()>& attempt,
+                       const std::function<void()>& between) {
+  for (int tries = 1; !attempt(); ++tries) {
+    if (tries == kMostRepeats)
+      raise_error(kErrDeviceIO, "the record file keeps being moved away or taken over: " + file);
+    between();
+  }
+}
+
 void update_record_in_place(int number, long k, const std::function<void()>& reopen,
                             const std::function<void()>& change) {
-  for (int tries = 1; !with_record_locked(number, k, change); ++tries) {
-    // Each try follows an erasure by a teacher: far fewer than this.
-    if (tries == 1000) raise_error(kErrDeviceIO, "the record file keeps being moved away");
-    close_file(number);
-    reopen();
-  }
+  repeat_until_done(
+      "file " + std::to_string(number), [&] { return with_record_locked(number, k, change); },
+      [&] {
+        close_file(number);
+        reopen();
+      });
 }
 
 void show_record_status(const std::string& text) {

@@ -113,6 +113,13 @@ void grow_record_file(int number, const std::string& dos_path, const std::string
 void grow_record_file_to(int number, const std::string& dos_path, const std::string& empty_record,
                          long needed, long block_end);
 
+// Calls `attempt` until it returns true, and `between` before each repeat: the way a save, a
+// correction and an erasure open their file again and repeat when the lock says so (an erasure
+// moved the file away, or another workstation took the lock over). Each repeat follows such an
+// event, so far fewer than kMostRepeats are ever needed; past them error 57 names `file`.
+constexpr int kMostRepeats = 1000;
+void repeat_until_done(const std::string& file, const std::function<bool()>& attempt,
+                       const std::function<void()>& between);
 // A read-modify-write of record k of the open record file `number` under the record's lock
 // (with_record_locked). When an erasure has moved the file away since it was opened, the file is
 // closed, opened again by `reopen` (made and grown as its opener does) and the change is made in

@@ -148,23 +148,27 @@ void RetireBackup(const std::string& backup) {
 bool MoveToBackup(const std::string& source, const std::string& backup,
                   const std::string& empty_record) {
   const int length = static_cast<int>(empty_record.size());
-  for (int tries = 1;; ++tries) {
-    // Another erasure may have moved the file since it was looked for: then there is none.
-    if (!file_exists(source)) return false;
-    open_file(record_file_name(source, length), kModeRandom, kMovedFile);
-    bool moved = false;
-    try {
-      moved = with_file_locked(kMovedFile, [&] { MoveHeldFile(source, backup, empty_record); });
-    } catch (...) {
-      close_file(kMovedFile);
-      throw;
-    }
-    close_file(kMovedFile);
-    // Not moved: the path held another file by the time the lock was held (another erasure moved
-    // this one, and a pupil's save made a new one), or the lock was lost: that one is taken now.
-    if (moved) return true;
-    if (tries == 100) raise_error(kErrDeviceIO, "the record file keeps being moved away");
-  }
+  bool moved = false;
+  repeat_until_done(
+      source,
+      [&] {
+        // Another erasure may have moved the file since it was looked for: then there is none.
+        if (!file_exists(source)) return true;
+        open_file(record_file_name(source, length), kModeRandom, kMovedFile);
+        try {
+          moved = with_file_locked(kMovedFile, [&] { MoveHeldFile(source, backup, empty_record); });
+        } catch (...) {
+          close_file(kMovedFile);
+          throw;
+        }
+        close_file(kMovedFile);
+        // Not moved: the path held another file by the time the lock was held (another erasure
+        // moved this one, and a pupil's save made a new one), or the lock was lost: that one is
+        // taken now.
+        return moved;
+      },
+      [] {});
+  return moved;
 }
 
 void SayEveryClassGoes(const std::string& what) {
