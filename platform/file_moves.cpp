@@ -1,9 +1,6 @@
 #include "platform/file_moves.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -14,26 +11,12 @@
 
 #include "platform/dos_path.h"
 #include "platform/errors.h"
-#include "platform/file_slots.h"
+#include "platform/file_layer.h"
+#include "platform/temporary_files.h"
 
 namespace pk {
 
 using namespace file_layer;
-
-namespace {
-
-// The path, or false when a folder of it is missing: the existence tests answer, they do not fail.
-bool resolve_if_folders_exist(const std::string& name, HostPath& p) {
-  try {
-    p = resolve_dos_path(name);
-    return true;
-  } catch (const PkError& e) {
-    if (e.number() == kErrPathNotFound) return false;
-    throw;
-  }
-}
-
-}  // namespace
 
 bool file_exists(const std::string& name) {
   HostPath p;
@@ -138,46 +121,6 @@ bool rename_host_file(const std::string& from, const HostPath& to, const std::st
   if (::rename(from.c_str(), to.path.c_str()) == 0) return true;
   if (errno == EXDEV) return false;
   raise_os_error(errno, from + " -> " + to.path);
-}
-
-// Puts the finished temporary file at `to`; kKeepDestination never over a file there (error 58):
-// a new name for it (link), else a rename that refuses to replace, else, where the file system
-// knows neither (a share), a rename after asking. On any failure the temporary file goes.
-void place_temp(Descriptor fd, std::string& temp, const HostPath& to,
-                const std::string& destination, MoveMode mode) {
-  if (mode == MoveMode::kReplaceDestination) {
-    commit_temp(std::move(fd), temp, to.path, to.folder);
-    return;
-  }
-  int err = ::fsync(fd.get()) == 0 ? 0 : errno;
-  const int close_err = fd.close();
-  if (err == 0) err = close_err;
-  const std::string placed = temp;
-  temp.clear();
-  if (err != 0) {
-    ::unlink(placed.c_str());
-    raise_temp_error(err, placed);
-  }
-  if (::link(placed.c_str(), to.path.c_str()) == 0) {
-    ::unlink(placed.c_str());
-    return;
-  }
-  err = errno;
-  if (err != EEXIST) {
-    if (::renameat2(AT_FDCWD, placed.c_str(), AT_FDCWD, to.path.c_str(), RENAME_NOREPLACE) == 0)
-      return;
-    err = errno;
-    struct stat there;
-    if ((err == EINVAL || err == ENOSYS || err == ENOTSUP) && stat_path(to.path, there)) {
-      err = EEXIST;
-    } else if (err == EINVAL || err == ENOSYS || err == ENOTSUP) {
-      if (::rename(placed.c_str(), to.path.c_str()) == 0) return;
-      err = errno;
-    }
-  }
-  ::unlink(placed.c_str());
-  if (err == EEXIST) raise_error(kErrFileExists, shown(destination));
-  raise_temp_error(err, placed);
 }
 
 // A move across file systems: the bytes of `in` (the regular file at `from`) copied to a
@@ -285,80 +228,6 @@ void move_entry(const std::string& source, const std::string& destination) {
                   {source, "ファイルでないので 別のディスクへ 移せません。(先生・管理者)"});
   }
   move_file_by_copy(from.path, to, destination, MoveMode::kKeepDestination);
-}
-
-namespace {
-
-// Whether the process of that number runs on this computer (a process of another account
-// included).
-bool process_runs(long process) {
-  if (process <= 0 || process == ::getpid()) return true;
-  return ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
-}
-
-// A lock file that a release or a take-over moved aside and a kill left there:
-// "<name>.pk-lock.<16 hex digits>.gone" or ".stale".
-bool is_lock_leftover(const std::string& name) {
-  for (const std::string end : {".gone", ".stale"}) {
-    if (name.size() < end.size() + 26 ||
-        name.compare(name.size() - end.size(), end.size(), end) != 0)
-      continue;
-    const size_t id = name.size() - end.size() - 16;
-    return name.compare(id - 9, 9, ".pk-lock.") == 0 &&
-           name.find_first_not_of("0123456789abcdef", id) == name.size() - end.size();
-  }
-  return false;
-}
-
-// The share's own time now: the change time it gives a file just made in the folder. False when
-// none can be made there.
-bool folder_time_now(const std::string& folder, time_t& now) {
-  const std::string probe = folder + "/" + temporary_name("pk-clock");
-  Descriptor fd(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (!fd.is_open()) return false;
-  struct stat st;
-  const bool known = ::fstat(fd.get(), &st) == 0;
-  fd.close();
-  ::unlink(probe.c_str());
-  now = st.st_mtime;
-  return known;
-}
-
-}  // namespace
-
-int remove_stale_temporary_files(const std::string& folder, int older_than_seconds) {
-  HostPath p;
-  try {
-    if (!resolve_if_folders_exist(folder, p) || !p.found || !is_folder(p.path)) return 0;
-  } catch (const PkError&) {
-    return 0;  // a drive out of reach holds nothing to tidy
-  }
-  DIR* dir = ::opendir(p.path.c_str());
-  if (dir == nullptr) return 0;
-  // What this computer cannot judge by a process of its own is judged by its age on the share's
-  // clock, which every workstation sees alike, never on this computer's, which may be hours off.
-  enum { kNotAsked, kKnown, kUnknown } share_time = kNotAsked;
-  time_t share_now = 0;
-  int removed = 0;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    TemporaryName read;
-    const bool temporary = read_temporary_name(name, read);
-    if (!temporary && !is_lock_leftover(name)) continue;
-    const std::string path = p.path + "/" + name;
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (temporary && read.of_this_version && read.host == host_label()) {
-      if (process_runs(read.process)) continue;
-    } else {
-      if (share_time == kNotAsked)
-        share_time = folder_time_now(p.path, share_now) ? kKnown : kUnknown;
-      if (share_time != kKnown || st.st_mtime > share_now - older_than_seconds) continue;
-    }
-    if (::unlink(path.c_str()) == 0) ++removed;
-  }
-  ::closedir(dir);
-  return removed;
 }
 
 bool others_may_remove_in(const std::string& dos_folder) {

@@ -12,7 +12,8 @@
 
 #include "platform/dos_path.h"
 #include "platform/errors.h"
-#include "platform/file_slots.h"
+#include "platform/file_layer.h"
+#include "platform/temporary_files.h"
 #include "platform/text.h"
 
 namespace pk {

@@ -9,7 +9,8 @@
 #include <limits>
 
 #include "platform/errors.h"
-#include "platform/file_slots.h"
+#include "platform/file_layer.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace pk {

@@ -32,7 +32,7 @@
 #include <string_view>
 
 #include "platform/errors.h"
-#include "platform/file_slots.h"
+#include "platform/file_layer.h"
 #include "platform/text.h"
 
 namespace pk {

@@ -1,4 +1,4 @@
-#include "platform/file_slots.h"
+#include "platform/file_layer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace pk::file_layer {
@@ -95,7 +96,16 @@ HostPath resolve_file(const std::string& name) {
   return p;
 }
 
-// Writes all of data at offset (or at the file's position when offset is -1).
+bool resolve_if_folders_exist(const std::string& name, HostPath& p) {
+  try {
+    p = resolve_dos_path(name);
+    return true;
+  } catch (const PkError& e) {
+    if (e.number() == kErrPathNotFound) return false;
+    throw;
+  }
+}
+
 void write_all(int fd, const std::string& data, off_t offset, const std::string& what) {
   size_t done = 0;
   while (done < data.size()) {
@@ -130,7 +140,6 @@ void append_whole(int fd, const std::string& data, const std::string& what) {
   }
 }
 
-// Reads up to size bytes at offset; fewer only at the end of the file.
 size_t read_at(int fd, char* out, size_t size, off_t offset, const std::string& what) {
   size_t done = 0;
   while (done < size) {
@@ -158,7 +167,6 @@ void share_folder_with_group(const std::string& path) {
     ::chmod(path.c_str(), (st.st_mode & 07777) | S_IRWXG | S_ISGID);
 }
 
-// Opens path, making the file when it is missing; a file made here is shared with the group.
 int open_or_make(const std::string& path, int flags) {
   for (;;) {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
@@ -185,103 +193,6 @@ void refuse_read_only(const HostPath& p) {
   if (!p.found || ::stat(p.path.c_str(), &st) != 0) return;
   if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, p.path.c_str(), W_OK, AT_EACCESS) != 0)
     raise_error(kErrPermission, "write-protected: " + p.path);
-}
-
-namespace {
-
-constexpr char kTempSuffix[] = ".pk-tmp";
-
-bool all_digits(const std::string& text, size_t from, size_t to) {
-  return from < to && text.find_first_not_of("0123456789", from) >= to;
-}
-
-}  // namespace
-
-// ".<name>.<host>-<process>-<count>.pk-tmp", or an earlier version's
-// ".<name>.<process>.<count>.pk-tmp". The group before the suffix tells them apart: a host's
-// holds '-', an earlier version's only digits.
-bool read_temporary_name(const std::string& name, TemporaryName& read) {
-  const size_t suffix = sizeof kTempSuffix - 1;
-  if (name.size() < 2 + suffix || name[0] != '.' ||
-      name.compare(name.size() - suffix, suffix, kTempSuffix) != 0)
-    return false;
-  const size_t end = name.size() - suffix;
-  const size_t dot = name.rfind('.', end - 1);
-  if (dot == std::string::npos || dot == 0 || dot + 1 >= end) return false;
-  const size_t count_dash = name.rfind('-', end - 1);
-  if (count_dash != std::string::npos && count_dash > dot) {
-    const size_t process_dash = name.rfind('-', count_dash - 1);
-    if (process_dash == std::string::npos || process_dash <= dot + 1 ||
-        !all_digits(name, process_dash + 1, count_dash) || !all_digits(name, count_dash + 1, end) ||
-        count_dash - process_dash > 10)
-      return false;
-    read.host = name.substr(dot + 1, process_dash - dot - 1);
-    read.process = std::stol(name.substr(process_dash + 1, count_dash - process_dash - 1));
-    read.of_this_version = true;
-    return true;
-  }
-  const size_t process_dot = name.rfind('.', dot - 1);
-  if (process_dot == std::string::npos || process_dot == 0 || !all_digits(name, dot + 1, end) ||
-      !all_digits(name, process_dot + 1, dot))
-    return false;
-  read.host.clear();
-  read.process = 0;
-  read.of_this_version = false;
-  return true;
-}
-
-std::string temporary_name(const std::string& leaf) {
-  static unsigned counter = 0;
-  return "." + leaf + "." + host_label() + "-" + std::to_string(::getpid()) + "-" +
-         std::to_string(++counter) + kTempSuffix;
-}
-
-// A new file beside target, to be renamed over it when complete: it takes target's permissions,
-// or a new file's.
-Descriptor make_temp(const HostPath& target, std::string& temp) {
-  for (;;) {
-    temp = target.folder + "/" + temporary_name(target.leaf);
-    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    struct stat st;
-    if (fd.is_open() && target.found && ::stat(target.path.c_str(), &st) == 0) {
-      ::fchmod(fd.get(), st.st_mode & 07777);
-    } else if (fd.is_open()) {
-      share_with_group(fd.get());
-    }
-    if (fd.is_open()) return fd;
-    if (errno != EEXIST) {
-      const int err = errno;
-      temp.clear();
-      raise_os_error(err, target.path);
-    }
-  }
-}
-
-void raise_temp_error(int err, const std::string& temp) {
-  const std::string leaf = temp.substr(temp.rfind('/') + 1);
-  throw PkError(error_number_for_errno(err), "temporary file " + temp + ": " + std::strerror(err),
-                {"一時ファイル " + utf8_to_cp932(leaf)});
-}
-
-// Puts the finished temporary file in place of target; on any failure the temporary file goes
-// and target stays as it was. Closes fd either way.
-void commit_temp(Descriptor fd, std::string& temp, const std::string& target,
-                 const std::string& folder) {
-  int err = ::fsync(fd.get()) == 0 ? 0 : errno;
-  const int close_err = fd.close();
-  if (err == 0) err = close_err;
-  if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-  if (err != 0) {
-    // The error names the temporary file: the target was never touched (and may not exist).
-    const std::string failed = temp;
-    ::unlink(temp.c_str());
-    temp.clear();
-    raise_temp_error(err, failed);
-  }
-  temp.clear();
-  const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  // The rename itself survives a power cut; a failure here changes nothing.
-  if (dir.is_open()) ::fsync(dir.get());
 }
 
 off_t record_offset(const OpenFile& f, long k) {

@@ -1,5 +1,6 @@
-// The file layer's own ground, shared by its parts (text files, records, locks, moves): the table
-// of open file numbers and the system-call helpers they all use. Only platform/ includes it.
+// The file layer's own ground, under its parts (text files, records, locks, moves, temporary
+// files): the table of open file numbers and the system-call helpers they all use. Only the file
+// layer includes it.
 #pragma once
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +12,8 @@
 #include <vector>
 
 #include "platform/dos_path.h"
-#include "platform/files.h"
+#include "platform/record_io.h"
+#include "platform/record_locks.h"
 
 namespace pk {
 class LockLease;  // record_locks.cpp
@@ -118,6 +120,8 @@ void remember_id(OpenFile& f, const struct stat& st);
 bool is_open_in_program(const std::string& path);
 // A path that must name a file (not a drive's root).
 HostPath resolve_file(const std::string& name);
+// The path, or false when a folder of it is missing: the existence tests answer, they do not fail.
+bool resolve_if_folders_exist(const std::string& name, HostPath& p);
 
 // Writes all of data at offset (or at the file's position when offset is -1).
 void write_all(int fd, const std::string& data, off_t offset, const std::string& what);
@@ -134,28 +138,6 @@ void share_folder_with_group(const std::string& path);
 int open_or_make(const std::string& path, int flags);
 // Error 70 for a file whose mode grants no write to anyone, or none to this account.
 void refuse_read_only(const HostPath& p);
-
-// A temporary file's name: "." + the target's name + "." + this computer's name (host_label) + "-"
-// + a process number + "-" + a count + ".pk-tmp". Earlier versions left
-// "." + name + "." + process + "." + count + ".pk-tmp", with no computer's name: of_this_version is
-// then false.
-struct TemporaryName {
-  bool of_this_version = false;
-  std::string host;  // of_this_version only
-  long process = 0;  // of_this_version only
-};
-bool read_temporary_name(const std::string& name, TemporaryName& read);
-// A name of that form for a file about `leaf`, not given before in this process.
-std::string temporary_name(const std::string& leaf);
-// A new file beside target, to be renamed over it when complete: it takes target's permissions,
-// or a new file's.
-Descriptor make_temp(const HostPath& target, std::string& temp);
-// The error of a temporary file that could not be put in place: it names that file.
-[[noreturn]] void raise_temp_error(int err, const std::string& temp);
-// Puts the finished temporary file in place of target; on any failure the temporary file goes
-// and target stays as it was. Closes fd either way.
-void commit_temp(Descriptor fd, std::string& temp, const std::string& target,
-                 const std::string& folder);
 
 // Whether the open file is still the one at its path: not deleted and not moved away since it
 // was opened (an erasure moves a record file into the backups while pupils save).
