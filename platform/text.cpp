@@ -157,6 +157,23 @@ class Converter {
     return out;
   }
 
+  // Whether the whole of `in` converts, with no sequence the target lacks and none cut short.
+  bool converts(const std::string& in) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) raise_error(kErrIllegalCall, "iconv CP932 missing");
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::vector<char> src(in.begin(), in.end());
+    char* p = src.data();
+    size_t left = src.size();
+    char buf[256];
+    while (left > 0) {
+      char* o = buf;
+      size_t room = sizeof buf;
+      if (iconv(cd_, &p, &left, &o, &room) == static_cast<size_t>(-1) && errno != E2BIG)
+        return false;
+    }
+    return true;
+  }
+
  private:
   static size_t utf8_length(char lead) {
     const auto b = static_cast<unsigned char>(lead);
@@ -370,9 +387,22 @@ void replace_substring(std::string& var, int position, const std::string& text, 
   var.replace(position - 1, n, text, 0, n);
 }
 
-std::string cp932_to_utf8(const std::string& cp932) {
+namespace {
+
+Converter& from_cp932() {
   static Converter converter("UTF-8", "CP932");
-  return converter.run(cp932, "\xEF\xBF\xBD", 1);  // U+FFFD for a byte cp932 does not have
+  return converter;
+}
+
+Converter& to_cp932() {
+  static Converter converter("CP932", "UTF-8");
+  return converter;
+}
+
+}  // namespace
+
+std::string cp932_to_utf8(const std::string& cp932) {
+  return from_cp932().run(cp932, "\xEF\xBF\xBD", 1);  // U+FFFD for a byte cp932 does not have
 }
 
 std::string utf8_of(char32_t c) {
@@ -396,19 +426,22 @@ std::string utf8_of(char32_t c) {
 }
 
 std::string utf8_to_cp932(const std::string& utf8) {
-  static Converter converter("CP932", "UTF-8");
-  return converter.run(utf8, "?", 0);  // "?" for a character cp932 does not have
+  return to_cp932().run(utf8, "?", 0);  // "?" for a character cp932 does not have
 }
 
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-bool valid_utf8(const std::string& text) {
+// Valid UTF-8; or valid but for a character of three or four bytes cut off at the end (a
+// copy that stopped in the middle of it); or not.
+enum class Utf8Reading { kValid, kCutAtEnd, kInvalid };
+
+Utf8Reading read_utf8(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    int follow = 0;
+    size_t follow = 0;
     unsigned char low = 0x80, high = 0xBF;  // the range of the first continuation byte
     if (c < 0x80) {
       ++i;
@@ -424,19 +457,22 @@ bool valid_utf8(const std::string& text) {
       if (c == 0xF0) low = 0x90;
       if (c == 0xF4) high = 0x8F;
     } else {
-      return false;
+      return Utf8Reading::kInvalid;
     }
-    if (i + follow >= text.size()) return false;  // cut short
-    for (int k = 1; k <= follow; ++k) {
+    const size_t present = std::min(follow, text.size() - i - 1);
+    for (size_t k = 1; k <= present; ++k) {
       const unsigned char b = static_cast<unsigned char>(text[i + k]);
       const unsigned char lo = k == 1 ? low : 0x80;
       const unsigned char hi = k == 1 ? high : 0xBF;
-      if (b < lo || b > hi) return false;
+      if (b < lo || b > hi) return Utf8Reading::kInvalid;
     }
+    if (present < follow) return follow >= 2 ? Utf8Reading::kCutAtEnd : Utf8Reading::kInvalid;
     i += follow + 1;
   }
-  return true;
+  return Utf8Reading::kValid;
 }
+
+bool valid_utf8(std::string_view text) { return read_utf8(text) == Utf8Reading::kValid; }
 
 }  // namespace
 
@@ -448,16 +484,32 @@ void Utf8Judge::add(const std::string& line) {
   }
   first_ = false;
   if (!valid_) return;
-  const std::string text(rest);
-  if (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; }))
+  if (std::any_of(rest.begin(), rest.end(), [](char c) { return (c & 0x80) != 0; }))
     beyond_ascii_ = true;
-  if (!valid_utf8(text)) valid_ = false;
+  if (!valid_utf8(rest)) valid_ = false;
 }
 
 std::string cp932_of_utf8_text(const std::string& utf8) {
   std::string text =
       utf8.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0 ? utf8.substr(kUtf8Mark.size()) : utf8;
   return utf8_to_cp932(text);
+}
+
+LineEncoding line_encoding(const std::string& line) {
+  std::string_view text = line;
+  if (text.substr(0, kUtf8Mark.size()) == kUtf8Mark) text.remove_prefix(kUtf8Mark.size());
+  const Utf8Reading reading = read_utf8(text);
+  if (reading == Utf8Reading::kCutAtEnd) return LineEncoding::kCutShort;
+  // Japanese in UTF-8 is characters of three bytes. A cp932 line of half-width katakana can spell
+  // UTF-8 of two-byte characters by chance ("ﾐｶ" spells a Cyrillic letter), never that.
+  const bool japanese_utf8 =
+      reading == Utf8Reading::kValid &&
+      std::any_of(text.begin(), text.end(), [](char c) { return (c & 0xF0) >= 0xE0; });
+  if (japanese_utf8 ||
+      std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }))
+    return LineEncoding::kUtf8;
+  if (from_cp932().converts(line)) return LineEncoding::kCp932;
+  return reading == Utf8Reading::kValid ? LineEncoding::kUtf8 : LineEncoding::kUnreadable;
 }
 
 }  // namespace pk

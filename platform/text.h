@@ -68,6 +68,14 @@ struct Utf8Judge {
   bool beyond_ascii_ = false;
   bool marked_ = false;
 };
+// For a file whose lines may differ (a UTF-8 list with a line pasted in from a cp932 one, or cut
+// off by a copy that stopped): how one line is read. UTF-8 when it is valid UTF-8 holding a
+// character of three or four bytes (Japanese), or plain ASCII; cut short when it is UTF-8 but for
+// such a character cut off at its end; else cp932 when it is valid cp932 (half-width katakana
+// among it, which can spell two-byte UTF-8 by chance); else UTF-8 when it is valid UTF-8 all the
+// same; else unreadable. A byte-order mark before it is no part of the judgment.
+enum class LineEncoding { kUtf8, kCp932, kCutShort, kUnreadable };
+LineEncoding line_encoding(const std::string& line);
 // A line or an item of such a file in cp932: the byte-order mark dropped, "?" for what cp932
 // lacks (Unicode's spellings of cp932's own characters, "〜" U+301C, "−" U+2212, are cp932's).
 std::string cp932_of_utf8_text(const std::string& utf8);

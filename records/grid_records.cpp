@@ -1,16 +1,15 @@
 // The grid units' times (RecordFolder\RFn\<code>.RF3), their graph on the start screen, and the
 // grid record erase, which keeps a copy of both record files before it writes its zeros.
 #include <algorithm>
-#include <vector>
 
 #include "drill_common/pkw.h"
 #include "platform/clock.h"
-#include "platform/errors.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_backups.h"
 #include "records/record_paths.h"
 #include "records/record_screens.h"
 #include "records/records.h"
@@ -75,42 +74,13 @@ std::string grid_time_bytes() {
   return bytes;
 }
 
-// Each file that exists copied as it is into `folder`; false when a name there is taken already
-// (an erasure of the same second retired a backup into the folder meanwhile).
-bool copy_into(const std::string& folder, const std::vector<std::string>& files) {
-  for (const std::string& file : files) {
-    const std::string copy = folder + "\\" + file.substr(file.rfind('\\') + 1);
-    if (file_exists(copy)) return false;
-    try {
-      copy_file(file, copy);
-    } catch (const PkError& e) {
-      // Moved away by an erasure meanwhile, which keeps it in RFnBack.
-      if (e.number() != kErrPathNotFound) throw;
-    }
-  }
-  return true;
-}
-
-// The unit's grid times and unit records copied, whole and as they are, into a folder of this
-// erase's own, RFnBack\<yyyymmdd-hhmmss> of now ("-2", "-3" ... when that name is taken), which
-// the program never removes: a teacher puts the learner's two records (or the files) back by
-// hand. The newest backups of the teacher's erasures in RFnBack stay as they are.
+// The unit's grid times and unit records copied, whole and as they are, into a dated folder of
+// this erase's own: a teacher puts the learner's two records (or the files) back by hand. The
+// newest backups of the teacher's erasures in RFnBack stay as they are.
 void back_up_grid_records() {
   const std::string& code = main_state.CurrentCode;
-  const std::vector<std::string> files = {unit_records_path(code, kGridTimeExtension),
-                                          unit_records_path(code, kUnitRecordExtension)};
-  ensure_folder(backup_folder());
-  const std::string stamp = backup_stamp();
-  for (int n = 1;; ++n) {
-    const std::string folder = dated_backup_folder(stamp, n);
-    try {
-      make_folder(folder);
-    } catch (const PkError& e) {
-      if (e.number() != kErrFolderExists) throw;  // another backup of the same second
-      continue;
-    }
-    if (copy_into(folder, files)) return;
-  }
+  copy_into_dated_backup(
+      {unit_records_path(code, kGridTimeExtension), unit_records_path(code, kUnitRecordExtension)});
 }
 
 }  // namespace

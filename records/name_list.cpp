@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_backups.h"
 #include "records/record_screens.h"
 #include "records/records.h"
 #include "state/main_state.h"
@@ -57,30 +58,36 @@ void extend_name_records_for_key(long r, long block_end) {
 // The import's refusals, listed on the screen for the teacher.
 struct Refusals {
   int count = 0;
-  void add(const std::string& item) {
+  void add(const std::string& shown) {
     if (count == 0) {
       set_colour(2);
       locate_cursor(2, kFirstRefusedRow - 1);
-      print_text("年(1-6) 組(1-99) 番(1-49) の外の行は読み込みません:");
+      print_text("年(1-6) 組(1-99) 番(1-49) の外の行、文字コードの 読めない行は 読み込みません:");
     }
     const int row = kFirstRefusedRow + count;
     ++count;
     if (row > kLastRefusedRow) return;
     set_colour(2);
     locate_cursor(4, row);
-    print_text(left_text(item, 60));
+    print_text(left_text(shown, 60));
     set_colour(7);
+  }
+  // A line whose bytes spell no name, with its number in the file.
+  void add_line(long line, const std::string& why, const std::string& shown) {
+    add(std::to_string(line) + " 行目 " + why + ": " + shown);
   }
 };
 
-void import_item(const std::string& item, Refusals& refused) {
+// The item's entry written into its record; false when it is no entry (no "=", no key) or a
+// refused one.
+bool import_item(const std::string& item, Refusals& refused) {
   int eq_length = 0;
   const int p = find_equals(item, eq_length);
-  if (p == 0) return;
+  if (p == 0) return false;
   // The key is read in half-width form; the name part is cut from the item as read, after the
   // very character that ended the key (a full-width key or "＝" moves nothing).
   const std::string key = to_half_width(left_text(item, p - 1));
-  if (key.empty()) return;
+  if (key.empty()) return false;
   const double grade = to_number(substring(key, 1, 1));
   const double klass = to_number(substring(key, 2, 2));
   const double number = to_number(substring(key, 4, 2));
@@ -93,7 +100,7 @@ void import_item(const std::string& item, Refusals& refused) {
   // 7 and up) or before the file: such a line is refused, never written.
   if (!in_range(grade, 1, 6) || !in_range(klass, 1, 99) || !in_range(number, 1, 49)) {
     refused.add(item);
-    return;
+    return false;
   }
   const long record = static_cast<long>(r);
   extend_name_records_for_key(record, static_cast<long>(r - number) + 50);
@@ -108,6 +115,7 @@ void import_item(const std::string& item, Refusals& refused) {
   set_field(f.LearnerName, storable_name(name));
   set_field(f.ExtraSeconds, pack_int16(extra));
   put_record(kNameRecordFile, record);
+  return true;
 }
 
 // The entry of record n: the name trimmed and its extra seconds, as the import reads it back.
@@ -207,7 +215,9 @@ void name_list_menu() {
 
 namespace {
 
-// Whether name.txt was saved as UTF-8 (a Linux editor's way), judged over all of its lines.
+// Whether name.txt was saved as UTF-8 (a Linux editor's way), judged over all of its lines. A
+// list that is not is judged item by item (line_encoding), so that one line pasted in from a
+// Shift_JIS list, or cut off by a copy that stopped, leaves the other names as they are.
 bool name_list_is_utf8() {
   open_file(name_list_path(), kModeRead, kListFile);
   Utf8Judge judge;
@@ -222,21 +232,46 @@ void import_name_list() {
   locate_cursor(0, 0);
   print_text("open ", name_list_path());
   const bool utf8 = name_list_is_utf8();
+  // The names as they were, kept before the first write: the list is what they all become.
+  const std::string names = name_record_path();
+  const bool had_names = file_exists(names);
+  const std::string kept = had_names ? copy_into_dated_backup({names}) : std::string();
   open_file(name_list_path(), kModeRead, kListFile);
   open_name_record_file();
   Refusals refused;
+  long taken = 0;
+  long refused_line = 0;  // the line of the last item refused: its other items are not listed
   // A UTF-8 multibyte character holds no comma or quote, so the items split the same either way.
   while (!end_of_file(kListFile)) {
     const std::string item = input_from_file(kListFile);
-    import_item(utf8 ? cp932_of_utf8_text(item) : item, refused);
+    const long line = lines_read(kListFile);
+    const LineEncoding encoding = utf8 ? LineEncoding::kUtf8 : line_encoding(item);
+    if (encoding == LineEncoding::kUtf8 || encoding == LineEncoding::kCp932) {
+      const bool as_utf8 = encoding == LineEncoding::kUtf8;
+      taken += import_item(as_utf8 ? cp932_of_utf8_text(item) : item, refused) ? 1 : 0;
+    } else if (line != refused_line) {
+      refused_line = line;
+      if (encoding == LineEncoding::kCutShort)
+        refused.add_line(line, "文字の途中で 切れています", cp932_of_utf8_text(item));
+      else
+        refused.add_line(line, "UTF-8 でも シフトJIS でも ありません", single_byte_only(item));
+    }
   }
   // A byte 26 (an old editor's end mark) inside the list ends it there: the names after it are
   // not read, which the teacher must know.
   const bool cut_short = ended_before_its_end(kListFile);
   const long lines = lines_read(kListFile);
   close_file();
+  set_colour(6);
+  locate_cursor(2, 3);
+  print_text(taken, "人分の 名前を 読み込みました。");
+  if (had_names) {
+    locate_cursor(2, 4);
+    print_text("もとの 名前記録: ", kept + "\\name.RF");
+  }
+  set_colour(7);
   if (refused.count == 0 && !cut_short) {
-    TIMER0(20);
+    TIMER0(100);  // the teacher reads what came in; a key goes on at once
     return;
   }
   // The teacher reads what stayed out before the menu comes back.

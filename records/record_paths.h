@@ -6,7 +6,8 @@
 //   RFn\<code>.RF3        a grid unit's times
 //   RFnBack\<code>.RF     the newest backup of each erased file; the older ones in dated folders
 //                         RFnBack\<yyyymmdd-hhmmss>\ (teacher/teacher_screens.h), where the
-//                         grid record erase also keeps its copies (grid_records.cpp)
+//                         grid record erase and the name list's import also keep their copies
+//                         (record_backups.h)
 //   name.RF, nameBack.RF  the learner names and the newest backup of their erasure
 //   REC\                  the learning logs, one per grade and class
 #pragma once

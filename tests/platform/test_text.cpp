@@ -254,6 +254,35 @@ TEST(Text, Utf8JudgeTellsAFileSavedAsUtf8) {
     EXPECT_EQ(judge.is_utf8(), c.utf8);
   }
   EXPECT_EQ(cp932_of_utf8_text("\xEF\xBB\xBF" + cp932_to_utf8("03年=1")), "03年=1");
+}
+
+// A line of a file that mixes encodings: Japanese in UTF-8 is three-byte characters, which
+// half-width katakana in cp932 never spell; a three-byte character cut off at the end is a copy
+// that stopped.
+TEST(Text, EachLineOfAMixedFileIsJudgedOnItsOwn) {
+  const std::string hanako = cp932_to_utf8("10101=はなこ");
+  struct Case {
+    const char* name;
+    std::string line;
+    LineEncoding encoding;
+  };
+  const Case cases[] = {
+      {"ASCII", "10101=abc", LineEncoding::kUtf8},
+      {"UTF-8", hanako, LineEncoding::kUtf8},
+      {"UTF-8 after the mark", "\xEF\xBB\xBF" + hanako, LineEncoding::kUtf8},
+      {"four bytes", "\xF0\x9F\x98\x80", LineEncoding::kUtf8},
+      {"cp932", "10101=はなこ", LineEncoding::kCp932},
+      {"half-width katakana that spell UTF-8", "10101=ﾐｶ", LineEncoding::kCp932},
+      {"two-byte UTF-8 that spells half-width katakana", from_utf8(u8"10101=ä"),
+       LineEncoding::kCp932},
+      {"two-byte UTF-8 that is no cp932", from_utf8(u8"10101=×"), LineEncoding::kUtf8},
+      {"cut after one byte", hanako.substr(0, hanako.size() - 2), LineEncoding::kCutShort},
+      {"cut after two bytes", hanako.substr(0, hanako.size() - 1), LineEncoding::kCutShort},
+      {"a three-byte lead alone at the end", "10101=\xE3", LineEncoding::kCutShort},
+      {"a cp932 lead byte alone", "10101=\x82", LineEncoding::kUnreadable},
+      {"neither", "10101=\xFF\xFE", LineEncoding::kUnreadable},
+  };
+  for (const Case& c : cases) EXPECT_EQ(line_encoding(c.line), c.encoding) << c.name;
   EXPECT_EQ(cp932_of_utf8_text(from_utf8(u8"−〜")), "－～");
 }
 

@@ -1,5 +1,6 @@
 // The name list "name.txt": import, export, the round trip, refused keys and the teacher's
 // confirmation field.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +77,37 @@ TEST_F(NameList, AUtf8ListIsReadAsUtf8) {
     EXPECT_EQ(record(name_file(), 2, 20), name_record("ゆき,こ", 0));
     EXPECT_EQ(record(name_file(), 3, 20), name_record("～み", 0));  // U+301C is cp932's ～
   }
+}
+
+// A UTF-8 list with a Shift_JIS line pasted in, a line of half-width katakana (which spells UTF-8
+// by chance) and its last line cut in the middle of a character by a copy that stopped: each line
+// reads in its own encoding, the cut one is refused with its number, the names file as it was is
+// kept in a dated folder of RFnBack, and the screen says how many names came in.
+TEST_F(NameList, EachLineOfAMixedListIsReadInItsOwnEncoding) {
+  std::string before;
+  for (int k = 1; k <= 50; ++k) before += name_record(k == 5 ? "まえのなまえ" : "", 0);
+  put("/pk/name.RF", before);
+  const std::string cut = cp932_to_utf8("10105=さくら");
+  type("<Enter>");  // the teacher has read the refusal
+  import(cp932_to_utf8(header() + "10101=はなこ+45\r\n") + "10102=たろう\r\n" +
+         cp932_to_utf8("10103=ゆき\r\n") + "10104=ﾐｶ\r\n" + cut.substr(0, cut.size() - 1));
+  save_png("name-import-mixed");
+  EXPECT_EQ(record(name_file(), 1, 20), name_record("はなこ", 45));
+  EXPECT_EQ(record(name_file(), 2, 20), name_record("たろう", 0));
+  EXPECT_EQ(record(name_file(), 3, 20), name_record("ゆき", 0));
+  EXPECT_EQ(record(name_file(), 4, 20), name_record("ﾐｶ", 0));
+  EXPECT_EQ(record(name_file(), 5, 20), name_record("まえのなまえ", 0));  // refused: as it was
+  EXPECT_EQ(row_text(8), utf8("    6 行目 文字の途中で 切れています: 10105=さく?"));
+  EXPECT_EQ(row_text(3), utf8("   4 人分の 名前を 読み込みました。"));
+  std::vector<std::string> folders;
+  if (DIR* dir = opendir((root_ + "/pk/RFnBack").c_str())) {
+    while (const dirent* e = readdir(dir))
+      if (e->d_name[0] != '.') folders.push_back(e->d_name);
+    closedir(dir);
+  }
+  ASSERT_EQ(folders.size(), 1u);
+  EXPECT_EQ(bytes_of("/pk/RFnBack/" + folders[0] + "/name.RF"), before);
+  EXPECT_EQ(row_text(4), utf8("  もとの 名前記録: c:\\pk\\RFnBack\\" + folders[0] + "\\name.RF"));
 }
 
 TEST_F(NameList, KeysOutsideTheLearnerSlotsAreRefusedWithAMessage) {
