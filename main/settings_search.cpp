@@ -108,6 +108,20 @@ std::vector<char> DrivesNotConnected() {
   return letters;
 }
 
+// The first mapped drive (C aside, this computer's own) whose share is there and holds a drill
+// folder; 0 when none does.
+char ShareWithDrillFolder() {
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    if (letter == 'c' || drive_reach(letter) != DriveReach::kReachable) continue;
+    try {
+      if (folder_exists(std::string(1, letter) + ":\\pk") != 0) return letter;
+    } catch (const PkError&) {
+      // a drive the file layer cannot read is no drill folder to offer
+    }
+  }
+  return 0;
+}
+
 void FirstStart(int last_error) {
   MainState& m = main_state;
   // A share that is not mounted at this start is why no settings were found: the local default
@@ -115,7 +129,11 @@ void FirstStart(int last_error) {
   // pupil is told to fetch the teacher, and the box offers nothing to confirm.
   const std::vector<char> absent = DrivesNotConnected();
   for (char letter : absent) LogNotConnected(letter);
-  const std::string offered = absent.empty() ? "c:\\pk" : "";
+  // A share that is there with its drill folder is where the class's records go: offered, so
+  // that one Enter does not keep them on this computer's disk, where the teacher never sees them.
+  const char share = absent.empty() ? ShareWithDrillFolder() : 0;
+  const std::string share_folder = share != 0 ? std::string(1, share) + ":\\pk" : "";
+  const std::string offered = !absent.empty() ? "" : share != 0 ? share_folder : "c:\\pk";
   std::string answer;
   for (;;) {
     locate_cursor(0, 0);
@@ -134,6 +152,14 @@ void FirstStart(int last_error) {
       print_text(folders);
       locate_cursor(0, 10);
       print_text("先生に 知らせてください。");
+    } else if (share != 0) {
+      locate_cursor(0, 3);
+      print_text("共有 ", std::string(1, UpperLetter(share)), ": に ", share_folder,
+                 " が あります。");
+      locate_cursor(2, 4);
+      print_text(ShareFolderLine(share));
+      locate_cursor(0, 10);
+      print_text("この コンピュータだけ なら c:\\pk。");
     }
     answer = input_box("ドリルの場所名　(ドリルのアイコン→右クリック→リンク先）",
                        "LANなし→「OK」(場所名＝ドリルのリンク先)", offered);

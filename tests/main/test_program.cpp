@@ -41,6 +41,33 @@ TEST_F(ProgramTest, FirstStartWritesTheSettingsFileAndReachesTheGradeEntry) {
   EXPECT_EQ(shared.RecordFolder, "c:\\pk");
 }
 
+// The share mounted as drive D with its drill folder, no settings anywhere: the first start
+// offers d:\pk, so that one Enter sends this computer's runs where the teacher reads them; c:\pk
+// is still this computer's own settings folder.
+TEST_F(ProgramTest, AFirstStartOffersTheSharesDrillFolder) {
+  const std::string share = drive('d');
+  mkdirs("/d/pk");
+  drive('e');
+  mkdirs("/e/pk");  // a later letter's drill folder is not the one offered
+  keys("<Enter>");
+  std::vector<std::string> shown;  // rows 3 and 10 as the dialog opens
+  EXPECT_EQ(run_entry(program_main,
+                      [&] {
+                        if (shown.empty()) shown = {row(3), row(4), row(10)};
+                        if (batches_.empty()) throw IdleStop{};
+                        type_next_batch();
+                      }),
+            -1);
+  EXPECT_EQ(main_state.BaseSettings[1], "d:\\pk");
+  EXPECT_EQ(shared.RecordFolder, "d:\\pk");
+  EXPECT_EQ(main_state.SettingsPath, "c:\\pk\\menu.ini");
+  EXPECT_NE(bytes_of("/c/pk/menu.ini").find("01記録=d:\\pk\r\n"), std::string::npos);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], U("共有 D: に d:\\pk が あります。"));
+  EXPECT_EQ(shown[1], "  (" + share + ")");
+  EXPECT_EQ(shown[2], U("この コンピュータだけ なら c:\\pk。"));
+}
+
 TEST_F(ProgramTest, CancelAtTheFirstStartCreatesNothing) {
   keys("<Esc>");
   EXPECT_EQ(run(), 0);
