@@ -66,7 +66,20 @@ std::string CutAfterPk(const std::string& text) {
   return p == 0 ? left_text(text, 2) : left_text(text, p + 2);
 }
 
-void ParseSettings() {
+namespace {
+
+// Whether a settings file's first line (as read, its byte-order mark with it) is UTF-16.
+bool IsUtf16(const std::string& first_line) {
+  if (first_line.size() < 2) return false;
+  if (first_line.compare(0, 2, "\xFF\xFE") == 0 || first_line.compare(0, 2, "\xFE\xFF") == 0)
+    return true;
+  // Without its mark: ASCII with a zero byte before or after each character.
+  return (first_line[0] != '\0') != (first_line[1] != '\0');
+}
+
+}  // namespace
+
+bool ParseSettings() {
   MainState& m = main_state;
   for (int k = 1; k <= 15; ++k) {
     m.BaseSettings[k].clear();
@@ -82,6 +95,11 @@ void ParseSettings() {
   while (!end_of_file(1)) {
     lines.push_back(line_input_file(1));
     judge.add(lines.back());
+  }
+  // No line of a UTF-16 file reads as a key: read on, it would stop at an empty 01記録=.
+  if (!lines.empty() && IsUtf16(lines.front())) {
+    close_file(1);
+    return false;
   }
   if (judge.is_utf8())
     for (std::string& line : lines) line = cp932_of_utf8_text(line);
@@ -100,6 +118,7 @@ void ParseSettings() {
     }
   }
   ApplySettings();
+  return true;
 }
 
 void ApplySettings() {

@@ -4,8 +4,10 @@
 
 namespace pk {
 
-// Reads file number 1 (open for reading) into the settings tables, then applies them.
-void ParseSettings();
+// Reads file number 1 (open for reading) into the settings tables, then applies them. A file
+// saved as UTF-16 (a Windows editor's "Unicode") is not read: file 1 is closed and false comes
+// back.
+bool ParseSettings();
 // Copies the used values into the main state; closes file number 1.
 void ApplySettings();
 // The note "<SettingsPath>>書" at row 11, shown before a write from the menus.

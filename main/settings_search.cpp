@@ -30,11 +30,18 @@ bool IsMissingPlace(int number) {
 }
 
 // Why a record folder cannot take the records: 0 when it can, kEmptyFolder, kNotAFolder,
-// kShareNotConnected, or the error number of a folder out of reach (an unmapped drive, a missing
-// folder, a name the file layer refuses).
+// kShareNotConnected, kLinuxPath, or the error number of a folder out of reach (an unmapped
+// drive, a missing folder, a name the file layer refuses).
 constexpr int kEmptyFolder = -1;
 constexpr int kNotAFolder = -2;
 constexpr int kShareNotConnected = -3;
+constexpr int kLinuxPath = -4;
+
+// A folder of this computer written as Linux names it ("/srv/pk"): the program knows its folders
+// only by drive letters.
+bool IsLinuxPath(const std::string& value) {
+  return FindPk(value) == 0 && value.find('/') != std::string::npos;
+}
 
 char DriveLetter(const std::string& path) {
   return path.size() >= 2 && path[1] == ':' ? path[0] : 'c';
@@ -80,11 +87,42 @@ int RecordFolderError(const std::string& folder) {
   }
 }
 
-std::string FolderFault(int error, const std::string& folder) {
-  if (error == kEmptyFolder) return "01記録= が空です。";
-  if (error == kNotAFolder) return "フォルダではありません。";
-  if (error == kShareNotConnected) return NotConnectedLine(DriveLetter(folder));
-  return error_message(error);
+// What to do about a Linux path: the drive that maps its drill folder's parent, where that is
+// plain ("/srv/pk" is d:\pk with PK_DRIVE_D=/srv).
+std::string DriveForLinuxPath(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos && lower_case(path.substr(slash)) == "/pk")
+    return "PK_DRIVE_D=" + (slash == 0 ? std::string("/") : path.substr(0, slash)) +
+           " で d:\\pk に なります。";
+  return "PK_DRIVE_D=フォルダ で ドライブに。";
+}
+
+// The fault in lines for the screen, the first of them short enough to stand beside an answer
+// of the first start. `folder` is the value as it stands (a Linux path as read).
+std::vector<std::string> FolderFault(int error, const std::string& folder) {
+  const char letter = DriveLetter(folder);
+  if (error == kEmptyFolder) return {"01記録= が空です。"};
+  if (error == kNotAFolder) return {"フォルダではありません。"};
+  if (error == kShareNotConnected) return {NotConnectedLine(letter)};
+  if (error == kLinuxPath) return {"ドライブ名で 書きます (d:\\pk)。", DriveForLinuxPath(folder)};
+  if (error == kErrDriveNotReady && drive_reach(letter) == DriveReach::kUnmapped) {
+    const std::string variable = "PK_DRIVE_" + std::string(1, UpperLetter(letter));
+    return {std::string(1, UpperLetter(letter)) + ": は 未割り当て (" + variable + ")",
+            variable + "=フォルダ で 割り当てます。"};
+  }
+  return {error_message(error)};
+}
+
+// The start stops: the lines at the top of the screen, then the message box with them.
+[[noreturn]] void StopTheStart(const std::vector<std::string>& lines) {
+  set_colour(2, 0);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    locate_cursor(0, static_cast<int>(i));
+    BOX0(40, 0);
+    print_text(lines[i]);
+  }
+  stop_program(lines);
 }
 
 // A typed drill folder that is missing is made (one level); the error that keeps it from holding
@@ -165,6 +203,11 @@ void FirstStart(int last_error) {
                        "LANなし→「OK」(場所名＝ドリルのリンク先)", offered);
     answer = lower_case(to_half_width(answer));
     if (answer == kEscText) end_program();
+    if (IsLinuxPath(answer)) {
+      locate_cursor(0, 2);
+      BOX0(40, 0);
+      print_text(answer, "  ", FolderFault(kLinuxPath, answer).front());
+    }
     if (FindPk(answer) == 0) continue;
     // The folder must take the records at every later start: a drive that is not mapped or a
     // folder that cannot be made is refused here, with the reason, and asked again.
@@ -172,7 +215,7 @@ void FirstStart(int last_error) {
     if (error == 0) break;
     locate_cursor(0, 2);
     BOX0(40, 0);
-    print_text(CutAfterPk(answer), "  ", FolderFault(error, CutAfterPk(answer)));
+    print_text(CutAfterPk(answer), "  ", FolderFault(error, CutAfterPk(answer)).front());
   }
   m.BaseSettings[1] = m.BaseSettings[2] = CutAfterPk(answer);
   if (folder_exists("c:\\pk") == 0) make_folder("c:\\pk");
@@ -205,21 +248,18 @@ std::string UsableNumber(const std::string& text, long highest, const std::strin
 
 // Records kept anywhere but the school's folder would be lost to the class, and the next write
 // of the settings would store the wrong folder for good: such a folder stops the start.
-void CheckRecordFolder() {
-  const int error = RecordFolderError(shared.RecordFolder);
+// `as_read` is the value of 01記録= in the file, which a Linux path is shown as.
+void CheckRecordFolder(const std::string& as_read) {
+  const std::string value = to_half_width(as_read);
+  const bool linux_path = IsLinuxPath(value);
+  const int error = linux_path ? kLinuxPath : RecordFolderError(shared.RecordFolder);
   if (error == 0) return;
-  const std::string fault = FolderFault(error, shared.RecordFolder);
+  const std::string shown = linux_path ? value : shared.RecordFolder;
   if (error == kShareNotConnected) LogNotConnected(DriveLetter(shared.RecordFolder));
-  const MainState& m = main_state;
-  set_colour(2, 0);
-  const std::vector<std::string> lines = {"記録フォルダ(01記録=)が使えません。",
-                                          "01記録=" + shared.RecordFolder, fault, m.SettingsPath};
-  for (size_t i = 0; i < lines.size(); ++i) {
-    locate_cursor(0, static_cast<int>(i));
-    BOX0(40, 0);
-    print_text(lines[i]);
-  }
-  stop_program("01記録=" + shared.RecordFolder + "  " + fault);
+  std::vector<std::string> lines = {"記録フォルダ(01記録=)が使えません。", "01記録=" + shown};
+  for (const std::string& line : FolderFault(error, shown)) lines.push_back(line);
+  lines.push_back(main_state.SettingsPath);
+  StopTheStart(lines);
 }
 
 }  // namespace
@@ -279,12 +319,17 @@ void ReadSettings() {
       stop_program(m.SettingsPath + " は大きすぎます (1 MB まで)。");
     }
     if (failed == 0) {
+      bool parsed = false;
       try {
-        ParseSettings();
+        parsed = ParseSettings();
       } catch (const PkError& e) {
         print_text(e.number(), m.SettingsPath);
         stop_program();
       }
+      // Kept as it is: the IT person saves it again in an encoding the program reads.
+      if (!parsed)
+        StopTheStart({"設定ファイルが UTF-16 です。", "シフトJIS か UTF-8 で 保存してください。",
+                      m.SettingsPath});
       break;
     }
     print_text("");
@@ -306,11 +351,12 @@ void ReadSettings() {
   if (SettingNumber(m.LearningGrade) < 0) m.LearningGrade = "1";
   m.ClassGrade = m.BaseSettings[3];
   m.ClassNumber = m.BaseSettings[4];
-  shared.RecordFolder = CutAfterPk(lower_case(to_half_width(m.BaseSettings[1])));
+  const std::string as_read = m.BaseSettings[1];
+  shared.RecordFolder = CutAfterPk(lower_case(to_half_width(as_read)));
   m.BaseSettings[1] = m.BaseSettings[2] = shared.RecordFolder;
   shared.ProgramFolder = CutAfterPk(m.SettingsPath);
   close_file(1);
-  CheckRecordFolder();
+  CheckRecordFolder(as_read);
 }
 
 }  // namespace pk

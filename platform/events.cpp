@@ -289,9 +289,13 @@ void end_program() {
 }
 
 void stop_program(const std::string& where) {
-  std::vector<std::string> lines{"プログラムを中断しました。"};
-  if (!where.empty()) lines.push_back(where);
-  message_box("中断", lines);
+  stop_program(where.empty() ? std::vector<std::string>{} : std::vector<std::string>{where});
+}
+
+void stop_program(const std::vector<std::string>& lines) {
+  std::vector<std::string> shown{"プログラムを中断しました。"};
+  shown.insert(shown.end(), lines.begin(), lines.end());
+  message_box("中断", shown);
   end_program();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pk {
 
@@ -58,6 +59,8 @@ int ime_mode();  // the mode last set (2 at start)
 [[noreturn]] void end_program();
 // Shows an interruption message (with where, when given), waits for a key and ends the program.
 [[noreturn]] void stop_program(const std::string& where = {});
+// The same with lines of its own under the message (what stopped it, what to do).
+[[noreturn]] void stop_program(const std::vector<std::string>& lines);
 
 // --- for the platform's own modules (input dialog, sound, replays) and tests ---
 

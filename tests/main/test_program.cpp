@@ -103,7 +103,7 @@ TEST_F(ProgramTest, AFirstStartAnswerOutOfReachIsAskedAgain) {
             -1);
   ASSERT_GE(reasons.size(), 4u);
   EXPECT_EQ(reasons[0], "");
-  EXPECT_EQ(reasons[1], U("q:\\pk  ドライブの準備ができていません。"));
+  EXPECT_EQ(reasons[1], U("q:\\pk  Q: は 未割り当て (PK_DRIVE_Q)"));
   EXPECT_EQ(reasons[2], U("c:\\..\\pk  ファイル名または番号が不正です。"));
   EXPECT_EQ(reasons[3], U("c:\\no\\pk  ファイルまたはフォルダが見つかりません。"));
   EXPECT_EQ(bytes_of("/c/pk/menu.ini"), kFirstStartFile);
@@ -289,7 +289,6 @@ TEST_F(ProgramTest, AnUnusableRecordFolderStopsTheStart) {
   const Case cases[] = {
       {"NUL bytes", std::string(300, '\0'), "", "01記録= が空です。"},
       {"empty", head + tail, "", "01記録= が空です。"},
-      {"unmapped drive", head + "q:\\pk" + tail, "q:\\pk", "ドライブの準備ができていません。"},
       {"missing folder", head + "c:\\none\\pk" + tail, "c:\\none\\pk",
        "ファイルまたはフォルダが見つかりません。"},
       {"not a folder", head + "d:\\pk" + tail, "d:\\pk", "フォルダではありません。"},
@@ -312,6 +311,82 @@ TEST_F(ProgramTest, AnUnusableRecordFolderStopsTheStart) {
     EXPECT_EQ(row(3), U("c:\\pk\\menu.ini"));
     EXPECT_EQ(bytes_of("/c/pk/menu.ini"), c.bytes);
   }
+}
+
+// The faults an IT person meets at a start, each named with what to do: a settings file saved as
+// UTF-16 (a Windows editor's "Unicode"), a drive that no PK_DRIVE_ variable maps, a Linux path.
+// The start stops before any write, and the settings file stays as it was.
+TEST_F(ProgramTest, ASettingsFaultSaysWhatToDo) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> rows;
+  };
+  const std::string head = "[基本設定]\r\n01記録=";
+  const std::string tail = "\r\n03年=1\r\n04組=1\r\n";
+  const std::string text = cp932_to_utf8(kFirstStartFile);
+  const auto utf16 = [&text](bool little_end) {
+    std::string out = little_end ? "\xFF\xFE" : "\xFE\xFF";
+    for (size_t i = 0; i < text.size();) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      char32_t code = c;
+      size_t bytes = 1;
+      if (c >= 0xE0) {
+        code = ((c & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
+        bytes = 3;
+      } else if (c >= 0xC0) {
+        code = ((c & 0x1F) << 6) | (text[i + 1] & 0x3F);
+        bytes = 2;
+      }
+      const char high = static_cast<char>(code >> 8), low = static_cast<char>(code & 0xFF);
+      out += little_end ? std::string{low, high} : std::string{high, low};
+      i += bytes;
+    }
+    return out;
+  };
+  const std::vector<std::string> utf16_rows = {"設定ファイルが UTF-16 です。",
+                                               "シフトJIS か UTF-8 で 保存してください。",
+                                               "c:\\pk\\menu.ini"};
+  const Case cases[] = {
+      {"UTF-16, little end first", utf16(true), utf16_rows},
+      {"UTF-16, big end first", utf16(false), utf16_rows},
+      {"UTF-16 without its mark", utf16(true).substr(2), utf16_rows},
+      {"a drive no variable maps",
+       head + "z:\\pk" + tail,
+       {"記録フォルダ(01記録=)が使えません。", "01記録=z:\\pk", "Z: は 未割り当て (PK_DRIVE_Z)",
+        "PK_DRIVE_Z=フォルダ で 割り当てます。", "c:\\pk\\menu.ini"}},
+      {"a Linux path",
+       head + "/srv/pk" + tail,
+       {"記録フォルダ(01記録=)が使えません。", "01記録=/srv/pk", "ドライブ名で 書きます (d:\\pk)。",
+        "PK_DRIVE_D=/srv で d:\\pk に なります。", "c:\\pk\\menu.ini"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart_with_settings(c.bytes);
+    keys("<Enter>");  // the stop message's key
+    keys("0");        // would leave the grade entry, were the start to go on
+    EXPECT_EQ(run(), 0);
+    for (size_t r = 0; r < c.rows.size(); ++r) EXPECT_EQ(row(static_cast<int>(r)), U(c.rows[r]));
+    EXPECT_EQ(bytes_of("/c/pk/menu.ini"), c.bytes);
+  }
+}
+
+// At the first start, the same faults of an answer are said beside it.
+TEST_F(ProgramTest, AFirstStartAnswerWithoutADriveIsAskedAgainSayingWhy) {
+  std::vector<std::string> reasons;  // row 2 as each dialog opens
+  keys("<BS><BS><BS><BS><BS>/srv/pk<Enter>");
+  keys("<BS><BS><BS><BS><BS><BS><BS>z:\\pk<Enter>");
+  keys("<Esc>");
+  EXPECT_EQ(run_entry(program_main,
+                      [&] {
+                        reasons.push_back(row(2));
+                        if (batches_.empty()) throw IdleStop{};
+                        type_next_batch();
+                      }),
+            0);
+  ASSERT_EQ(reasons.size(), 3u);
+  EXPECT_EQ(reasons[1], U("/srv/pk  ドライブ名で 書きます (d:\\pk)。"));
+  EXPECT_EQ(reasons[2], U("z:\\pk  Z: は 未割り当て (PK_DRIVE_Z)"));
 }
 
 // A settings file larger than any editor makes (40 GB, nearly all of it a hole): the start stops
