@@ -169,14 +169,22 @@ std::string help_url(const std::string& page, int command, const std::string& ke
   return url;
 }
 
-bool open_help(const std::string& file, int command, const std::string& keyword) {
+HelpOpening open_help(const std::string& file, int command, const std::string& keyword) {
   reap_children();
   const std::string page = help_page_for(file);
-  if (page.empty()) return false;
+  if (page.empty()) return HelpOpening::kNoPage;
   const pid_t pid = spawn_program({"xdg-open", help_url(page, command, keyword)});
-  if (pid < 0) return false;
+  if (pid < 0) return HelpOpening::kNoOpener;
   detached().insert(pid);
-  return true;
+  return HelpOpening::kOpened;
+}
+
+std::string help_not_opened_note(HelpOpening result, const std::string& file) {
+  if (result == HelpOpening::kNoOpener)
+    return "ヘルプを開けません: xdg-open を起動できません (PATH にありません。Debian では "
+           "xdg-utils) ページ: " +
+           utf8_to_cp932(help_page_for(file));
+  return "ヘルプを開けません: ヘルプのページがありません: " + file;
 }
 
 bool submit_to_print_queue(const std::string& pdf_path, const std::string& title) {

@@ -25,9 +25,13 @@ std::string help_page_for(const std::string& file);
 // file:// URL of the page, at the topic of the keyword (cp932) for command 2: the page's anchor
 // is the keyword itself.
 std::string help_url(const std::string& page, int command, const std::string& keyword);
-// Opens the help page at the topic and returns at once; false (and nothing visible) when there
-// is no page or no opener.
-bool open_help(const std::string& file, int command, const std::string& keyword);
+// Opens the help page at the topic and returns at once; nothing visible happens when there is no
+// page or no opener (xdg-open not on PATH, or not startable), and the result says which.
+enum class HelpOpening { kOpened, kNoPage, kNoOpener };
+HelpOpening open_help(const std::string& file, int command, const std::string& keyword);
+// The line (cp932) for the session's log when the help did not open: what is missing, and the
+// help file or the page that was there.
+std::string help_not_opened_note(HelpOpening result, const std::string& file);
 
 // Hands a PDF to the system's default print queue with lp and waits for lp to take it; false
 // when the file is missing, there is no lp, no queue, or lp fails. The title is cp932.

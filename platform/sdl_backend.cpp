@@ -627,8 +627,8 @@ void SdlBackend::stop_text_input() {
 
 void SdlBackend::show_help(const std::string& file, int command, const std::string& keyword) {
   // F1 changes nothing on the screen when it fails: the session's log says why.
-  if (!open_help(file, command, keyword))
-    note_to_log("ヘルプを開けません: " + file + " (ヘルプのページも xdg-open もありません)");
+  const HelpOpening opened = open_help(file, command, keyword);
+  if (opened != HelpOpening::kOpened) note_to_log(help_not_opened_note(opened, file));
 }
 
 bool SdlBackend::submit_print_job(const std::string& pdf_path, const std::string& title) {

@@ -15,6 +15,16 @@ cd "$(dirname "$0")/.."
 PREFIX="${PREFIX:-$HOME/.local}"
 MANIFEST="$PREFIX/share/pomorika/installed-files.txt"
 
+# The menu entries' and the icons' caches of PREFIX, for the desktop to find what is there now.
+refresh_desktop_caches() {
+  if command -v update-desktop-database >/dev/null 2>&1 && [ -d "$PREFIX/share/applications" ]; then
+    update-desktop-database -q "$PREFIX/share/applications" || true
+  fi
+  if command -v gtk-update-icon-cache >/dev/null 2>&1 && [ -d "$PREFIX/share/icons/hicolor" ]; then
+    gtk-update-icon-cache -q -f -t "$PREFIX/share/icons/hicolor" 2>/dev/null || true
+  fi
+}
+
 if [ "${1:-}" = "--uninstall" ]; then
   if [ ! -f "$MANIFEST" ]; then
     echo "install.sh: nothing installed under $PREFIX (no $MANIFEST)" >&2
@@ -31,6 +41,9 @@ if [ "${1:-}" = "--uninstall" ]; then
   # lies in PREFIX/share/pomorika/c, keeps that folder.
   find "$PREFIX/share/pomorika" -depth -type d -empty ! -path "$PREFIX/share/pomorika/c" \
     ! -path "$PREFIX/share/pomorika/c/*" -exec rmdir -- {} \; 2>/dev/null || true
+  # The desktop reads its caches, not the folders: refreshed as the install made them, so that
+  # no menu or icon names the files just removed.
+  refresh_desktop_caches
   echo "uninstalled from $PREFIX; drive C and its records are left as they are"
   exit 0
 fi
@@ -67,12 +80,7 @@ done
 sed -e "s|^Exec=.*|Exec=$PREFIX/bin/pomorika|" resources/pomorika.desktop \
   > "$PREFIX/share/applications/pomorika.desktop"
 chmod 644 "$PREFIX/share/applications/pomorika.desktop"
-if command -v update-desktop-database >/dev/null 2>&1; then
-  update-desktop-database -q "$PREFIX/share/applications" || true
-fi
-if command -v gtk-update-icon-cache >/dev/null 2>&1; then
-  gtk-update-icon-cache -q -t "$PREFIX/share/icons/hicolor" 2>/dev/null || true
-fi
+refresh_desktop_caches
 
 mv -f "$MANIFEST.new" "$MANIFEST"
 

@@ -11,6 +11,8 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(python3 clang-format libgtest-dev googletest xvfb xdotool x11-apps poppler-utils libx11-dev)
+  # The install's test: the icon cache its uninstall refreshes.
+  PACKAGES+=(gtk-update-icon-cache)
   # The kanji data check reads the school kanji list and a dictionary's readings.
   PACKAGES+=(kanjidic-xml edict zlib1g-dev)
   # The real input method: Mozc under IBus and under Fcitx 5, on a D-Bus session of the test's own.

@@ -282,7 +282,7 @@ TEST_F(FakeDesktop, HelpOpensTheHtmlPageAtTheKeywordWithoutAShell) {
   ::mkdir((dir + "/help").c_str(), 0755);
   std::ofstream(dir + "/help/pk.html") << "<html></html>";
   const std::string keyword = "たしざん(1) $(touch pwned)";
-  EXPECT_TRUE(open_help(dir + "/help/pk.hlp", 2, keyword));
+  EXPECT_EQ(open_help(dir + "/help/pk.hlp", 2, keyword), HelpOpening::kOpened);
   const std::vector<std::string> args = args_of("xdg-open");
   ASSERT_EQ(args.size(), 1u);
   EXPECT_EQ(args[0], "file://" + dir + "/help/pk.html#" +
@@ -293,17 +293,26 @@ TEST_F(FakeDesktop, HelpOpensTheHtmlPageAtTheKeywordWithoutAShell) {
   // A DOS path found without regard to case; the contents without a topic.
   std::remove((dir + "/xdg-open.args").c_str());
   set_drive('h', dir);
-  EXPECT_TRUE(open_help("h:\\HELP\\PK.HLP", 0, "たしざん"));
+  EXPECT_EQ(open_help("h:\\HELP\\PK.HLP", 0, "たしざん"), HelpOpening::kOpened);
   const std::vector<std::string> contents = args_of("xdg-open");
   ASSERT_EQ(contents.size(), 1u);
   EXPECT_EQ(contents[0], "file://" + dir + "/help/pk.html");
   set_drive('h', "");
 
-  // No page, or no opener: nothing happens.
-  EXPECT_FALSE(open_help(dir + "/nothing/pk.hlp", 2, "x"));
+  // No page, or no opener: nothing happens, and the log's line says which is missing (the page
+  // is there when only xdg-open is not).
+  EXPECT_EQ(open_help(dir + "/nothing/pk.hlp", 2, "x"), HelpOpening::kNoPage);
   EXPECT_EQ(help_page_for(dir + "/nothing/pk.hlp"), "");
+  EXPECT_EQ(
+      cp932_to_utf8(help_not_opened_note(HelpOpening::kNoPage, dir + "/nothing/pk.hlp")),
+      cp932_to_utf8("ヘルプを開けません: ヘルプのページがありません: ") + dir + "/nothing/pk.hlp");
   setenv("PATH", (dir + "/nothing").c_str(), 1);
-  EXPECT_FALSE(open_help(dir + "/help/pk.hlp", 2, "x"));
+  EXPECT_EQ(open_help(dir + "/help/pk.hlp", 2, "x"), HelpOpening::kNoOpener);
+  const std::string note =
+      cp932_to_utf8(help_not_opened_note(HelpOpening::kNoOpener, dir + "/help/pk.hlp"));
+  EXPECT_NE(note.find(cp932_to_utf8("xdg-open を起動できません")), std::string::npos) << note;
+  EXPECT_NE(note.find(dir + "/help/pk.html"), std::string::npos) << note;
+  EXPECT_EQ(note.find(cp932_to_utf8("ページがありません")), std::string::npos) << note;
 }
 
 }  // namespace
