@@ -132,10 +132,12 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
 
   // Converts in; a byte sequence that cannot be converted is skipped by `skip` bytes and
-  // stands as `replacement` in the result.
-  std::string run(const std::string& in, std::string_view replacement, size_t skip_unit) {
+  // stands as `replacement` in the result. `replaced` (when given) tells whether any did.
+  std::string run(const std::string& in, std::string_view replacement, size_t skip_unit,
+                  bool* replaced = nullptr) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) raise_error(kErrIllegalCall, "iconv CP932 missing");
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    if (replaced != nullptr) *replaced = false;
     std::string out;
     std::vector<char> src(in.begin(), in.end());
     char* p = src.data();
@@ -147,6 +149,7 @@ class Converter {
       const size_t r = iconv(cd_, &p, &left, &o, &room);
       out.append(buf, o - buf);
       if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+        if (replaced != nullptr) *replaced = true;
         out += replacement;
         const size_t skip = std::min(left, skip_unit == 0 ? utf8_length(*p) : skip_unit);
         p += skip;
@@ -159,19 +162,9 @@ class Converter {
 
   // Whether the whole of `in` converts, with no sequence the target lacks and none cut short.
   bool converts(const std::string& in) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) raise_error(kErrIllegalCall, "iconv CP932 missing");
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    std::vector<char> src(in.begin(), in.end());
-    char* p = src.data();
-    size_t left = src.size();
-    char buf[256];
-    while (left > 0) {
-      char* o = buf;
-      size_t room = sizeof buf;
-      if (iconv(cd_, &p, &left, &o, &room) == static_cast<size_t>(-1) && errno != E2BIG)
-        return false;
-    }
-    return true;
+    bool replaced = false;
+    run(in, "", 1, &replaced);
+    return !replaced;
   }
 
  private:

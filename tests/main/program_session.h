@@ -114,6 +114,14 @@ class ProgramTest : public ::testing::Test {
       return -1;
     }
   }
+  // Runs the program with row r noted each time it waits for input (as each dialog opens).
+  int run_noting_row(int r, std::vector<std::string>& rows) {
+    return run_entry(program_main, [this, r, &rows] {
+      rows.push_back(row(r));
+      if (batches_.empty()) throw IdleStop{};
+      type_next_batch();
+    });
+  }
   void type_next_batch() {
     for (const InputEvent& e : batches_.front()) session_->backend.queue(e);
     batches_.pop_front();

@@ -94,13 +94,7 @@ TEST_F(ProgramTest, AFirstStartAnswerOutOfReachIsAskedAgain) {
   keys("<BS><BS><BS><BS><BS>c:\\..\\pk<Enter>");  // a folder off its drive
   keys("<BS><BS><BS><BS><BS>c:\\no\\pk<Enter>");  // c:\no is missing: c:\no\pk cannot be made
   keys("<Enter>");                                // c:\pk
-  EXPECT_EQ(run_entry(program_main,
-                      [&] {
-                        reasons.push_back(row(2));
-                        if (batches_.empty()) throw IdleStop{};
-                        type_next_batch();
-                      }),
-            -1);
+  EXPECT_EQ(run_noting_row(2, reasons), -1);
   ASSERT_GE(reasons.size(), 4u);
   EXPECT_EQ(reasons[0], "");
   EXPECT_EQ(reasons[1], U("q:\\pk  Q: は 未割り当て (PK_DRIVE_Q)"));
@@ -122,13 +116,7 @@ TEST_F(ProgramTest, AShareNotMountedIsRefusedAtTheFirstStart) {
   keys("d:\\pk<Enter>");
   keys("<Esc>");
   testing::internal::CaptureStderr();
-  EXPECT_EQ(run_entry(program_main,
-                      [&] {
-                        reasons.push_back(row(2));
-                        if (batches_.empty()) throw IdleStop{};
-                        type_next_batch();
-                      }),
-            0);
+  EXPECT_EQ(run_noting_row(2, reasons), 0);
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(row(3), U("D: E: に つながりません。"));
   EXPECT_EQ(row(4).substr(0, mount_point.size() + 5), "  (" + mount_point + ") ");  // and E's
@@ -377,13 +365,7 @@ TEST_F(ProgramTest, AFirstStartAnswerWithoutADriveIsAskedAgainSayingWhy) {
   keys("<BS><BS><BS><BS><BS>/srv/pk<Enter>");
   keys("<BS><BS><BS><BS><BS><BS><BS>z:\\pk<Enter>");
   keys("<Esc>");
-  EXPECT_EQ(run_entry(program_main,
-                      [&] {
-                        reasons.push_back(row(2));
-                        if (batches_.empty()) throw IdleStop{};
-                        type_next_batch();
-                      }),
-            0);
+  EXPECT_EQ(run_noting_row(2, reasons), 0);
   ASSERT_EQ(reasons.size(), 3u);
   EXPECT_EQ(reasons[1], U("/srv/pk  ドライブ名で 書きます (d:\\pk)。"));
   EXPECT_EQ(reasons[2], U("z:\\pk  Z: は 未割り当て (PK_DRIVE_Z)"));
