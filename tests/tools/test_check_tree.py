@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""The layering check fails on each word that speaks of another text, in any file of a tree, and
-passes on names and ordinary words that merely contain them.
+"""The tree's check fails on each word that speaks of another text, in any file of a tree, and
+passes on names and ordinary words that merely contain them; it holds none of those words whole.
 
-usage: test_check_layers.py CHECK_LAYERS_PY"""
+usage: test_check_tree.py CHECK_TREE_PY"""
 import os
 import subprocess
 import sys
@@ -40,6 +40,10 @@ def main():
     status, out = run(check, [("docs/b.md", PASSING)])
     if status != 0:
         faults.append("ordinary words caught: %r" % out)
+    with open(check, encoding="utf-8") as source:
+        status, out = run(check, [("tools/check.py", source.read())])
+    if status != 0:
+        faults.append("the check speaks of another text itself: %r" % out)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""The layering test: reads the #include lines of the program's sources and fails on any that
-runs against the layers (docs/architecture.md, "Layers").
+"""The tree's check, of four jobs, each failing with one line per fault (file and line):
+
+1. The layers: reads the #include lines of the program's sources and fails on any that runs
+against the layers (docs/architecture.md, "Layers").
 
   platform/         includes nothing of the tree outside platform/
   state/            includes nothing of the tree outside state/
@@ -13,18 +15,19 @@ and outside platform/ (tools/, bench/ and tests/ are not program code) no system
 header: <fcntl.h>, <unistd.h>, <sys/...>, <dirent.h>, <spawn.h>, <poll.h>, SDL, FreeType, cairo,
 fontconfig, libpng, iconv.
 
-It also checks the names: every code of PK_UNITS (units/units.h) has its file under units/ named
+2. The names: every code of PK_UNITS (units/units.h) has its file under units/ named
 by the code, the first letter a capital and the rest small (M_KA1 is M_ka1.cpp), and no file
 outside tests/ is named test_*, which readers and tools take for a test.
 
-And the draws: outside platform/ no random number is multiplied by hand; random_below and
+3. The draws: outside platform/ no random number is multiplied by hand; random_below and
 random_times (platform/random.h) take the product in the program's single precision.
 
-And the words: code, comments, tests and docs speak as the system's own, so no file of the tree
+4. The words: code, comments, tests and docs speak as the system's own, so no file of the tree
 (build folders and .git aside) speaks of the text it was written from: WORDS below, as whole
 words (a name such as MapSpec is no such word).
 
-usage: check_layers.py SOURCE_DIR      exit status 1 and one line per include that breaks a rule
+usage: check_tree.py SOURCE_DIR   checks the layers, names, draws and words of the tree below
+                                  SOURCE_DIR; exit status 1 and one line per fault, 0 when none
 """
 import os
 import re
@@ -44,9 +47,12 @@ BY_HAND = re.compile(
 )
 
 
-# This file names them, so it is the one file not read for them.
-WORDS = re.compile(r"\bPart [0-9]|\b[Tt]he Part\b|\b[Ss]pecifications?\b|\b[Dd]escription says\b")
-SELF = os.path.join("tools", "check_layers.py")
+# Put together from pieces, so that this file holds none of them whole.
+PART = "P" + "art"
+WORDS = re.compile(
+    r"\b" + PART + r" [0-9]|\b[Tt]he " + PART + r"\b|\b[Ss]pecificat" + r"ions?\b|"
+    r"\b[Dd]escript" + r"ion says\b"
+)
 
 
 def check_words(root):
@@ -56,8 +62,6 @@ def check_words(root):
         for name in sorted(names):
             path = os.path.join(base, name)
             rel = os.path.relpath(path, root)
-            if rel == SELF:
-                continue
             with open(path, "rb") as source:
                 text = source.read().decode("utf-8", errors="replace")
             for number, line in enumerate(text.splitlines(), 1):
@@ -149,7 +153,7 @@ def check_names(root):
 
 def main():
     if len(sys.argv) != 2:
-        print("usage: check_layers.py SOURCE_DIR", file=sys.stderr)
+        print("usage: " + __doc__.split("usage: ")[1].rstrip(), file=sys.stderr)
         return 2
     faults = check(sys.argv[1]) + check_names(sys.argv[1]) + check_words(sys.argv[1])
     for fault in faults:
