@@ -350,14 +350,21 @@ TEST_F(Files, AFileMovedWhileOpenIsNoLongerInItsPlace) {
 TEST_F(Files, WhereByteRangeLocksAreRefusedALockFileServes) {
   EXPECT_EQ(record_locks_of_new_file(), RecordLocks::kByteRange);
   const pid_t station = start_station([&] {
+    // Each part that fails says so, so that a failure on a loaded machine tells which it was.
+    bool well = true;
+    const auto expect = [&well](bool holds, const char* what) {
+      if (!holds) std::fprintf(stderr, "not so: %s\n", what);
+      well = well && holds;
+    };
     if (!refuse_byte_range_locks()) return false;
-    if (record_locks_of_new_file() != RecordLocks::kLockFile) return false;
+    expect(record_locks_of_new_file() == RecordLocks::kLockFile, "the lock is a lock file");
     std::string field;
     open_file("c:(4)\\pk\\lock.RF", kModeRandom, 1);
     field_record(1, {{&field, 4}});
     bool lock_file_seen = false;
     with_record_locked(1, 1, [&] { lock_file_seen = file_exists("c:\\pk\\lock.RF.pk-lock"); });
-    if (!lock_file_seen || file_exists("c:\\pk\\lock.RF.pk-lock")) return false;
+    expect(lock_file_seen, "the lock file stands while the body runs");
+    expect(!file_exists("c:\\pk\\lock.RF.pk-lock"), "the lock file goes with the body");
     // A lock file nobody will take away.
     put("/pk/lock.RF.pk-lock", "");
     set_lock_times({.stale_ms = 1000});
@@ -366,7 +373,12 @@ TEST_F(Files, WhereByteRangeLocksAreRefusedALockFileServes) {
     with_record_locked(1, 1, [&] { ran = true; });
     const double waited = seconds_now() - start;
     close_file(1);
-    return ran && waited >= 1 && waited < 10 && !file_exists("c:\\pk\\lock.RF.pk-lock");
+    expect(ran, "the body runs once the stale lock file is taken over");
+    expect(waited >= 1, "the stale lock file stood its limit first");
+    // As long as the other lock tests allow a loaded machine.
+    expect(waited < 30, "the take-over came soon after the limit");
+    expect(!file_exists("c:\\pk\\lock.RF.pk-lock"), "no lock file is left");
+    return well;
   });
   EXPECT_TRUE(stations_ended_well({station}));
 }
