@@ -167,9 +167,8 @@ class Calculator {
 
 }  // namespace
 
-void IN0C(double column, double row, double third, double fourth) {
-  (void)third;
-  (void)fourth;
+// The system's calculator takes two more arguments, which it never reads.
+void IN0C(double column, double row, double /*third*/, double /*fourth*/) {
   Calculator<float>(column, row).run();
 }
 

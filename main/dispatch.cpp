@@ -11,7 +11,7 @@ namespace pk {
 
 namespace {
 
-// One line per unit, in catalogue order; a unit is bound here when it is built.
+// One line per unit, in catalogue order.
 constexpr UnitEntry kUnits[] = {
 #define PK_UNIT(code) {#code, code##T, code##M},
     PK_UNITS(PK_UNIT)

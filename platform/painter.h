@@ -60,7 +60,7 @@ class Surface {
   // Whether the surface keeps a text grid that filled figures paint over (the window's).
   virtual bool keeps_text_grid() const { return false; }
   // After a filled figure on such a surface: the runs it painted solid (a hatch paints none).
-  virtual void painted_over(const std::vector<PaintedRun>& runs) { (void)runs; }
+  virtual void painted_over(const std::vector<PaintedRun>& /*runs*/) {}
 };
 
 // Corners are inclusive; the second corner becomes the current point.

@@ -1,6 +1,6 @@
-// Every drill unit's two operations. Each subject lists its built units in its own block, one
-// X(code) line each in catalogue order; PK_UNITS joins the blocks, and the dispatch tables are
-// made from it. A block stays empty until its subject's first unit lands.
+// Every drill unit's two operations. Each subject lists its units in its own block, one X(code)
+// line each in catalogue order; PK_UNITS joins the blocks, and the dispatch tables are made from
+// it.
 #pragma once
 
 namespace pk {

@@ -36,11 +36,7 @@ class Jyou34Board {
   virtual void step(BoardStep& s) = 0;
   // The typed value drawn into the picture after an answer of `step`, right or wrong, with the
   // misses of the question before it was judged. The engine sets pen width 2 around it.
-  virtual void answer_picture(double typed, int step, int misses) {
-    (void)typed;
-    (void)step;
-    (void)misses;
-  }
+  virtual void answer_picture(double /*typed*/, int /*step*/, int /*misses*/) {}
 };
 
 // The board of a set's menu row; `count` is the set's number of questions (for the header).

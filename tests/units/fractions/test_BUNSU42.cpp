@@ -38,7 +38,6 @@ std::string mixed_keys(int whole, int d, int n) {
 // The right keys for the question on the screen, at a field (column, row) or a key loop (-1).
 std::string right_keys(int column, int row) {
   const int menu_row = (shared.Selection - 1) / 4 + 1;
-  const int level = (shared.Selection - 1) % 4 + 1;
   switch (menu_row) {
     case 1:
       return times(number(2, 16, 3), "<Up>") + "<Enter>";
@@ -53,7 +52,6 @@ std::string right_keys(int column, int row) {
       const int v = number(3, 5, 3), n = number(2, 9, 3), d = number(4, 9, 3);
       if (column == 25) return v >= 1 ? "3<Enter>" : n < d ? "1<Enter>" : "2<Enter>";
       if (v >= 1) return mixed_keys(0, d, v * d + n);  // to an improper fraction
-      (void)level;
       return mixed_keys(n / d, d, n % d);
     }
     case 6: {

@@ -30,7 +30,6 @@ struct Solver {
     const bool adding = row <= 4;
     int a = static_cast<int>(number_at(2, 5, 3)), d = static_cast<int>(number_at(4, 5, 3));
     int b = static_cast<int>(number_at(2, 12, 3)), e = static_cast<int>(number_at(4, 12, 3));
-    const int w = static_cast<int>(number_at(3, 3, 2));
     auto say = [this](long v) { answers.push_back(keys_for(static_cast<double>(v))); };
     if (d != e) {
       const int lcm = std::lcm(d, e);
@@ -45,7 +44,6 @@ struct Solver {
         say(a);
       }
       d = e = m;
-      (void)w;
     }
     const int s = adding ? a + b : a - b;
     say(s);

@@ -200,12 +200,11 @@ TEST_F(Ka12, MarksOfTheTypedNumber) {
     return "<Esc>";
   });
   // Row 5: the diamonds also for a typed 0.
-  run_set(17, [&](int column, int row) -> std::string {
+  run_set(17, [&](int column, int /*row*/) -> std::string {
     if (shared.MissCount == 0) return "0<Enter>";
     if (column == 11) {
       EXPECT_TEXT(seen(9, 8, 10), "◇◇◇◇◇");
     }
-    (void)row;
     return "<Esc>";
   });
   // Row 2 at level 1: the count of the dots under the last one.
