@@ -1,6 +1,8 @@
 // The learning loop: who is learning, their records, the start screen, the set, the run.
 #include "main/learning_loop.h"
 
+#include <functional>
+
 #include "drill_common/pkw.h"
 #include "main/dispatch.h"
 #include "main/program.h"
@@ -9,9 +11,11 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "records/record_screens.h"
 #include "records/records.h"
 #include "records/teacher_settings.h"
+#include "records/waiting_runs.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
 
@@ -34,6 +38,29 @@ bool ReadLearnerRecords() {
     return false;
   }
   return true;
+}
+
+// A share that went away (a network that drops for a minute) ends no pupil's program: the
+// learner prompt says so, and the number can be typed again once it is back.
+bool share_away_due = false;
+
+// Runs `read` (a learner's records, the class record screen); false when it met the record
+// folder's share away, which the next learner prompt then names. Other file errors end the
+// program as before.
+bool ReachedRecords(const std::function<void()>& read) {
+  if (share_stayed(read)) return true;
+  share_away_due = true;
+  return false;
+}
+
+void SayShareAway() {
+  if (!share_away_due) return;
+  share_away_due = false;
+  set_colour(2);
+  locate_cursor(9, 12);
+  print_text(share_away_line(shared.RecordFolder));
+  locate_cursor(9, 13);
+  print_text(share_folder_line(shared.RecordFolder));
 }
 
 void EmptyRecordForEveryone() {
@@ -75,6 +102,7 @@ Next AskLearner() {
     set_colour(7);
     print_text("(きろく じぶん:98 みんな:99)");
   }
+  SayShareAway();
   for (;;) {
     e.EntryMode = "IN0NL";
     e.EntryColumn = 30;
@@ -118,13 +146,15 @@ Next AskLearner() {
       // runs that follow are still the prepared unit's, and so are their records. Their tables
       // walk the learners in UserNumber and leave the last, 49: after 66 that learner goes on.
       const std::string prepared = m.CurrentCode;
-      show_class_record();
+      ReachedRecords(show_class_record);
       m.CurrentCode = prepared;
       return Next::kHead;
     }
     if (value < 1) return Next::kContents;
     if (value > 49) continue;
-    return ReadLearnerRecords() ? Next::kRun : Next::kHead;
+    bool all_passed = false;
+    if (!ReachedRecords([&] { all_passed = !ReadLearnerRecords(); })) return Next::kHead;
+    return all_passed ? Next::kHead : Next::kRun;
   }
 }
 
@@ -228,8 +258,11 @@ void HandleRunResult() {
       if (!everyone) record_failure();
     }
     if (m.CurrentCode == kTimesTableUnit) save_times_table_record();
-    if (!everyone) TIMER0(10);
   }
+  // A save that could not be made waits on this computer: the pupil reads so over the screen the
+  // run ended on (after Esc too, which shows none of its own), and the program goes on.
+  tell_of_kept_run();
+  if (!ended_by_status && !everyone) TIMER0(10);
   if (ended_by_status && everyone) m.BaseSeconds = 600;
   if (shared.EndStatus != kEscText) TIMER0(10);
   if (!m.PersonalMode) shared.UserNumber = 0;
@@ -249,7 +282,12 @@ void LearningLoop() {
     if (shared.UserNumber == kEveryone) {
       next = Next::kRun;
     } else if (m.PersonalMode && is_recorded_learner()) {
-      next = ReadLearnerRecords() ? Next::kRun : Next::kHead;
+      bool all_passed = false;
+      if (ReachedRecords([&] { all_passed = !ReadLearnerRecords(); })) {
+        next = all_passed ? Next::kHead : Next::kRun;
+      } else {
+        next = AskLearner();  // personal learning waits at the prompt until the share is back
+      }
     } else {
       next = AskLearner();
     }

@@ -14,6 +14,7 @@
 #include "records/record_paths.h"
 #include "records/record_screens.h"
 #include "records/teacher/teacher_screens.h"
+#include "records/waiting_runs.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
 
@@ -45,6 +46,8 @@ void StartUp() {
   ReadSettings();
   set_print_folder(shared.RecordFolder);  // a sheet no printer takes is kept with the records
   RemoveStaleTemporaryFiles();
+  // Runs whose saves could not be made earlier wait on this computer for their record folder.
+  write_waiting_runs();
   set_auxiliary_menu(RunAuxiliaryMenu);
   mark_phase("settings search");
   CheckSound();

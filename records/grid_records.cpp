@@ -14,6 +14,7 @@
 #include "records/record_screens.h"
 #include "records/records.h"
 #include "records/teacher_settings.h"
+#include "records/waiting_runs.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
 
@@ -21,7 +22,6 @@ namespace pk {
 
 namespace {
 
-constexpr int kGridTimeFile = 3;
 constexpr int kGridTimeLength = 32;
 constexpr float kMostGridTime = 240;  // 600 seconds for 100 cells, the graph's full height
 
@@ -109,13 +109,9 @@ float grid_time(float seconds, int right_cells) {
   return std::min(40 * seconds / static_cast<float>(right_cells), kMostGridTime);
 }
 
-void save_grid_time() {
-  if (!is_recorded_learner()) return;
-  const int set = shared.Selection;
-  if (set < 1 || set > 32 || main_state.RunSelection == 33) return;
-  const float seconds = static_cast<float>(timer_seconds()) - shared.RunStart;
+void store_grid_time(int set, int grid_time) {
   auto& times = main_state.GridTimes;
-  times[set] = grid_time(seconds, shared.GridCorrectCount);
+  times[set] = static_cast<float>(grid_time);
   open_grid_time_file();
   const long k = record_number();
   // Only this set's byte changes: the other sets keep what is stored now, which another
@@ -129,6 +125,21 @@ void save_grid_time() {
     put_record(kGridTimeFile, k);
   });
   close_file(kGridTimeFile);
+}
+
+void save_grid_time() {
+  if (!is_recorded_learner()) return;
+  const int set = shared.Selection;
+  if (set < 1 || set > 32 || main_state.RunSelection == 33) return;
+  const float seconds = static_cast<float>(timer_seconds()) - shared.RunStart;
+  // Stored as the record stores it: the nearest whole number, halves away from zero.
+  const int value = static_cast<int>(
+      std::clamp<long>(round_whole(grid_time(seconds, shared.GridCorrectCount)), 0, 255));
+  main_state.GridTimes[set] = static_cast<float>(value);
+  WaitingRun run = waiting_run_here(WaitingRun::kGridTime);
+  run.set = set;
+  run.grid_time = value;
+  save_or_keep(kGridTimeFile, run, [&] { store_grid_time(set, value); });
 }
 
 void write_grid_time_record() {

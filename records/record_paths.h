@@ -11,6 +11,7 @@
 //   name.RF, nameBack.RF  the learner names and the newest backup of their erasure
 //   REC\                  the learning logs, one per grade and class
 #pragma once
+#include <functional>
 #include <string>
 
 namespace pk {
@@ -33,5 +34,17 @@ std::string dated_backup_folder(const std::string& stamp, int n);
 std::string name_record_path();     // RecordFolder\name.RF
 std::string name_backup_path();     // RecordFolder\nameBack.RF
 std::string learning_log_folder();  // RecordFolder\REC
+
+// Whether the drive a folder lies on is a mapped share that is not there now (drive_reach: its
+// folder missing, or empty with nothing mounted): a share that went away while the program runs.
+// Drive C, this computer's own disk, always is.
+bool share_is_away(const std::string& dos_folder);
+// The drive of such a share as a pupil and a teacher read it, "D: に つながりません。", and on a
+// line of its own the folder it is mapped to, "(/mnt/school/drill)".
+std::string share_away_line(const std::string& dos_folder);
+std::string share_folder_line(const std::string& dos_folder);
+// Runs `work` on the record files; false when it failed for the record folder's share being away
+// (a drive error, or the share's folder gone), every file then closed. Other errors go on.
+bool share_stayed(const std::function<void()>& work);
 
 }  // namespace pk

@@ -9,8 +9,10 @@
 //   RFn\<code>.RF3           grid times: 32-byte records, byte k-1 the GridTime of set k
 //   RFn\JYOU31.RF2           times-table diagnosis: 100-byte records (reserved 0, passes,
 //                            96 digits)
-// Like the other record files they stay closed between operations, grow on every open, and a
-// file error ends the program with the platform's message.
+// Like the other record files they stay closed between operations and grow on every open; a
+// grid-time or times-table save that cannot be made waits on this computer like a unit record's
+// (records/waiting_runs.h), and any other file error ends the program with the platform's
+// message.
 #pragma once
 #include <string>
 

@@ -13,7 +13,10 @@
 // 20-byte records: ExtraSeconds (16-bit) and the blank-padded 18-byte LearnerName.
 //
 // Files stay closed between operations and have no error handling of their own: a failing
-// folder test, open, read or write raises PkError and ends the program. Several workstations may
+// folder test, open, read or write raises PkError. The saves after a run catch it and keep the
+// run waiting on this computer (records/waiting_runs.h); elsewhere it ends the program, but for a
+// share that went away, which the learner prompt and the teacher's erasures and correction name
+// and go on. Several workstations may
 // share one file: each record is one write at its offset, and a file grows only by appending
 // past its end (see grow_record_file), so no workstation overwrites what another wrote. One
 // learner may learn at two workstations at once: a save locks the learner's record, reads it
@@ -77,6 +80,10 @@ struct RecordState {
   bool TeacherFileTooLargeSaid = false;
   // Wrong tries at the grid record erase since the program started (records/grid_records.cpp).
   int GridEraseFailures = 0;
+  // What the saves of the run just ended left for the pupil to hear (records/waiting_runs.h):
+  // kNone, kWaits (one waits on this computer) or kLost (this computer could not keep it).
+  enum class KeptRun { kNone, kWaits, kLost };
+  KeptRun RunKept = KeptRun::kNone;
 
   UnitRecordFields unit_fields;
   NameRecordFields name_fields;
@@ -85,9 +92,12 @@ struct RecordState {
 extern RecordState record_state;
 void reset_record_state();
 
-// File numbers of the two record files (both may be open at once).
+// File numbers of the two record files (both may be open at once), and of the times-table and
+// grid-time files (records/record_screens.h).
 constexpr int kUnitRecordFile = 1;
 constexpr int kNameRecordFile = 2;
+constexpr int kTimesTableFile = 2;
+constexpr int kGridTimeFile = 3;
 constexpr int kUnitRecordLength = 10;
 constexpr int kNameRecordLength = 20;
 
@@ -187,7 +197,8 @@ void save_name_record(const std::string& typed);
 // None of the three writes anything, in memory or on file, unless UserNumber is a learner (1-49).
 // Each applies the run's change to the record as stored at the moment of the save (see
 // update_unit_record) and leaves the result in record_state; the run's seconds are added, and
-// the best score is the larger of the stored one and BestScore.
+// the best score is the larger of the stored one and BestScore. A save that cannot be made raises
+// nothing: the run waits on this computer (records/waiting_runs.h, save_or_keep).
 void record_pass();       // marks the set, one more pass, a lower level
 void record_failure();    // a higher level and one more failure (none at the top level)
 void save_unit_record();  // only the seconds and the best score (the challenge save)

@@ -4,7 +4,6 @@
 
 #include "drill_common/pkw.h"
 #include "platform/clock.h"
-#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
@@ -12,6 +11,7 @@
 #include "records/record_paths.h"
 #include "records/record_screens.h"
 #include "records/records.h"
+#include "records/waiting_runs.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
 
@@ -27,68 +27,15 @@ const std::array<std::array<int, 2>, 33> kStarRing = {{
 
 namespace {
 
-// What a run changes in the learner's record. It is applied to the record as stored at the
-// moment of the save, so that what another workstation saved for the same learner stays.
-enum class Outcome {
-  kPass,      // the set's mark, one more pass, the level a step down
-  kFailure,   // the level a step up and one more failure, none at the top level
-  kFinished,  // a finished challenge: only the seconds and the best score
-};
-
-// The run a save could not store, as a line for the class's learning log and the session's log,
-// so that the teacher can enter it by hand.
-std::string unsaved_run_line(Outcome outcome, int set, int error) {
+// What a run changes in the current learner's record, applied to the record as stored at the
+// moment of the save, so that what another workstation saved for the same learner stays. The
+// slot-50 note of "名前有" is the run's own save's: a run written later from this computer's
+// waiting runs leaves it as it stands.
+void store_run(const RunChange& c, bool note_previous_saver) {
   const MainState& m = main_state;
-  const char* what = outcome == Outcome::kPass      ? "合格"
-                     : outcome == Outcome::kFailure ? "不合格"
-                                                    : "終了";
-  return date_text() + " " + time_text() + " 保存できません(" + std::to_string(error) + ") " +
-         m.CurrentCode + " " + m.ClassGrade + "年" + m.ClassNumber + "組 " +
-         std::to_string(shared.UserNumber) + "番 " + what +
-         (set > 0 ? "(" + std::to_string(set) + ")" : "") + " " +
-         std::to_string(static_cast<long>(m.ElapsedSeconds)) + "秒";
-}
-
-// A save that fails (a record file this account may not write, a lock that is never freed)
-// ends the program with a message that names the file and tells the pupil to fetch the teacher;
-// the run is kept first where that can still be done.
-[[noreturn]] void report_unsaved_run(const PkError& e, Outcome outcome, int set) {
-  const std::string line = unsaved_run_line(outcome, set, e.number());
-  note_to_log(line);
-  try {
-    ensure_folder(learning_log_folder());
-    append_to_text_file(learning_log_path(), line + "\r\n");
-  } catch (const PkError&) {
-    // The session's log has it.
-  }
-  if (!e.advice().empty()) throw e;
-  throw PkError(e.number(), e.detail(),
-                {unit_records_path(main_state.CurrentCode, kUnitRecordExtension),
-                 "この記録を 使えません。先生に 知らせてください。"});
-}
-
-void store_run(Outcome outcome, int set);
-
-void save_run(Outcome outcome, int set) {
-  if (!is_recorded_learner()) return;
-  try {
-    store_run(outcome, set);
-  } catch (const PkError& e) {
-    try {
-      close_file(kUnitRecordFile);
-    } catch (const PkError&) {
-      // The failure is already being reported.
-    }
-    report_unsaved_run(e, outcome, set);
-  }
-}
-
-void store_run(Outcome outcome, int set) {
-  const MainState& m = main_state;
-  const int16_t run_best = shared.BestScore;  // a challenge may have raised it
   open_unit_record_file();
   RecordState& r = record_state;
-  if (m.NameMode == "名前有" && r.PreviousSaver != kEveryone) {
+  if (note_previous_saver && m.NameMode == "名前有" && r.PreviousSaver != kEveryone) {
     // Slot 50 of block "class" tells who saved last; the rest of that record is zero.
     UnitRecordFields& f = r.unit_fields;
     set_field(f.LevelAndBest, pack_int16(r.PreviousSaver));
@@ -97,11 +44,11 @@ void store_run(Outcome outcome, int set) {
     put_record(kUnitRecordFile, 50 * static_cast<long>(to_number(m.ClassNumber)));
   }
   update_unit_record([&] {
-    if (outcome == Outcome::kPass) {
-      r.PassMarks[static_cast<size_t>(set - 1)] = '1';
+    if (c.outcome == RunOutcome::kPass) {
+      r.PassMarks[static_cast<size_t>(c.set - 1)] = '1';
       r.PassCount = static_cast<int16_t>(std::min(r.PassCount + 1, 32));
       r.TimeLevel = static_cast<int16_t>(r.TimeLevel <= 0 ? 0 : r.TimeLevel - 5);
-    } else if (outcome == Outcome::kFailure) {
+    } else if (c.outcome == RunOutcome::kFailure) {
       if (r.TimeLevel >= 25) {
         r.TimeLevel = 25;  // a failure at the top level is not counted
       } else {
@@ -112,12 +59,22 @@ void store_run(Outcome outcome, int set) {
     r.PassCount = std::min<int16_t>(r.PassCount, 32);
     r.FailCount = std::min<int16_t>(r.FailCount, 765);
     // A signed 16-bit total: it stops at 32767 seconds (about nine hours in one unit).
-    r.StudySeconds = store_int16(
-        std::clamp(r.StudySeconds + static_cast<double>(m.ElapsedSeconds), -32768.0, 32767.0));
-    shared.BestScore = std::max(shared.BestScore, run_best);
+    r.StudySeconds = store_int16(std::clamp(r.StudySeconds + c.seconds, -32768.0, 32767.0));
+    shared.BestScore = std::max<int16_t>(shared.BestScore, static_cast<int16_t>(c.best));
   });
   r.PreviousSaver = shared.UserNumber;
   close_file(kUnitRecordFile);
+}
+
+// A save that cannot be made (a lock never freed, a share gone, a full disk, a record file closed
+// to this account) ends nothing: the run waits on this computer (records/waiting_runs.h).
+void save_run(RunOutcome outcome, int set) {
+  if (!is_recorded_learner()) return;
+  // A challenge may have raised the best score.
+  const RunChange change{outcome, set, main_state.ElapsedSeconds, shared.BestScore};
+  WaitingRun run = waiting_run_here(WaitingRun::kUnitRun);
+  run.change = change;
+  save_or_keep(kUnitRecordFile, run, [&] { store_run(change, true); });
 }
 
 // "[" + the first 16 bytes of the display name + "]", centred on `middle` by the name's length.
@@ -129,20 +86,22 @@ void print_display_name(int middle, int row) {
 
 }  // namespace
 
-void save_unit_record() { save_run(Outcome::kFinished, 0); }
+void store_run_change(const RunChange& change) { store_run(change, false); }
+
+void save_unit_record() { save_run(RunOutcome::kFinished, 0); }
 
 void record_pass() {
   const int set = shared.Selection;
   // PassMarks has no place for the challenge (33): a challenge reported as passed is saved as
   // a finished challenge, with its time and best score only.
   if (set < 1 || set > 32) {
-    save_run(Outcome::kFinished, 0);
+    save_run(RunOutcome::kFinished, 0);
   } else {
-    save_run(Outcome::kPass, set);
+    save_run(RunOutcome::kPass, set);
   }
 }
 
-void record_failure() { save_run(Outcome::kFailure, 0); }
+void record_failure() { save_run(RunOutcome::kFailure, 0); }
 
 // --- Screens -----------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "records/record_paths.h"
 #include "records/record_screens.h"
 #include "records/records.h"
+#include "records/waiting_runs.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
 
@@ -18,7 +19,6 @@ namespace pk {
 
 namespace {
 
-constexpr int kTimesTableFile = 2;
 constexpr int kTimesTableLength = 100;
 constexpr int kDiagnosisLength = 96;
 
@@ -154,38 +154,54 @@ namespace {
 
 int digit_value(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
-// The stored digits with what the run added since the load (each 0 to 9); the run's digits as
+// What the run added to each digit since the load of record k (0 to 9 each); the run's digits as
 // they stand when no load of this record came before.
-std::string merged_diagnosis(const std::string& stored, long k) {
+std::string added_digits(long k) {
   const std::string& run = shared.TimesTableDiagnosis;
-  if (loaded_record != k || loaded_diagnosis.size() != run.size() || stored.size() != run.size())
-    return run;
-  std::string out = stored;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const int added = digit_value(run[i]) - digit_value(loaded_diagnosis[i]);
-    out[i] = static_cast<char>('0' + std::clamp(digit_value(stored[i]) + added, 0, 9));
+  const bool loaded = loaded_record == k && loaded_diagnosis.size() == run.size();
+  std::string added(kDiagnosisLength, '0');
+  for (size_t i = 0; i < added.size() && i < run.size(); ++i) {
+    const int was = loaded ? digit_value(loaded_diagnosis[i]) : 0;
+    added[i] = static_cast<char>('0' + std::clamp(digit_value(run[i]) - was, 0, 9));
   }
-  return out;
+  return added;
 }
 
 }  // namespace
 
-void save_times_table_record() {
-  // Not even opened for them: everyone (77) may run the unit before any record folder exists.
-  if (main_state.RunSelection == 33 || !is_recorded_learner()) return;
+void add_times_table_digits(const std::string& added, int passes) {
   open_times_table_file();
   const long k = record_number();
-  update_record_in_place(kTimesTableFile, k, open_times_table_file, [k] {
+  update_record_in_place(kTimesTableFile, k, open_times_table_file, [&] {
     get_record(kTimesTableFile, k);
-    const std::string digits = merged_diagnosis(fields.Diagnosis, k);
+    std::string digits = fields.Diagnosis;
+    for (size_t i = 0; i < digits.size() && i < added.size(); ++i)
+      digits[i] =
+          static_cast<char>('0' + std::clamp(digit_value(digits[i]) + digit_value(added[i]), 0, 9));
     set_field(fields.Reserved, pack_int16(0));
-    set_field(fields.Passes, pack_int16(std::clamp<int>(record_state.PassCount, 0, 32767)));
+    set_field(fields.Passes, pack_int16(std::clamp(passes, 0, 32767)));
     set_field(fields.Diagnosis, digits);
     put_record(kTimesTableFile, k);
   });
   close_file(kTimesTableFile);
-  shared.TimesTableDiagnosis = fields.Diagnosis;
-  loaded_diagnosis = fields.Diagnosis;
+}
+
+void save_times_table_record() {
+  // Not even opened for them: everyone (77) may run the unit before any record folder exists.
+  if (main_state.RunSelection == 33 || !is_recorded_learner()) return;
+  const long k = record_number();
+  WaitingRun run = waiting_run_here(WaitingRun::kTimesTable);
+  run.added = added_digits(k);
+  std::string stored;  // the digits as this save left them
+  save_or_keep(kTimesTableFile, run, [&] {
+    add_times_table_digits(run.added, record_state.PassCount);
+    stored = fields.Diagnosis;
+  });
+  // The next save measures what its run adds from what is stored now; a run that waits is
+  // measured from the load, as the file still holds it.
+  if (stored.empty()) return;
+  shared.TimesTableDiagnosis = stored;
+  loaded_diagnosis = stored;
   loaded_record = k;
 }
 

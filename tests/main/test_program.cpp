@@ -11,6 +11,7 @@
 #include "platform/help_opener.h"
 #include "records/record_screens.h"
 #include "tests/main/program_session.h"
+#include "tests/records/waiting_lines.h"
 
 namespace pk {
 namespace {
@@ -408,6 +409,36 @@ TEST_F(ProgramTest, TheStartRemovesStaleTemporaryFiles) {
   EXPECT_EQ(run(), -1);
   for (const char* rel : stale) EXPECT_FALSE(exists(rel)) << rel;
   EXPECT_TRUE(exists("/c/pk/.name.txt.4243.1.pk-tmp"));
+}
+
+// Runs whose saves could not be made wait on this computer, c:\pk\waiting-runs.txt: the next start
+// that reaches their record folder writes them into their records, each with a line in its
+// class's learning log; the runs of another record folder wait on.
+TEST_F(ProgramTest, TheStartWritesTheRunsWaitingForItsRecordFolder) {
+  mkdirs("/c/pk");
+  mkdirs("/d/pk/RFn");
+  drive('d');
+  std::string settings = kFirstStartFile;
+  settings.replace(settings.find("01記録=c:\\pk"), 12, "01記録=d:\\pk");
+  put("/c/pk/menu.ini", settings);
+  put("/c/pk/waiting-runs.txt",
+      waiting_run_line("W U 26/04/09 14:02:11 KA11     1    2    05 P 03 000030 000", "d:\\pk") +
+          waiting_run_line("W U 26/04/09 14:05:40 KA11     1    1    05 F 00 000012 000",
+                           "e:\\pk"));
+  keys("0");
+  EXPECT_EQ(run(), -1);
+  // Learner 5 of class 2, grade 1: record 305, set 3 passed in 30 s.
+  const std::string file = bytes_of("/d/pk/RFn/KA11.RF");
+  ASSERT_GE(file.size(), 3050u);
+  EXPECT_EQ(file.substr(3040, 10), std::string("\0\0\x03\xe8\0\x1e\0\0\x20\0", 10));
+  EXPECT_NE(bytes_of("/d/pk/REC/1N2.txt").find("保存待ちから保存 KA11 1年2組 5番 合格(3) 30秒"),
+            std::string::npos);
+  const std::string waiting = bytes_of("/c/pk/waiting-runs.txt");
+  EXPECT_EQ(waiting.substr(0, 512), std::string(510, ' ') + "\r\n");
+  EXPECT_EQ(waiting.substr(512, 4), "W U ");
+  // The start goes on as ever, with its own class.
+  EXPECT_EQ(main_state.ClassNumber, "1");
+  EXPECT_EQ(main_state.CurrentCode, "");
 }
 
 TEST_F(ProgramTest, SoundFallsBackToTheRecordFolderAndCopiesTheWaves) {

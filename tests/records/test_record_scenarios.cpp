@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 #include "main/catalogue.h"
 #include "main/dispatch.h"
@@ -65,6 +66,7 @@ class Scenario : public ProgramTest {
   }
   void TearDown() override {
     set_print_notice(nullptr);
+    record_folder_ = "c:\\pk";
     ClearTestUnits();
     ProgramTest::TearDown();
   }
@@ -77,7 +79,7 @@ class Scenario : public ProgramTest {
         LoadCatalogue();
         set_window_size(639, 479);
         set_font_size(32);
-        shared.RecordFolder = "c:\\pk";
+        shared.RecordFolder = record_folder_;
         shared.ProgramFolder = "c:\\pk";
         main_state.CurrentCode = code_;
         main_state.CurrentTitle = "ためしのたんげん";
@@ -98,6 +100,7 @@ class Scenario : public ProgramTest {
     const std::string q = window_text_row(2);
     const size_t plus = q.find("＋");
     if (plus != std::string::npos && q.find("＝") != std::string::npos) {
+      if (at_question_) std::exchange(at_question_, nullptr)();
       const int sum = std::atoi(q.substr(0, plus).c_str()) + std::atoi(q.substr(plus + 2).c_str());
       for (const InputEvent& e : script_keys(std::to_string(sum) + "<Enter>")) b.queue(e);
       return;
@@ -106,6 +109,7 @@ class Scenario : public ProgramTest {
                            window_text_cell(31, 11).text == "_" || ime_mode() == 4 ||
                            window_text_cell(30, 10).text == "_";
     if (!at_prompt) {
+      if (at_pause_) at_pause_();
       if (++idles_ > 100000) throw IdleStop{};
       return;
     }
@@ -119,6 +123,9 @@ class Scenario : public ProgramTest {
     EXPECT_TRUE(write_window_png(std::string(dir) + "/records-scenario-" + name + ".png"));
   }
   static inline std::string code_;
+  static inline std::string record_folder_ = "c:\\pk";
+  std::function<void()> at_question_;  // once, at the next question of TESTU
+  std::function<void()> at_pause_;     // at every wait that is no prompt (the pauses)
   std::string kept_pdf_;
   int idles_ = 0;
 };
@@ -240,6 +247,68 @@ TEST_F(Scenario, ARunOfTheTimesTableUnitSavesItsDiagnosis) {
   shared.EndStatus = "\x1b";
   HandleRunResult();
   EXPECT_EQ(bytes_of("/c/pk/RFn/JYOU31.RF2").substr(8 * 100 + 4, 1), "3");
+}
+
+// The share goes away while learner 4 runs set 5: the pass ends nothing, the pass screen says that
+// the record waits, and the learner prompt and the class record screen say that the share is not
+// there and stay at the prompt. Once it is back, learner 4's next pass writes both runs.
+TEST_F(Scenario, AShareThatGoesAwayDuringASetEndsNothingAndLosesNoRun) {
+  const std::string share = drive('d');
+  mkdirs("/d/pk/RFn");
+  record_folder_ = "d:\\pk";
+  at_question_ = [&] { ASSERT_EQ(rename(share.c_str(), (share + "-away").c_str()), 0); };
+  std::string pass_screen;
+  at_pause_ = [&] {
+    if (!pass_screen.empty() || row(12).empty()) return;
+    pass_screen = row(7) + "|" + row(12);
+    png("share-away-pass");
+  };
+  keys("4<Enter>");  // learner 4
+  keys("5<Enter>");  // set 5, passed while the share is away
+  keys("4<Enter>");  // learner 4 again: the prompt stays
+  keys("99<Enter>");
+  EXPECT_EQ(RunLoop("TESTU"), -1);
+  EXPECT_EQ(pass_screen, U("               合格 です|       きろくは あとで のこします"));
+  png("share-away-prompt");
+  EXPECT_EQ(row(10), U("          あなたの 番号は      _"));  // asked again
+  EXPECT_EQ(row(12), U("         D: に つながりません。"));
+  EXPECT_EQ(row(13), U("         (" + utf8_to_cp932(share) + ")"));
+  EXPECT_EQ(bytes_of("/c/pk/waiting-runs.txt").substr(0, 4), "W U ");
+
+  ASSERT_EQ(rename((share + "-away").c_str(), share.c_str()), 0);
+  at_pause_ = nullptr;
+  keys("4<Enter>");
+  keys("6<Enter>");
+  keys("4<Enter>");
+  EXPECT_EQ(RunLoop("TESTU"), -1);
+  const std::string record = bytes_of("/d/pk/RFn/TESTU.RF").substr(3 * 10, 10);
+  EXPECT_EQ(record.substr(2, 2), std::string("\x07\xd0", 2));  // 2 passes
+  EXPECT_EQ(record.substr(8, 2), std::string("\x0c\x00", 2));  // sets 5 and 6
+  EXPECT_EQ(U(window_text_cell(27, 3).text), U("★"));          // set 5 starred on the start screen
+  EXPECT_NE(bytes_of("/d/pk/REC/1N1.txt").find("保存待ちから保存 TESTU 1年1組 4番 合格(5)"),
+            std::string::npos);
+  EXPECT_EQ(bytes_of("/c/pk/waiting-runs.txt"), "(missing)");
+}
+
+// A run broken off with Esc shows no screen of its own: the line stands over the unit's last
+// screen, with a pause of its own.
+TEST_F(Scenario, AfterEscTheLineStandsOverTheUnitsScreen) {
+  const std::string share = drive('d');
+  mkdirs("/d/pk/RFn");
+  main_state.CurrentCode = "TESTU";
+  shared.RecordFolder = "d:\\pk";
+  shared.UserNumber = 8;
+  shared.Selection = main_state.RunSelection = 2;
+  set_colour(7);
+  locate_cursor(1, 0);
+  print_text("第 2 問");
+  ASSERT_EQ(rename(share.c_str(), (share + "-away").c_str()), 0);
+  shared.EndStatus = "\x1b";
+  const int64_t start = session_->clock.local_ms();
+  EXPECT_NO_THROW(HandleRunResult());
+  EXPECT_GE(session_->clock.local_ms() - start, 2000);
+  EXPECT_EQ(row(0), U(" 第 2 問"));
+  EXPECT_EQ(row(12), U("       きろくは あとで のこします"));
 }
 
 // A fresh folder for a replay, holding drive c's folder with its "pk"; "" when none is made.

@@ -1,6 +1,6 @@
 // Erasures that meet other workstations: a second teacher's erasure, a pupil's opening between two
-// erasures, odd entries at a backup's name, a save that cannot be written; and what the erasure
-// tells the teacher and the log.
+// erasures, odd entries at a backup's name; and what the erasure tells the teacher and the log.
+// (A save that cannot be written: tests/records/test_waiting_runs.cpp.)
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -200,35 +200,6 @@ TEST_F(OverlappingErasures, TheConfirmationNamesEveryClassAndTheLogKeepsALine) {
   const std::string log = bytes_of("/pk/REC/1N1.txt");
   EXPECT_NE(log.find("単元 KA11 消去 (全学年・全組)"), std::string::npos) << utf8(log);
   EXPECT_NE(log.find("名前 消去 (全学年・全組)"), std::string::npos) << utf8(log);
-}
-
-// A save that cannot be written (the record file closed to this pupil's account) ends the program
-// with a message that names the file and tells the pupil to fetch the teacher; the run is kept in
-// the class's learning log first, so that the teacher can enter it by hand.
-TEST_F(OverlappingErasures, ASaveThatCannotBeWrittenNamesTheFileAndLogsTheRun) {
-  put("/pk/RFn/KA11.RF", records_of(1));
-  chmod(root_.c_str(), 0755);
-  chmod((root_ + "/pk").c_str(), 0777);
-  chmod((root_ + "/pk/RFn").c_str(), 0777);
-  chmod((root_ + "/pk/RFn/KA11.RF").c_str(), 0444);
-  const pid_t pupil = start_station([&] {
-    if (geteuid() == 0 && (setgid(61000) != 0 || setuid(61001) != 0)) return false;
-    shared.UserNumber = 5;
-    shared.Selection = 1;
-    main_state.ElapsedSeconds = 30;
-    try {
-      record_pass();
-    } catch (const PkError& e) {
-      return e.number() == kErrPermission && e.advice().size() == 2 &&
-             e.advice()[0] == "c:\\pk\\RFn\\KA11.RF" &&
-             e.advice()[1] == "この記録を 使えません。先生に 知らせてください。";
-    }
-    return false;
-  });
-  EXPECT_TRUE(stations_ended_well({pupil}));
-  const std::string log = bytes_of("/pk/REC/1N1.txt");
-  EXPECT_NE(log.find("保存できません(70) KA11 1年1組 5番 合格(1) 30秒"), std::string::npos)
-      << utf8(log);
 }
 
 }  // namespace
