@@ -11,6 +11,7 @@
 #include "records/record_screens.h"
 #include "records/records.h"
 #include "records/teacher_settings.h"
+#include "records/waiting_runs.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
 
@@ -145,6 +146,13 @@ void draw_class_record(const ClassTallies& t, long minutes, const TeacherSetting
     locate_cursor(0, 13);
     print_text(t.lock_notice->screen);
     record_state.LockNoticeGiven = true;
+  } else if (const int waiting = waiting_run_count(); waiting > 0) {
+    // Runs whose saves could not be made (the share away, a lock never freed) wait on this
+    // computer until a save or a start reaches their record folder. The row is the lock notice's,
+    // which a run gives once: the count shows on every other visit.
+    set_colour(6);
+    locate_cursor(0, 13);
+    print_text("このパソコンに 保存待ちの記録 " + std::to_string(waiting) + "件");
   }
 }
 

@@ -26,7 +26,8 @@ class Window;
 // Code 99: the class's passed sets as columns, the totals, the field at (34, 12); appends the
 // log line on the way out, and opens the auxiliary menu when the field got its entry code. The
 // first visit of a run that finds the record folder refusing byte-range locks says so at (0, 13)
-// and in a line of the log before the visit's line.
+// and in a line of the log before the visit's line; every other visit says there how many runs
+// wait on this computer for a save (records/waiting_runs.h), when any do.
 void show_class_record();
 // The log line of a visit (57 bytes without its CR LF).
 std::string learning_log_line(long runs, long minutes);

@@ -10,6 +10,7 @@
 #include "platform/events.h"
 #include "records/teacher_settings.h"
 #include "tests/records/record_screens_fixture.h"
+#include "tests/records/waiting_lines.h"
 #include "tests/workstations.h"
 
 namespace pk {
@@ -245,6 +246,24 @@ TEST_F(ClassRecord, ASharesRefusedLocksAreToldOnceOnTheScreenAndInTheLog) {
     return !::testing::Test::HasFailure();
   });
   EXPECT_TRUE(stations_ended_well({school}));
+}
+
+// Runs whose saves could not be made wait on this computer (c:\pk\waiting-runs.txt, one 512-byte
+// line a run, "W" while it waits): the screen says how many, whatever their record folder.
+TEST_F(ClassRecord, RunsWaitingOnThisComputerAreCounted) {
+  visit();
+  EXPECT_EQ(row_text(13), "");
+  put("/pk/waiting-runs.txt",
+      waiting_run_line("W U 26/04/10 08:12:40 KA11     1    1    05 P 03 000030 000", "c:\\pk") +
+          waiting_run_line("", "") +
+          waiting_run_line("W U 26/04/10 08:14:02 KA11     1    1    05 F 00 000012 000",
+                           "c:\\pk") +
+          waiting_run_line("W G 26/04/10 08:20:17 M_KA1    2    1    11 04 120", "d:\\pk"));
+  visit();
+  save_png("class-record-waiting-runs");
+  EXPECT_EQ(row_text(13), utf8("このパソコンに 保存待ちの記録 3件"));
+  EXPECT_EQ(window_text_cell(0, 13).colour, 6);
+  EXPECT_EQ(row_text(12).substr(0, 36), utf8("    0回   0分 (0:おわり 補:+-)"));
 }
 
 TEST(TeacherSettings, FileLinesAndTheirDefaults) {
