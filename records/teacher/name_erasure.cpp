@@ -13,7 +13,9 @@
 
 namespace pk {
 
-void EraseNames() {
+namespace {
+
+void EraseTheNames() {
   const std::string names = name_record_path();
   locate_cursor(2, 12);
   print_text("名前 消去");
@@ -37,5 +39,9 @@ void EraseNames() {
   }
   wait_ticks(100);
 }
+
+}  // namespace
+
+void EraseNames() { ShareReached(EraseTheNames, AfterShareAway::kWaitForKey); }
 
 }  // namespace pk

@@ -119,8 +119,8 @@ bool handle_key(const std::string& key, Table& t, int& index, int& caret) {
   } else if (key == ".") {
     e.best = 0;
   } else if (key == "5") {
-    WriteCorrectedRecords(t);
-    return false;
+    // With the share away the edits stay on the screen, for a "5" once it is back.
+    return !ShareReached([&t] { WriteCorrectedRecords(t); }, AfterShareAway::kStayOnScreen);
   } else if (key == "0") {
     return false;
   }
@@ -141,7 +141,8 @@ void CorrectRecords() {
   locate_cursor(0, 12);
   print_text(m.ClassGrade + "年" + m.ClassNumber + "組" + record_state.RecordPathTail +
              m.CurrentCode + "<RFN1$");
-  Table t = load_table();
+  Table t;
+  if (!ShareReached([&t] { t = load_table(); }, AfterShareAway::kWaitForKey)) return;
   set_colour(7, 1);
   locate_cursor(8, 15);
   print_text(teacher.TypeColumnHeader, "try");

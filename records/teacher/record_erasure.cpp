@@ -230,7 +230,9 @@ bool MoveUnitFilesToBackup() {
   return moved;
 }
 
-void EraseCurrentUnit() {
+namespace {
+
+void EraseTheCurrentUnit() {
   TeacherState& t = teacher;
   // The opening makes the unit's file when it is missing, so there is one to move (and shows
   // its path); none is made while the header names no unit.
@@ -249,7 +251,7 @@ void EraseCurrentUnit() {
   if (MoveUnitFilesToBackup()) LogErasure("単元 " + main_state.CurrentCode);
 }
 
-void EraseUnitRecords() {
+void EraseTheUnitRecords() {
   ShowErasureTarget();
   SayEveryClassGoes(teacher.EraseScope == "単元" ? "この単元の 記録" : "すべての単元の 記録");
   if (!ConfirmErasure()) return;
@@ -268,6 +270,16 @@ void EraseUnitRecords() {
   main_state.CurrentCode = kept;
   LogErasure("全単元");
   wait_ticks(100);
+}
+
+}  // namespace
+
+// A share that went away while the menu is open is named on the screen, and the menu goes on.
+void EraseCurrentUnit() { ShareReached(EraseTheCurrentUnit, AfterShareAway::kWaitForKey); }
+void EraseUnitRecords() {
+  const std::string kept = main_state.CurrentCode;  // the walk of every unit may stop halfway
+  if (!ShareReached(EraseTheUnitRecords, AfterShareAway::kWaitForKey))
+    main_state.CurrentCode = kept;
 }
 
 }  // namespace pk

@@ -2,11 +2,13 @@
 // walk of the catalogue, the page prompt, and the class blocks of the record files.
 #include <algorithm>
 
+#include "drill_common/pkw.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "records/records.h"
 #include "records/teacher/teacher_screens.h"
 #include "state/main_state.h"
@@ -26,6 +28,21 @@ void WaitAnyKey() {
   std::string key;
   while (key.empty()) key = read_key();
   teacher.PageKey = key;
+}
+
+bool ShareReached(const std::function<void()>& work, AfterShareAway after) {
+  if (share_stayed(work)) return true;
+  set_colour(2, 1);
+  locate_cursor(2, 22);
+  BOX0S(96, 1);
+  print_text(share_away_line(shared.RecordFolder), " ", share_folder_line(shared.RecordFolder));
+  locate_cursor(2, 23);
+  BOX0S(96, 1);
+  print_text(after == AfterShareAway::kWaitForKey ? "(何かキーを 押してください)"
+                                                  : "つながってから もう一度 どうぞ");
+  set_colour(7, 1);
+  if (after == AfterShareAway::kWaitForKey) WaitAnyKey();
+  return false;
 }
 
 void DecodeCounts(const std::string& unit_record) {

@@ -11,7 +11,8 @@
 //
 // The screens read each record file once per drawing (records/record_blocks.h) and close it
 // before they wait for a key. No screen arms an error handler: a file error ends the program
-// with the platform's message, as on every record screen.
+// with the platform's message, as on every record screen; only the erasures and the correction
+// go on when the record folder's share has gone away (ShareReached).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -121,6 +122,13 @@ bool NamesUnit(const std::string& code);
 void ReadLearnerName(const std::string& name_record);
 // Polls read_key until it gives a key, kept in PageKey; draws nothing.
 void WaitAnyKey();
+// Runs a screen's work on the record files; when it meets the record folder's share away (gone
+// while the menu is open), every file is closed, rows 22 and 23 name the drive and its folder as
+// the start does ("D: に つながりません。") and false is returned: the menu goes on. kWaitForKey
+// waits for a key first (for a screen that returns to the menu, which draws over it). Other file
+// errors end the program as before.
+enum class AfterShareAway { kWaitForKey, kStayOnScreen };
+bool ShareReached(const std::function<void()>& work, AfterShareAway after);
 // RecordSeconds, RecordPasses and RecordFailures of a 10-byte unit record.
 void DecodeCounts(const std::string& unit_record);
 // SplitSeconds and record_state.PassCount, FailCount of a 10-byte unit record.

@@ -355,5 +355,63 @@ TEST_F(Maintenance, TheNameErasure) {
   EXPECT_FALSE(exists("/pk/name.RF"));
 }
 
+// The share goes away while the teacher's menu is open (before a screen, or at its confirmation):
+// the erasures and the correction name the drive and its folder as the start does, and end
+// nothing; the menu goes on. A correction whose "5" met the share away keeps its edits on the
+// screen, for a "5" once the share is back.
+TEST_F(Maintenance, AShareGoneAwayEndsNoErasureNorCorrection) {
+  const std::string share = root_ + "/share";
+  mkdir(share.c_str(), 0777);
+  mkdir((share + "/pk").c_str(), 0777);
+  mkdir((share + "/pk/RFn").c_str(), 0777);
+  set_drive('d', share);
+  shared.RecordFolder = "d:\\pk";
+  std::string file;
+  set_learner(file, 1, unit_record(5007, 2001, 100, 0, static_cast<int16_t>(0x8000)));
+  ASSERT_TRUE(write_host_file(share + "/pk/RFn/KA11.RF", file));
+  const auto away = [&] { ASSERT_EQ(rename(share.c_str(), (share + "-away").c_str()), 0); };
+  const auto back = [&] { ASSERT_EQ(rename((share + "-away").c_str(), share.c_str()), 0); };
+  const std::string said = utf8("D: に つながりません。 (" + utf8_to_cp932(share) + ")");
+  const auto says_share_away = [&] {
+    EXPECT_EQ(row_from(22, 2), said);
+    EXPECT_EQ(row_from(23, 2), utf8("(何かキーを 押してください)"));
+  };
+  struct Case {
+    const char* name;
+    void (*screen)();
+    bool away_at_confirmation;  // else before the screen opens
+  } cases[] = {
+      {"one unit", EraseCurrentUnit, true},          {"one unit, before", EraseCurrentUnit, false},
+      {"every unit", EraseUnitRecords, true},        {"names", EraseNames, true},
+      {"correction, before", CorrectRecords, false},
+  };
+  teacher.EraseScope = "全部";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.away_at_confirmation) {
+      then("5", away);
+    } else {
+      away();
+    }
+    then(" ", [&] {
+      says_share_away();
+      save_png("share-away");
+    });
+    EXPECT_TRUE(run(c.screen));
+    back();
+    EXPECT_EQ(read_host_file(share + "/pk/RFn/KA11.RF"), file);
+    EXPECT_EQ(main_state.CurrentCode, "KA11");
+  }
+  then("\x1c+5", away);  // mark 2 set
+  then("5", [&] {
+    EXPECT_EQ(row_from(22, 2), said);
+    EXPECT_EQ(row_from(23, 2), utf8("つながってから もう一度 どうぞ"));
+    back();
+  });
+  EXPECT_TRUE(run(CorrectRecords));
+  EXPECT_EQ(record(read_host_file(share + "/pk/RFn/KA11.RF"), 1),
+            unit_record(5007, 2001, 100, 0, static_cast<int16_t>(0xC000)));
+}
+
 }  // namespace
 }  // namespace pk
