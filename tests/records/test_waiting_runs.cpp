@@ -38,6 +38,9 @@ class HeldLock {
       close_file(5);
       return true;
     });
+    // The station's ends closed here, so that a station that ended early reads as nothing.
+    close(held_[1]);
+    close(go_[0]);
     char x;
     (void)!read(held_[0], &x, 1);
   }
@@ -292,6 +295,8 @@ TEST_F(WaitingRuns, ARecordFileClosedToThisAccountEndsNothing) {
     another_save();
     return waits && waiting().empty();
   });
+  close(kept[1]);
+  close(opened[0]);
   char x;
   ASSERT_EQ(read(kept[0], &x, 1), 1);
   EXPECT_EQ(bytes_of("/pk/RFn/KA11.RF"), std::string(500, '\0'));
