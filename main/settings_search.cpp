@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "records/record_paths.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
 
@@ -47,12 +48,11 @@ char DriveLetter(const std::string& path) {
   return path.size() >= 2 && path[1] == ':' ? path[0] : 'c';
 }
 
+// The root of a drive, as the share's lines of records/record_paths.h take a folder on it.
+std::string DriveRoot(char letter) { return std::string(1, letter) + ":\\"; }
+
 // Drive C is this computer's own disk (its default folder, or PK_DRIVE_C): an empty one is new.
-bool IsConnected(char letter) {
-  if (letter == 'c' || letter == 'C') return true;
-  const DriveReach reach = drive_reach(letter);
-  return reach != DriveReach::kFolderMissing && reach != DriveReach::kNotMounted;
-}
+bool IsConnected(char letter) { return !share_is_away(DriveRoot(letter)); }
 
 char UpperLetter(char letter) {
   return static_cast<char>(letter >= 'a' && letter <= 'z' ? letter - 32 : letter);
@@ -60,11 +60,8 @@ char UpperLetter(char letter) {
 
 // A drive mapped to a share that is not mounted, in a pupil's words: "D: に つながりません。" (a
 // row holds no more than that beside an answer; the share's folder stands on a row of its own).
-std::string NotConnectedLine(char letter) {
-  return std::string(1, UpperLetter(letter)) + ": に つながりません。";
-}
-
-std::string ShareFolderLine(char letter) { return "(" + utf8_to_cp932(drive_folder(letter)) + ")"; }
+std::string NotConnectedLine(char letter) { return share_away_line(DriveRoot(letter)); }
+std::string ShareFolderLine(char letter) { return share_folder_line(DriveRoot(letter)); }
 
 // The same for the session's log, on one line with the folder and what was found in its place.
 void LogNotConnected(char letter) {
