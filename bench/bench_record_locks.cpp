@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "records/records.h"
+#include "records/waiting_runs.h"
 #include "state/main_state.h"
 #include "state/shared_state.h"
 #include "tests/host_files.h"
@@ -60,8 +61,10 @@ bool refuses_locks(Share share, int station) {
   return share == Share::kNoLocks || (share == Share::kMixed && station % 2 == 0);
 }
 
-// A workstation that stops for this long in the middle of a save, holding its lock.
-constexpr int kStallSeconds = 15;
+// How long a workstation stops in the middle of a save, holding its lock: within the minute, or
+// past it.
+constexpr int kShortStallSeconds = 15;
+constexpr int kLongStallSeconds = 75;
 
 // Learner of save i of workstation p: learner 5 alone, or the class's 49 in turn.
 int learner_of(Learners learners, int p, int i) {
@@ -76,7 +79,8 @@ struct Result {
 };
 
 Result run_case(const std::string& parent, int stations, int saves, Learners learners, Share share,
-                bool with_stall) {
+                int stall_seconds) {
+  const bool with_stall = stall_seconds > 0;
   using namespace pk;
   Result result;
   std::string root = parent + "/pk-locks-XXXXXX";
@@ -107,9 +111,14 @@ Result run_case(const std::string& parent, int stations, int saves, Learners lea
         shared.UserNumber = 5;
         read_unit_record();
         open_unit_record_file();
+        bool stalled = false;
         update_unit_record([&] {
-          (void)!write(holding[1], "x", 1);
-          sleep(kStallSeconds);
+          // Once: a save that lost its lock meanwhile is made again at once.
+          if (!stalled) {
+            stalled = true;
+            (void)!write(holding[1], "x", 1);
+            sleep(static_cast<unsigned>(stall_seconds));
+          }
           record_state.StudySeconds = static_cast<int16_t>(record_state.StudySeconds + 1);
         });
         close_file(kUnitRecordFile);
@@ -133,6 +142,7 @@ Result run_case(const std::string& parent, int stations, int saves, Learners lea
     return stations_ended_well(pupils);
   });
   result.well = stations_ended_well({school});
+  write_waiting_runs();  // the next start: what waited on the computer reaches its file
   result.seconds = now_s() - start;
   result.saved = static_cast<long>(stations) * saves + (with_stall ? 1 : 0);
   const std::string file = read_host_file(root + "/pk/RFn/KA11.RF");
@@ -166,22 +176,25 @@ int main(int argc, char** argv) {
   struct Case {
     Share share;
     Learners learners;
-    bool with_stall;
+    int stall_seconds;
   };
   std::vector<Case> cases;
   for (const Share share : {Share::kLocks, Share::kNoLocks, Share::kMixed}) {
     for (const Learners learners : {Learners::kOne, Learners::kClass})
-      cases.push_back({share, learners, false});
+      cases.push_back({share, learners, 0});
   }
-  for (const Share share : {Share::kLocks, Share::kNoLocks})
-    cases.push_back({share, Learners::kOne, true});
+  for (const int stall : {kShortStallSeconds, kLongStallSeconds}) {
+    for (const Share share : {Share::kLocks, Share::kNoLocks})
+      cases.push_back({share, Learners::kOne, stall});
+  }
   for (const Case& c : cases) {
-    const Result r = run_case(parent, stations, saves, c.learners, c.share, c.with_stall);
+    const Result r = run_case(parent, stations, saves, c.learners, c.share, c.stall_seconds);
     const long lost = r.saved - r.stored;
+    const std::string stall =
+        c.stall_seconds > 0 ? std::to_string(c.stall_seconds) + " s stall" : "";
     std::printf("%-22s %-16s %-11s lost %6ld of %6ld  %8.0f saves/s  (%.2f s)%s\n",
                 name_of(c.share), c.learners == Learners::kOne ? "one learner" : "one class (49)",
-                c.with_stall ? "15 s stall" : "", lost, r.saved,
-                static_cast<double>(r.saved) / r.seconds, r.seconds,
+                stall.c_str(), lost, r.saved, static_cast<double>(r.saved) / r.seconds, r.seconds,
                 r.well ? "" : "  A WORKSTATION FAILED");
     if (lost != 0 || !r.well) status = 1;
   }
