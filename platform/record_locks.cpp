@@ -74,15 +74,18 @@ void pause_us(int64_t us) {
   }
 }
 
-// A pause of about `us`, between three quarters and five quarters of it, so that workstations
-// that began to wait together do not try again in step.
-int64_t varied(int64_t us) {
+// A pause of about `us`, between three quarters and five quarters of it but never outside
+// [`shortest`, `longest`], so that workstations that began to wait together do not try again in
+// step.
+int64_t varied(int64_t us, int64_t shortest, int64_t longest) {
   static uint64_t state = static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ULL ^
                           static_cast<uint64_t>(monotonic_us());
   state ^= state << 13;
   state ^= state >> 7;
   state ^= state << 17;
-  return us * 3 / 4 + static_cast<int64_t>(state % static_cast<uint64_t>(us / 2 + 1));
+  const int64_t low = std::max(shortest, us * 3 / 4);
+  const int64_t high = std::max(low, std::min(longest, us * 5 / 4));
+  return low + static_cast<int64_t>(state % static_cast<uint64_t>(high - low + 1));
 }
 
 // One wait for a lock: pauses that grow from `first_us` to `longest_us`, the program's hook every
@@ -90,12 +93,16 @@ int64_t varied(int64_t us) {
 class Wait {
  public:
   Wait(int64_t first_us, int64_t longest_us)
-      : start_(monotonic_us()), hooked_(start_), pause_(first_us), longest_(longest_us) {}
+      : start_(monotonic_us()),
+        hooked_(start_),
+        pause_(first_us),
+        first_(first_us),
+        longest_(longest_us) {}
   int64_t elapsed_ms() const { return (monotonic_us() - start_) / 1000; }
   // Whether the wait has lasted as long as any wait may, however often the holder changed.
   bool over() const { return elapsed_ms() >= times().longest_total_wait_ms; }
   void pause() {
-    pause_us(varied(pause_));
+    pause_us(varied(pause_, first_, longest_));
     pause_ = std::min(pause_ * 2, longest_);
     if (monotonic_us() - hooked_ >= 50000) {
       hooked_ = monotonic_us();
@@ -107,6 +114,7 @@ class Wait {
   int64_t start_;
   int64_t hooked_;
   int64_t pause_;
+  int64_t first_;
   int64_t longest_;
 };
 
