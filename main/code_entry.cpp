@@ -85,6 +85,10 @@ void ReadCode() {
   mouse_trap_switch(1, 1);
   mouse_trap_switch(2, 1);
   e.FieldCount = e.EntryLength;
+  // A code taken before and then refused (a learner above 49, 66) still shows its number word:
+  // it goes with the code, so that the next one prints on black.
+  fill_box(at(16 * e.EntryColumn + 16, 33 * e.EntryRow),
+           step(16 * (e.EntryLength + text_length(main_state.NumberWord)), 32), 0);
   for (bool restart = true;;) {
     if (restart) {
       shared.TypedText.clear();

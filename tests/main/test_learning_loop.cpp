@@ -188,6 +188,28 @@ TEST_F(Loop, CodeFiftyFiveEndsAndZeroGoesBackToTheContents) {
   EXPECT_FALSE(main_state.PersonalMode);
 }
 
+// A learner number the prompt refuses (above 49) is wiped with its word, in kana and in kanji
+// wording, and so is 66's after personal learning is taken: the field waits alone, and the number
+// typed next prints on black.
+TEST_F(Loop, ARefusedLearnerNumberLeavesNoWordBeside) {
+  struct Case {
+    const char* grade;
+    const char* typed;
+  };
+  for (const Case& c : {Case{"1", "50<Enter>"}, Case{"3", "81<Enter>"}, Case{"3", "66<Enter>"}}) {
+    SCOPED_TRACE(std::string(c.grade) + " " + c.typed);
+    TearDown();
+    SetUp();
+    main_state.LearningGrade = c.grade;
+    keys(c.typed);
+    RunLoop();
+    ASSERT_EQ(window_text_cell(31, 10).text, "_");
+    EXPECT_EQ(U(window_text_row(10).substr(31)), "_");
+    for (int x = 16 * 32; x < 640; ++x)
+      for (int y = 330; y < 363; ++y) ASSERT_EQ(window().canvas.get(x, y), 0) << x << "," << y;
+  }
+}
+
 TEST_F(Loop, SetCodesAtTheStartScreen) {
   struct Case {
     const char* typed;
