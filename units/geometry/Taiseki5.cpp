@@ -12,8 +12,11 @@
 // - the two steps of rows 3 to 5 and 8 share one question's misses; a miss has the unit's own
 //   hint ("大きい" or "小さい", and "もう" "いちど" in rows 6 to 8); NG0 is not used and
 //   RetryPrompt is left as it stands;
-// - a retyped value is printed on its blanked cells (the whole gap of the sentence), so that the
-//   earlier try does not show through;
+// - a retyped value is printed on its blanked cells (the whole gap of the sentence, and no more:
+//   the second steps of rows 4 and 5 blank their gaps, not eight cells), so that the earlier try
+//   does not show through; a try wider than its gap drops its sign blank, and one wider still is
+//   not written (its hint tells it too large or too small), so that no digit stands on the
+//   unit's sign or past the screen's edge;
 // - TIMER0(7) after each question; the run ends in text colour 7 on background 0.
 //
 // The calculator works in double precision, so an answer of nine digits is right only when every
@@ -133,13 +136,27 @@ void double_link(double x0, double y0) {
   grid_cube(456, y0, 80);
 }
 
-// The typed value as print_text writes a number, at (column, row) in `colour` on black, over
-// `cells` blanked cells (none when 0).
+// What a try shows in `cells` cells: its text, without the sign blank where only that fits, and
+// nothing where even that is wider (the hint after it tells the try too large or too small), so
+// that no digit lands on the unit's sign after the gap or past the screen's edge.
+std::string fitting(const std::string& text, int cells) {
+  if (text_length(text) <= cells) return text;
+  if (text[0] == ' ' && text_length(text) - 1 <= cells) return text.substr(1);
+  return "";
+}
+
+// The typed value as print_text writes a number, at (column, row) in `colour` on black, in the
+// `cells` blanked cells of its gap.
 void show_typed(int column, int row, int cells, double t, int colour = 7) {
   set_colour(colour, 0);
-  if (cells > 0) blank_cells(column, row, cells);
-  locate_cursor(column, row);
-  print_text(t, kSemi);
+  blank_cells(column, row, cells);
+  print_text(fitting(to_text(t), cells), kSemi);
+}
+// The same through the template "###.#" (five cells).
+void show_typed_tenths(int column, int row, double t) {
+  set_colour(7, 0);
+  blank_cells(column, row, 5);
+  print_text(fitting(format_using("###.#", {t}), 5), kSemi);
 }
 
 // The edges printed at column 29 (or 30) of rows 2 to 4 as "たて", "よこ" and "高さ".
@@ -237,9 +254,13 @@ void VolumeRun::cube_or_cuboid() {
 bool VolumeRun::check_cube_or_cuboid(double t) {
   const bool cube = row_ == 1;
   fill_box(at(cube ? 480 : 320, 30), step(159, 32), 0);
-  show_typed(cube ? 30 : 20, 1, 0, t);
-  print_text("c", kSemi);
-  cubic_sign();
+  // The try and " cm³" in the box's ten cells.
+  const std::string shown = fitting(to_text(t), 6);
+  if (!shown.empty()) {
+    set_colour(7, 0);
+    print_at(cube ? 30 : 20, 1, shown, " c");
+    cubic_sign();
+  }
   const bool right = t == right_;
   if (right) blank_cells(cube ? 30 : 24, 0, 8);
   return right;
@@ -362,12 +383,13 @@ bool VolumeRun::check_conversion(double t) {
     }
     return right;
   }
+  // The gap of the second sentence, up to the unit's sign.
   if (row_ == 3) {
-    show_typed(first ? 30 : 27, 1, first ? 5 : 8, t, 6);  // up to the unit's sign
+    show_typed(first ? 30 : 27, 1, first ? 5 : 8, t, 6);
   } else if (row_ == 4) {
-    show_typed(first ? 25 : 28, 1, 8, t);
+    show_typed(first ? 25 : 28, 1, first ? 8 : 5, t);
   } else {
-    show_typed(first ? 24 : 33, 1, 8, t, 6);
+    show_typed(first ? 24 : 33, 1, first ? 12 : 5, t, 6);
   }
   if (right) step_ = 0;
   return right;
@@ -476,9 +498,7 @@ void VolumeRun::practice() {
 
 bool VolumeRun::check_practice(double t) {
   if (row_ == 8 && step_ == 0) {
-    set_colour(7, 0);
-    blank_cells(30, 4, 5);
-    print_using("###.#", t, kSemi);
+    show_typed_tenths(30, 4, t);
     const bool right = t >= 1 && t <= 12;
     if (right) {
       width_ = t;
@@ -486,21 +506,20 @@ bool VolumeRun::check_practice(double t) {
     }
     return right;
   }
-  set_colour(7, 0);
   bool right;
   if (row_ == 6) {
+    set_colour(7, 0);
     blank_cells(32, 5, 8);
-    print_text(t, "cm", kSemi);
+    const std::string shown = fitting(to_text(t), 5);  // and " cm" in the eight cells
+    if (!shown.empty()) print_text(shown, " cm", kSemi);
     right = right_height(t);
     stack(5 * t);
   } else if (row_ == 7) {
-    blank_cells(30, 5, 5);
-    print_using("###.#", t, kSemi);
+    show_typed_tenths(30, 5, t);
     right = right_height(t / 10);
     stack(t / 2);
   } else {
-    blank_cells(30, 6, 5);
-    print_using("###.#", t, kSemi);
+    show_typed_tenths(30, 6, t);
     right = right_height(t);
     stack(5 * t);
     if (right) step_ = 0;

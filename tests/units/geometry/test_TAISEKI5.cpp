@@ -210,6 +210,75 @@ TEST_F(Taiseki5, TheLitreSignStandsAfterEveryTypedVolume) {
   EXPECT_TEXT(shared.RunResult, "合");
 }
 
+// A wrong try shows in the gap of its sentence and nowhere else, however long it is: the cells of
+// its row outside the gap (the unit's sign after it, the screen's edge) keep their pixels after
+// each try: six digits in litres (set 11, 360000 and then 360), and nine digits and fifteen
+// places in every row and step.
+TEST_F(Taiseki5, ATryStaysInTheGapOfItsSentence) {
+  struct Case {
+    int selection;
+    int step;
+    int row, column, cells;  // the gap
+    std::vector<std::string> tries;
+  };
+  const std::vector<std::string> kLong = {"111111111<Enter>", "1/7<Enter>"};
+  const Case cases[] = {
+      {11, 1, 1, 16, 6, {"360000<Enter>", "360<Enter>"}},
+      {1, 1, 1, 30, 10, kLong},  // the box of the cube's volume
+      {5, 1, 1, 20, 10, kLong},
+      {9, 1, 1, 16, 8, kLong},
+      {9, 2, 1, 30, 5, kLong},
+      {11, 1, 1, 16, 6, kLong},
+      {11, 2, 1, 26, 9, kLong},
+      {13, 1, 1, 16, 5, kLong},
+      {13, 2, 1, 25, 8, kLong},
+      {15, 1, 1, 16, 8, kLong},
+      {15, 2, 1, 28, 5, kLong},
+      {17, 1, 1, 16, 5, kLong},
+      {17, 2, 1, 24, 12, kLong},
+      {19, 1, 1, 16, 12, kLong},
+      {19, 2, 1, 33, 5, kLong},
+      {21, 1, 5, 32, 8, kLong},  // a height and "cm"
+      {25, 1, 5, 30, 5, kLong},
+      {29, 1, 4, 30, 5, kLong},  // the width
+      {29, 2, 6, 30, 5, kLong},
+  };
+  // Right of the stacks of layers that rows 6 to 8 draw for a height.
+  const auto outside = [](const Case& c) {
+    std::vector<int> px;
+    for (int y = 33 * c.row; y < 33 * c.row + 33; ++y)
+      for (int x = c.row == 1 ? 0 : 16 * 26; x < kCanvasWidth; ++x)
+        if (x < 16 * c.column || x >= 16 * (c.column + c.cells)) px.push_back(pixel(x, y));
+    return px;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.selection) + " step " + std::to_string(c.step) + " " +
+                 c.tries[0]);
+    std::vector<int> before;
+    size_t tried = 0;
+    Pupil5 pupil;
+    run_calculator_set(c.selection, [&](int, int) {
+      if (header_question() == 1 && tried == 0) {
+        set_orders(1, 4, 2, 3);
+        set_orders(2, 4, 2, 3);
+      }
+      const double a = pupil.answer();
+      if (header_question() == 1 && pupil.step() == c.step) {
+        if (tried == 0) before = outside(c);
+        if (tried > 0 && tried <= c.tries.size()) {
+          EXPECT_TRUE(outside(c) == before) << "after " << c.tries[tried - 1];
+          EXPECT_EQ(shared.MissCount, static_cast<int>(tried));
+        }
+        if (tried < c.tries.size()) return c.tries[tried++];
+        ++tried;
+      }
+      pupil.took(a, a);
+      return keys_for(a);
+    });
+    EXPECT_EQ(tried, c.tries.size() + 1);
+  }
+}
+
 TEST_F(Taiseki5, NineDigitVolumesAreComparedExactly) {
   // Set 19, question 2: edges 9, 9, 9 in m³ asked in cm³ first.
   std::vector<std::string> words;
