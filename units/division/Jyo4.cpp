@@ -22,9 +22,10 @@
 // Divisors that are whole tens are not asked, nor quotients of 1, nor divisions whose trials
 // would not fit beside the board. The levels take the divisor from 11 to 34, 21 to 54, 31 to 74,
 // 41 to 94 (row 5's last level 11 to 94); in rows 1 to 3 (two digits by two, so divisors below 50)
-// from 31 to 49, 21 to 29, 11 to 19 and 11 to 49, the estimate further off its divisor level by
-// level; in row 7 from 41 to 94, 31 to 74, 21 to 54 and 11 to 94, the quotient's tens larger
-// level by level. A set draws its divisions without repeating one.
+// from 31 to 49, 21 to 29, 11 to 19 and 11 to 24 with quotients of 4 and more, the estimate
+// further off its divisor level by level; in row 7 from 41 to 94, 31 to 74, 21 to 54 and 11 to
+// 74, the quotient's tens larger level by level. A set draws its divisions without repeating one,
+// nor a divisor where its pool has enough.
 //
 // Departures from the template:
 // - the question and step loop of the column units: one digit a step through IN0SZ (the trials
@@ -76,12 +77,15 @@ bool row_fits(int row, int level, const Division& d) {
 }
 
 std::vector<Division> jyo4_questions(int row, int level) {
-  // Two digits divided by two take divisors below 50, where a quotient of 2 and more remains.
+  // Two digits divided by two take divisors below 50, where a quotient of 2 and more remains;
+  // their levels go down the divisors, the quotient larger level by level, and the last mixes
+  // the divisors of the others but keeps to quotients of 4 and more (so to divisors up to 24),
+  // not to be easier on average than the level before.
   static const int kFrom[] = {11, 21, 31, 41}, kTwoDigitFrom[] = {31, 21, 11, 11};
-  static const int kTo[] = {34, 54, 74, 94}, kTwoDigitTo[] = {49, 29, 19, 49};
+  static const int kTo[] = {34, 54, 74, 94}, kTwoDigitTo[] = {49, 29, 19, 24};
   // A 0 in the quotient's ones (row 7) leaves the larger divisors little but 10 and 20: its
-  // levels go down the divisors instead, the last taking them all.
-  static const int kZeroOnesFrom[] = {41, 31, 21, 11}, kZeroOnesTo[] = {94, 74, 54, 94};
+  // levels go down the divisors instead, the last taking all those of the others (11 to 74).
+  static const int kZeroOnesFrom[] = {41, 31, 21, 11}, kZeroOnesTo[] = {94, 74, 54, 74};
   const bool two_digits = row <= 3;
   int from = (two_digits ? kTwoDigitFrom : kFrom)[level - 1];
   int to = (two_digits ? kTwoDigitTo : kTo)[level - 1];
@@ -92,8 +96,10 @@ std::vector<Division> jyo4_questions(int row, int level) {
   // By 41 to 94 a one-digit quotient takes one correction at most: the last level of row 5
   // takes every divisor.
   if (row == 5 && level == 4) from = kFrom[0];
-  return division::divisions(10, 999, from, to,
-                             [row, level](const Division& d) { return row_fits(row, level, d); });
+  const int least_quotient = two_digits && level == 4 ? 4 : 2;
+  return division::divisions(10, 999, from, to, [=](const Division& d) {
+    return d.dividend / d.divisor >= least_quotient && row_fits(row, level, d);
+  });
 }
 
 }  // namespace

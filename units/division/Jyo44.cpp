@@ -23,8 +23,9 @@
 // [8] practice: two or three digits by two, up to two corrections.
 // Quotients of 1 are not asked, nor divisions whose trials would not fit beside the board. The
 // levels take the divisor from 11 to 29, 11 to 49, 21 to 69, 31 to 99; in rows 2 to 4 (two digits
-// by two) from 31 to 49, 21 to 29, 11 to 19 and 11 to 49, the quotient larger and the estimate
-// further off level by level. A set draws its divisions without repeating one.
+// by two) from 31 to 49, 21 to 29, 11 to 19 and 11 to 24 with quotients of 4 and more, the
+// quotient larger and the estimate further off level by level. A set draws its divisions without
+// repeating one, nor a divisor where its pool has enough.
 //
 // Departures from the template:
 // - the question and step loop of the column units: one digit a step through IN0SZ (the trials
@@ -104,12 +105,17 @@ std::vector<Division> jyo44_questions(int row, int level) {
   static const int kTo[] = {29, 49, 69, 99};
   // Two digits by two (rows 2 to 4): the smaller the divisor, the larger the quotient and the
   // further the estimate from it, so the levels go down the divisors (by 31 to 49 only 2 and 3).
-  static const int kTwoDigitFrom[] = {31, 21, 11, 11}, kTwoDigitTo[] = {49, 29, 19, 49};
+  // The last level mixes the divisors of the others but keeps to quotients of 4 and more (so to
+  // divisors up to 24): by all of 11 to 49 its quotients were mostly 2, easier than the level
+  // before.
+  static const int kTwoDigitFrom[] = {31, 21, 11, 11}, kTwoDigitTo[] = {49, 29, 19, 24};
   const bool two_digits = row >= 2 && row <= 4;
   const int from = row == 1 ? 20 : (two_digits ? kTwoDigitFrom : kFrom)[level - 1];
   const int to = row == 1 ? 90 : (two_digits ? kTwoDigitTo : kTo)[level - 1];
-  return division::divisions(10, 999, from, to,
-                             [row, level](const Division& d) { return row_fits(row, level, d); });
+  const int least_quotient = two_digits && level == 4 ? 4 : 2;
+  return division::divisions(10, 999, from, to, [=](const Division& d) {
+    return d.dividend / d.divisor >= least_quotient && row_fits(row, level, d);
+  });
 }
 
 // The rows' examples, as the menu shows them.

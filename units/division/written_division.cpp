@@ -174,21 +174,20 @@ void show_answer(const Division& d) {
            "答え " + text_of(d.dividend / d.divisor) + (r > 0 ? " あまり " + text_of(r) : ""));
 }
 
-// The set's divisions: learner 77's fixed one first where the unit has one, the others drawn
-// from the pool without it, none twice.
-std::vector<Division> set_questions(const WrittenDivisionUnit& unit, const SetPlace& place, int n) {
-  std::vector<Division> pool = pool_of(unit, place.row, place.level);
+}  // namespace
+
+std::vector<Division> draw_set(const WrittenDivisionUnit& unit, std::vector<Division> pool, int row,
+                               int n) {
   std::vector<Division> set;
   if (unit.fixed_for_everyone && shared.UserNumber == kEveryone) {
-    const Division fixed = unit.fixed_for_everyone(place.row);
+    const Division fixed = unit.fixed_for_everyone(row);
     std::erase(pool, fixed);
     set.push_back(fixed);
   }
-  for (const Division& d : draw_distinct(pool, n - static_cast<int>(set.size()))) set.push_back(d);
+  draw_apart(
+      pool, n - static_cast<int>(set.size()), [](const Division& d) { return d.divisor; }, set);
   return set;
 }
-
-}  // namespace
 
 int estimate_of(int partial, int divisor, Estimate estimate) {
   switch (estimate) {
@@ -257,7 +256,8 @@ void run_written_division(const WrittenDivisionUnit& unit) {
   start_run(9);
   const SetPlace place = set_place(shared.Selection);
   const int n = table_cell(unit.counts, place.sel);
-  const std::vector<Division> set = set_questions(unit, place, n);
+  const std::vector<Division> set =
+      draw_set(unit, pool_of(unit, place.row, place.level), place.row, n);
   if (set.empty()) return;
   Division d;
   std::vector<ColumnStep> steps;

@@ -58,6 +58,11 @@ struct WrittenDivisionUnit {
 // The divisions a set of the unit draws from: the row's and level's, those whose trials fit
 // beside the board.
 std::vector<Division> pool_of(const WrittenDivisionUnit& unit, int row, int level);
+// The divisions of a set of `n` questions of menu row `row` from its pool: learner 77's fixed one
+// first where the unit has one, the others drawn from the pool, none twice, nor a divisor twice
+// where the pool has enough divisors.
+std::vector<Division> draw_set(const WrittenDivisionUnit& unit, std::vector<Division> pool, int row,
+                               int n);
 void run_written_division(const WrittenDivisionUnit& unit);
 
 }  // namespace pk::division

@@ -230,6 +230,60 @@ TEST(WrittenDivisionSets, NoLevelIsEasierThanTheOneBefore) {
   }
 }
 
+// What a set asks, over three hundred sets of each drawn as the units draw them. No set asks a
+// divisor twice where its pool holds as many divisors as the set asks divisions. And by two-digit
+// divisors no level is easier on average than the one before by what the row's levels grow by:
+// where they go down the divisors (two digits by two, JYO4's 0 in the quotient's ones) the
+// quotient, so that the estimate is further off and its products larger; where they go up the
+// divisors the divisor (the larger table to recall); JYO44's whole tens the digits asked. A last
+// level that mixes the others must not ask mostly the easiest of them.
+TEST(WrittenDivisionSets, DrawnSetsAskNoDivisorTwiceAndNoLevelIsEasierOnAverage) {
+  enum Measure { Quotient, Divisor, Digits };
+  const std::map<std::string, std::vector<Measure>> by_row = {
+      {"JYO44", {Digits, Quotient, Quotient, Quotient, Divisor, Divisor, Divisor, Divisor}},
+      {"JYO4", {Quotient, Quotient, Quotient, Divisor, Divisor, Divisor, Quotient, Divisor}},
+  };
+  for (const auto& [code, unit] : kUnits) {
+    const auto measures = by_row.find(code);
+    for (int row = 1; row <= 8; ++row) {
+      double before = 0;
+      for (int level = 1; level <= 4; ++level) {
+        const int sel = 4 * (row - 1) + level;
+        SCOPED_TRACE(std::string(code) + " set " + std::to_string(sel));
+        const int n = table_cell(unit->counts, sel);
+        const std::vector<Division> pool = division::pool_of(*unit, row, level);
+        std::vector<int> divisors;
+        for (const Division& d : pool)
+          if (std::find(divisors.begin(), divisors.end(), d.divisor) == divisors.end())
+            divisors.push_back(d.divisor);
+        const bool apart = static_cast<int>(divisors.size()) >= n;
+        reset_random(static_cast<uint32_t>(sel));
+        double sum = 0;
+        int asked = 0;
+        for (int draw = 0; draw < 300; ++draw) {
+          const std::vector<Division> set = division::draw_set(*unit, pool, row, n);
+          for (size_t i = 0; i < set.size(); ++i) {
+            const Division& d = set[i];
+            for (size_t j = 0; apart && j < i; ++j)
+              ASSERT_NE(d.divisor, set[j].divisor) << set[j].dividend << " / " << set[j].divisor
+                                                   << " and " << d.dividend << " / " << d.divisor;
+            if (measures == by_row.end()) continue;
+            const Measure m = measures->second[row - 1];
+            sum += m == Quotient ? d.dividend / d.divisor
+                   : m == Divisor
+                       ? d.divisor
+                       : static_cast<int>(division::column_steps(d, unit->estimate).size());
+            ++asked;
+          }
+        }
+        if (measures == by_row.end()) continue;
+        EXPECT_GE(sum / asked, before) << "level " << level;
+        before = sum / asked;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace pk
