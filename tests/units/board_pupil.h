@@ -83,7 +83,10 @@ inline int trial_at(int column, int row) {
   const std::vector<int> n = numbers_in(row, kSideColumn, column - kSideColumn);
   if (line.find("見当") != std::string::npos) return n.size() == 2 ? n[0] / n[1] : -1;
   if (line.find("たてる") != std::string::npos) return n.empty() ? -1 : n[0];
-  const std::vector<int> product = numbers_in(row - 1, kSideColumn, 40 - kSideColumn);
+  // The trial before, in its product line: the line above, or above the remainder's line.
+  int above = row - 1;
+  if (half_seen(above, kSideColumn, 40 - kSideColumn).find("あまり") != std::string::npos) --above;
+  const std::vector<int> product = numbers_in(above, kSideColumn, 40 - kSideColumn);
   if (product.size() < 2) return -1;
   if (line.find("へらして") != std::string::npos) return product[1] - 1;
   if (line.find("ふやして") != std::string::npos) return product[1] + 1;

@@ -58,8 +58,9 @@ void panel_line(int row, const std::string& text) {
   print_at(kPanelColumn, row, text);
 }
 
-// The product line of a trial, "26×7=182", and what it shows: too large to subtract, a
-// remainder as large as the divisor ("あまり28=28", "あまり39>29"), or right.
+// The product line of a trial, "26×7=182", and what it shows: too large to subtract, right, or
+// a remainder as large as the divisor, on the line under it with both named ("あまり28 = わる数28",
+// "あまり39 > わる数29"), so that the pupil sees why one more goes in.
 void trial_product(int row, int divisor, int t, int partial) {
   const int m = divisor * t;
   panel_line(row, text_of(divisor) + "×" + text_of(t) + "=" + text_of(m) + " ");
@@ -67,11 +68,10 @@ void trial_product(int row, int divisor, int t, int partial) {
     set_colour(2);
     print_text("大きすぎ", kSemi);
   } else if (partial - m >= divisor) {
-    // The remainder beside the divisor, so that the pupil sees why one more goes in.
     set_colour(2);
-    print_text(
-        "あまり" + text_of(partial - m) + (partial - m == divisor ? "=" : ">") + text_of(divisor),
-        kSemi);
+    print_at(kPanelColumn, row + 1,
+             "あまり" + text_of(partial - m) + (partial - m == divisor ? " = " : " > ") + "わる数" +
+                 text_of(divisor));
   } else {
     set_colour(4);
     print_text("○", kSemi);
@@ -106,9 +106,17 @@ TrialHead head_of(int partial, int divisor, Estimate estimate) {
   return {{sum + " → "}};
 }
 
-// The head and, for each trial, its product line and the line of the next (a digit 0 has none).
-int lines_of(const TrialHead& head, size_t trials) {
-  return static_cast<int>(head.lines.size() + (trials == 0 ? 0 : 2 * trials - 1));
+// Whether the trial before trial k (from 1) left a remainder as large as the divisor.
+bool raised_at(const std::vector<int>& trials, size_t k) { return trials[k] > trials[k - 1]; }
+
+// The head and, for each trial, its product line, the remainder's line where it was too small,
+// and the line of the next (a digit 0 has none).
+int lines_of(const TrialHead& head, const std::vector<int>& trials) {
+  int lines = static_cast<int>(head.lines.size());
+  if (trials.empty()) return lines;
+  lines += 2 * static_cast<int>(trials.size()) - 1;
+  for (size_t k = 1; k < trials.size(); ++k) lines += raised_at(trials, k) ? 1 : 0;
+  return lines;
 }
 
 // The trial steps of one digit beside the board; the line that accepts the digit is drawn when
@@ -116,7 +124,7 @@ int lines_of(const TrialHead& head, size_t trials) {
 DigitLead trial_lead(const QuotientDigit& w, int divisor, Estimate estimate, TrialPanel& panel) {
   const std::vector<int> trials = trials_of(w.partial, divisor, estimate);
   const TrialHead head = head_of(w.partial, divisor, estimate);
-  const int first = panel.block(lines_of(head, trials.size()));
+  const int first = panel.block(lines_of(head, trials));
   const int head_rows = static_cast<int>(head.lines.size());
   const auto show_head = [clears = panel.clears(), first, lines = head.lines] {
     if (clears) clear_panel();
@@ -128,20 +136,23 @@ DigitLead trial_lead(const QuotientDigit& w, int divisor, Estimate estimate, Tri
     lead.steps.push_back(
         {Work::Trial, trials[0], kPanelColumn + text_length(head.lines.back()), row, show_head});
   }
+  int row = first + head_rows;  // the product line of the trial before
   for (size_t k = 1; k < trials.size(); ++k) {
-    const int row = first + head_rows + 2 * static_cast<int>(k - 1);
-    const std::string again = trials[k] < trials[k - 1] ? "1へらして → " : "1ふやして → ";
-    lead.steps.push_back({Work::Trial, trials[k], kPanelColumn + text_length(again), row + 1,
+    const bool raised = raised_at(trials, k);
+    const int again_row = row + (raised ? 2 : 1);
+    const std::string again = raised ? "1ふやして → " : "1へらして → ";
+    lead.steps.push_back({Work::Trial, trials[k], kPanelColumn + text_length(again), again_row,
                           [=, t = trials[k - 1], p = w.partial] {
                             trial_product(row, divisor, t, p);
-                            panel_line(row + 1, again);
+                            panel_line(again_row, again);
                           }});
+    row = again_row + 1;
   }
   if (trials.empty()) {
     lead.then = show_head;  // a digit 0: the lines that stand it
     return lead;
   }
-  const int last_row = first + lines_of(head, trials.size()) - 1;
+  const int last_row = row;
   lead.then = [=, asks = head.asks, t = trials.back(), p = w.partial] {
     if (!asks) show_head();
     trial_product(last_row, divisor, t, p);
@@ -155,7 +166,7 @@ bool fits_beside(const Division& d, Estimate estimate) {
   for (const QuotientDigit& w : working_of(d)) {
     if (w.digit == 0) continue;
     const int lines = lines_of(head_of(w.partial, d.divisor, estimate),
-                               trials_of(w.partial, d.divisor, estimate).size());
+                               trials_of(w.partial, d.divisor, estimate));
     if (lines > kPanelBottom - kPanelTop + 1) return false;
   }
   return true;

@@ -47,6 +47,7 @@ class TrialLines : public UnitTest {
     std::vector<std::vector<std::string>> lines;
     for (const ColumnStep& s : division::column_steps(d, e)) {
       s.before();
+      for (int row = 4; row <= 12; ++row) EXPECT_EQ(seen(row, 40, 10), "") << "row " << row;
       if (s.work == Work::Quotient) {
         lines.push_back(panel());
         if (lines.size() == 1)
@@ -93,11 +94,15 @@ TEST_F(TrialLines, TheBoardSaysTheRuleThatStandsTheDigit) {
       // 84 / 30 gives 2, which leaves 28, as much as the divisor: one more.
       {{84, 28},
        Estimate::RoundDivisor,
-       {"見当 84÷30 → 2", "28×2=56 あまり28=28", "1ふやして → 3", "28×3=84 ○"}},
+       {"見当 84÷30 → 2", "28×2=56", "あまり28 = わる数28", "1ふやして → 3", "28×3=84 ○"}},
       // 88 / 30 gives 2, which leaves 36, more than the divisor: one more.
       {{88, 26},
        Estimate::RoundDivisor,
-       {"見当 88÷30 → 2", "26×2=52 あまり36>26", "1ふやして → 3", "26×3=78 ○"}},
+       {"見当 88÷30 → 2", "26×2=52", "あまり36 > わる数26", "1ふやして → 3", "26×3=78 ○"}},
+      // The widest remainder's line of every division the panel may show (555 / 70 gives 7).
+      {{555, 65},
+       Estimate::RoundDivisor,
+       {"見当 555÷70 → 7", "65×7=455", "あまり100 > わる数65", "1ふやして → 8", "65×8=520 ○"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.d.dividend) + " / " + std::to_string(c.d.divisor));
