@@ -140,9 +140,8 @@ class BoardSteps {
     steps_.push_back(std::move(s));
   }
 
-  // The quotient's point, over the dividend's moved point. The field of the first place after it
-  // blanks from a pixel left of its cell, which is all but the point's first column, so the
-  // point is drawn again once that digit is typed.
+  // The quotient's point, over the dividend's moved point (the field of the first place after it
+  // leaves it whole: Entry::FullWidthKeyAfterPoint).
   std::function<void()> quotient_point() const {
     return [dot = column(-1)] { point_before(dot, kBoardQuotientRow, 2 * kMovedColour + 1); };
   }
@@ -159,9 +158,7 @@ class BoardSteps {
   }
 
   void stand(const QuotientDigit& w) {
-    ColumnStep stood{Work::Quotient, w.digit, column(w.place), kBoardQuotientRow};
-    if (w.place == -1) stood.after = quotient_point();
-    add(std::move(stood));
+    add({Work::Quotient, w.digit, column(w.place), kBoardQuotientRow});
   }
 
   // The product under the partial dividend from its ones, the rule under it, and the difference;

@@ -56,16 +56,14 @@ constexpr int kBoardSideBottom = 12;
 // dividend and brought down (わりすすむ); or it asks nothing and puts the quotient's point over
 // the dividend's moved point.
 enum class Work { Trial, Quotient, Product, Difference, BringDown, FurtherZero, Point };
-// A step: what it asks, the digit and the cell of its one-key field, what is drawn before the
-// field opens (rules, arrows, a zero put after the dividend, the point), and what is drawn again
-// once its digit is typed (the quotient's point, which the field's box covers in part).
+// A step: what it asks, the digit and the cell of its one-key field, and what is drawn before the
+// field opens (rules, arrows, a zero put after the dividend, the point).
 struct ColumnStep {
   Work work = Work::Quotient;
   int digit = 0;
   int column = 0;
   int row = 0;
   std::function<void()> before = [] {};
-  std::function<void()> after = [] {};
 };
 // What a unit asks before a digit of the quotient is stood (the trial quotients beside the
 // board), and what it draws when the digit's field opens.

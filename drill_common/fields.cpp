@@ -154,6 +154,9 @@ struct OneKeyField {
   bool mark_to_cell_bottom = false;
   bool full_width = false;  // echo full-width, followed by the unit text
   bool run_sec0 = false;
+  // The box from this many pixels right of the cell's left edge, not from one left of it (BOX0):
+  // a point at the foot of the gap before the field stays whole.
+  int box_inset = -1;
 };
 
 void one_key_field(const OneKeyField& f, double column, double row, const std::string& unit) {
@@ -162,6 +165,11 @@ void one_key_field(const OneKeyField& f, double column, double row, const std::s
   if (f.lower_box) {
     BOX0M(f.cells, 0);
     pkw_detail::print_grid_mark();
+  } else if (f.box_inset >= 0) {
+    const int x = round_whole(column) * kCellWidth;
+    fill_pixels(x + f.box_inset, round_whole(row) * kCellHeight, f.cells * kCellWidth - f.box_inset,
+                kCellHeight + 1, 0);
+    print_at(column, row, f.mark);
   } else {
     BOX0(f.cells, 0);
     print_text(f.mark, kSemi);
@@ -203,6 +211,20 @@ void IN0SZ(double column, double row, const std::string& unit) {
                  .full_width = true},
                 column, row, unit);
 }
+
+namespace pkw_detail {
+
+void IN0SZ_after_point(double column, double row) {
+  one_key_field({.cells = 2,
+                 .mark = "＿",
+                 .mark_line_width = 32,
+                 .mark_to_cell_bottom = true,
+                 .full_width = true,
+                 .box_inset = kPointRight},
+                column, row, "");
+}
+
+}  // namespace pkw_detail
 
 void IN0SM(double column, double row, const std::string& unit) {
   one_key_field({.close_ime = true, .lower_box = true, .run_sec0 = true}, column, row, unit);

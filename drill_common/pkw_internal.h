@@ -25,6 +25,13 @@ void blank_cursor_mark(int x, int cell_top, int top, int width);
 // is moved up two rows, inside the field's lower box, where the system's font drew it and where
 // the field's key takes it away again, and the pixels under it are left as they were.
 void print_grid_mark();
+// The written calculations' points are dots of 5 x 5 pixels at the foot of the gap between two
+// cells, from two pixels left of it to two right of it.
+constexpr int kPointRight = 3;  // the first pixel right of a point, from the gap
+// IN0SZ with no unit text, its box from the first pixel right of a point (kPointRight into its
+// first cell) rather than from a pixel left of the cell: the field of the first place after a
+// point leaves the point whole while it waits.
+void IN0SZ_after_point(double column, double row);
 // A number as text without its sign blank.
 std::string plain_number(double v);
 

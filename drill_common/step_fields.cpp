@@ -1,6 +1,7 @@
 #include "drill_common/step_fields.h"
 
 #include "drill_common/pkw.h"
+#include "drill_common/pkw_internal.h"
 
 namespace pk {
 
@@ -20,6 +21,9 @@ void open_answer_field(const AnswerField& f) {
       return;
     case Entry::FullWidthKey:
       IN0SZ(f.column, f.row, "");
+      return;
+    case Entry::FullWidthKeyAfterPoint:
+      pkw_detail::IN0SZ_after_point(f.column, f.row);
       return;
     case Entry::FullWidthOnesFirst:
       IN0GZ(f.column, f.row, f.length, "", "下位");

@@ -7,12 +7,13 @@ namespace pk {
 
 // How a step's answer is typed.
 enum class Entry {
-  Number,              // IN0: half-width, ended by Enter
-  PushedDigits,        // IN0G "押上": right-aligned digits, each new one behind the others
-  OnesFirstDigits,     // IN0G "下位": right-aligned digits typed from the ones
-  Key,                 // IN0S: one half-width key, taken without Enter
-  FullWidthKey,        // IN0SZ: one key shown full-width
-  FullWidthOnesFirst,  // IN0GZ "下位": full-width digits typed from the ones
+  Number,                  // IN0: half-width, ended by Enter
+  PushedDigits,            // IN0G "押上": right-aligned digits, each new one behind the others
+  OnesFirstDigits,         // IN0G "下位": right-aligned digits typed from the ones
+  Key,                     // IN0S: one half-width key, taken without Enter
+  FullWidthKey,            // IN0SZ: one key shown full-width
+  FullWidthKeyAfterPoint,  // the same right after a point, which its box leaves whole
+  FullWidthOnesFirst,      // IN0GZ "下位": full-width digits typed from the ones
 };
 
 // A step's answer field: the entry, its cell (the first cell for IN0, the last for the digit

@@ -295,7 +295,6 @@ void run_written_division(const WrittenDivisionUnit& unit) {
               WAKU0(24);
               show_question(d);
             }
-            if (next > 0) steps[next - 1].after();
             if (next == steps.size()) {
               show_answer(d);
               return marker_step(kNextQuestion);

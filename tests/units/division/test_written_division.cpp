@@ -57,7 +57,6 @@ class TrialLines : public UnitTest {
           << "the field at (" << s.column << "," << s.row << ")";
       set_colour(7);
       print_at(s.column, s.row, to_full_width(std::to_string(s.digit)));
-      s.after();
     }
     return lines;
   }

@@ -46,7 +46,9 @@
 // - a question takes several steps, each with a field of its own (IN0, IN0GZ "下位" on the
 //   answer row, IN0S for the count of places, IN0SZ for a digit of the division board), judged
 //   exactly as decimals; MissCount counts over all of them; a typed text that is no decimal (a
-//   second point) opens the field again;
+//   second point) opens the field again; the field of the first place after the quotient's
+//   point blanks from right of the point, and a product's field (IN0GZ, ended by Enter) has the
+//   Enter key's cue "( きまったら [Enter] )" beside it;
 // - RetryPrompt 0 at each question head ("大きい", "小さい", "答は ...");
 // - the header again before every step; after a question a pause of 50 ticks and the screen
 //   below the header cleared; 30 ticks after the set.
@@ -81,12 +83,13 @@ using written::Problem;
 
 // Questions per set (cell = Selection): fewer where a division takes fifteen digits or more.
 const std::string kCounts = " 3 3 4 4 3 3 4 4 3 3 4 4 3 3 4 4 3 4 3 2 4 4 4 4 3 3 2 2 4 3 3 2";
-constexpr int kProductRow = 4;   // the multiplication's column form
-constexpr int kHintColour = 5;   // cyan
-constexpr int kNoteBottom = 11;  // the notes beside the board, from its top
-constexpr int kCheckRow = 12;    // the check of a division with a remainder
-constexpr int kCheckShown = 30;  // tenths of a second (a key ends it sooner)
-constexpr int kBoardShown = 20;  // the same, a finished division without a remainder
+constexpr int kProductRow = 4;       // the multiplication's column form
+constexpr int kHintColour = 5;       // cyan
+constexpr int kNoteBottom = 11;      // the notes beside the board, from its top
+constexpr int kCheckRow = 12;        // the check of a division with a remainder
+constexpr int kCheckShown = 30;      // tenths of a second (a key ends it sooner)
+constexpr int kBoardShown = 20;      // the same, a finished division without a remainder
+constexpr int kEnterCueColumn = 20;  // right of a product's field, on its row
 
 // A decimal's whole part (low to high) and places.
 struct Range {
@@ -303,10 +306,21 @@ class Question {
   }
 
   // A whole number typed from the ones on `row`, its ones at place `place` of the form's columns.
+  // Unlike the board's one-key fields it waits for Enter after its last digit: the Enter key's cue
+  // stands beside it meanwhile, as on the fraction units' boards.
   Answer ask_digits(const DecimalForm& f, int place, int row, long long v) const {
     const int digits = static_cast<int>(std::to_string(v).size());
-    return ask({Entry::FullWidthOnesFirst, place_column(f.form, f.origin, place), row, digits + 1},
-               {v, 0});
+    set_colour(7);
+    print_at(kEnterCueColumn, row, "( きまったら     )");
+    shared.AnswerColour = 15;
+    shared.GlyphX = 16 * (kEnterCueColumn + 13);
+    shared.GlyphY = static_cast<int16_t>(33 * row);
+    RK0();
+    const Answer a =
+        ask({Entry::FullWidthOnesFirst, place_column(f.form, f.origin, place), row, digits + 1},
+            {v, 0});
+    blank_cells(kEnterCueColumn, row, 18);
+    return a;
   }
 
   // The notes beside the board, from its top, over the notes before them.
@@ -339,6 +353,7 @@ class Question {
     } else {
       note({"整数の わり算と", "同じように 計算する"});
     }
+    bool after_point = false;
     for (const ColumnStep& s : column_steps(d)) {
       if (s.work == Work::Point) {
         // By a decimal the dividend shows two points: the quotient's goes over the moved one.
@@ -346,13 +361,16 @@ class Question {
               "そろえて うつ"});
         s.before();
         wait_ticks(50);
+        after_point = true;
         continue;
       }
       if (s.work == Work::FurtherZero) note({"0 を つけたして", "わりすすむ"});
       s.before();
-      a = ask({Entry::FullWidthKey, s.column, s.row}, {s.digit, 0});
+      // The first place after the point: its field leaves the point whole.
+      const Entry entry = after_point ? Entry::FullWidthKeyAfterPoint : Entry::FullWidthKey;
+      after_point = false;
+      a = ask({entry, s.column, s.row}, {s.digit, 0});
       if (a != Answer::Right) return a;
-      s.after();
     }
     if (p_.kind != Kind::Remainder) {
       note({"答えを 書きましょう"});

@@ -162,31 +162,80 @@ TEST_F(Syosu52, TheCheckOfARemainderStandsOnRow12) {
 }
 
 // The quotient's point stands over the dividend's point (by a decimal, over the moved one) as a
-// dot as solid as the dividend's, once the first place after it is typed: that digit's field
-// blanks from a pixel left of its cell. Sets of 7.2 ÷ 3 and of 2.6 ÷ 0.4.
-TEST_F(Syosu52, TheQuotientsPointIsWholeOnceItsDigitIsTyped) {
+// dot as solid as the dividend's as soon as it is placed: while the field of the first place
+// after it waits (its box starts right of the dot), and after that digit is typed, a wrong one
+// first, of which nothing stays. Sets of 7.2 ÷ 3 and of 2.6 ÷ 0.4.
+TEST_F(Syosu52, TheQuotientsPointIsWholeAsSoonAsItIsPlaced) {
   constexpr int kDot = 13;  // the quotient's and the moved points
   constexpr int kDividendDot = 9;
   const int foot = 24;  // the dot's top, below a row's top
+  // The x of a whole dot (5 x 5 pixels) at the foot of row `row`, -1 where none is.
+  const auto dot_on = [foot](int row, int colour) {
+    for (int x = 0; x + 5 <= 640; ++x)
+      if (all_colour(x, 33 * row + foot, 5, 5, colour)) return x;
+    return -1;
+  };
   for (const int sel : {17, 25}) {
     SCOPED_TRACE("set " + std::to_string(sel));
-    int checked = 0;
+    int checked = 0, waiting = 0, q_now = 0, after_column = -1;
+    bool placed = false;
     run_set(sel, [&](int column, int row) {
       SeenQuestion q;
-      const Extent dot = extent_of(kDot, 0, 33 * 4 + foot, 640, 5);
-      if (row > 4 && dot.found && question_seen(q)) {
-        EXPECT_EQ(dot.width(), 4);
-        EXPECT_EQ(dot.height(), 4);
-        EXPECT_TRUE(all_colour(dot.x0, dot.y0, 5, 5, kDot)) << dot;
-        // Under it the point it stands over, the same dot.
-        const int under = q.b.places > 0 ? kDot : kDividendDot;
-        EXPECT_TRUE(all_colour(dot.x0, 33 * 5 + foot, 5, 5, under)) << dot;
-        if (checked++ == 0) shot("syosu52_quotient_point_" + std::to_string(sel));
+      if (header_question() != q_now) {
+        q_now = header_question();
+        placed = false;
+      }
+      // The board says where the point goes as it places it.
+      if (trim_text(seen(4, 18, 22)) == "商の 小数点は") placed = true;
+      if (!placed || row < 4 || !question_seen(q)) return syosu52_keys(column, row);
+      const int x = dot_on(4, kDot);
+      EXPECT_GE(x, 0) << "no whole point at the field (" << column << "," << row << ")";
+      if (x < 0) return syosu52_keys(column, row);
+      // Under it the point it stands over, the same dot.
+      EXPECT_TRUE(all_colour(x, 33 * 5 + foot, 5, 5, q.b.places > 0 ? kDot : kDividendDot)) << x;
+      if (checked++ == 0) shot("syosu52_quotient_point_" + std::to_string(sel));
+      if (row == 4 && column == (x + 2) / 16) {
+        // The first place after the point: a wrong digit first, then the right one.
+        ++waiting;
+        after_column = column;
+        const std::string right = syosu52_keys(column, row);
+        if (shared.MissCount == 0) return std::to_string((std::atoi(right.c_str()) + 1) % 10);
+      } else if (after_column >= 0) {
+        // The wrong digit was typed in cyan, the right one after it in yellow.
+        EXPECT_FALSE(has_colour(16 * after_column, 33 * 4, 32, 33, 11));
+        after_column = -1;
       }
       return syosu52_keys(column, row);
     });
     EXPECT_TEXT(shared.RunResult, kPassed);
     EXPECT_GT(checked, 0);
+    EXPECT_EQ(waiting, 2 * table_cell(kCounts, sel));  // each question: a wrong digit, the right
+  }
+}
+
+// A product's digits are typed from the ones and wait for Enter: the Enter key's cue stands
+// beside the field, "( きまったら [Enter] )", and goes with it (sets of 2.3 × 4 and of 2.3 × 1.6, whose
+// partial products wait too).
+TEST_F(Syosu52, AProductsFieldShowsTheEnterKeyCue) {
+  for (const int sel : {1, 11}) {
+    SCOPED_TRACE("set " + std::to_string(sel));
+    int cues = 0;
+    run_set(sel, [&](int column, int row) {
+      const bool product = row > 4 && row <= 8 && column < 20;
+      const std::string cue = seen(row, 20, 18);
+      if (product) {
+        ++cues;
+        EXPECT_TEXT(cue, "( きまったら     )");
+        EXPECT_TRUE(has_colour(16 * 33, 33 * row, 31, 31, 15));  // the Enter key's frame
+        if (cues == 1) shot("syosu52_enter_cue");
+      } else {
+        for (int r = 5; r <= 8; ++r)
+          EXPECT_EQ(seen(r).find("きまったら"), std::string::npos) << "row " << r;
+      }
+      return syosu52_keys(column, row);
+    });
+    EXPECT_TEXT(shared.RunResult, kPassed);
+    EXPECT_GT(cues, 0);
   }
 }
 
