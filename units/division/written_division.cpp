@@ -303,6 +303,9 @@ void run_written_division(const WrittenDivisionUnit& unit) {
             s.before();
             return Step{.marker = "", .expected = s.digit, .field = {s.column, s.row}};
           },
+      // A right digit takes a miss's hint away (OK0), so that "大きい" stands beside no right
+      // digit and no finished board.
+      .praise = Praise::OK0,
       .after =
           [] {
             TIMER0(kAnswerShown);

@@ -159,6 +159,38 @@ TEST_F(WrongDigit, IsToldTooLargeOrTooSmall) {
   }
 }
 
+// The hint of a wrong digit goes when the right digit is taken: no "大きい" or "小さい" stands
+// beside a right digit, nor beside the finished board and its answer for the two seconds they
+// stand, when the last digit of each question was first typed wrong.
+TEST_F(WrongDigit, TheHintGoesWhenTheRightDigitIsTaken) {
+  const std::pair<const char*, Estimate> units[] = {
+      {"JYO32", Estimate::None}, {"JYO43", Estimate::None}, {"JYO44", Estimate::CoverOnes}};
+  for (const auto& [code, estimate] : units) {
+    SCOPED_TRACE(code);
+    prepare(code);
+    const Pupil answers = pupil([e = estimate](int, int k) {
+      return k + 1 == static_cast<int>(division::column_steps(shown_division(), e).size());
+    });
+    int finished = 0, hinted = 0;
+    run_set(1,
+            [&](int c, int r) {
+              if (c >= 0) {
+                if (shared.MissCount == 1 && seen(0, 30, 10) != "") ++hinted;
+                return answers(c, r);
+              }
+              if (half_seen(13, 2, 4) == "答え") {
+                ++finished;
+                EXPECT_EQ(seen(0, 30, 10), "") << cp932_to_utf8(seen(0, 30, 10));
+              }
+              return std::string();
+            },
+            {.every_wait = true});
+    EXPECT_TEXT(shared.RunResult, kPassed);
+    EXPECT_GT(hinted, 0);
+    EXPECT_GT(finished, 0);
+  }
+}
+
 // The four units on the board, by code.
 const std::pair<const char*, const division::WrittenDivisionUnit*> kUnits[] = {
     {"JYO32", &division::kJyo32},

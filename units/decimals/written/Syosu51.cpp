@@ -193,6 +193,7 @@ class Syosu51Run {
               return run_ends_at_head();
             },
         .step = [this](int counter, int) { return step(kMostSteps - counter); },
+        .praise = Praise::OK0,  // a right digit takes a miss's hint away
         .after =
             [this] {
               wait_ticks(50);

@@ -132,7 +132,8 @@ Answer ask_decimal(const AnswerField& field, Decimal right) {
           open_answer_field(field);
         } while (shared.TypedText != kEscText && !parse_decimal(shared.TypedText));
       },
-      [right] { return judge_decimal(right); }, Praise::PIPO0);
+      // A right answer takes a miss's hint away, so that "大きい" stands beside no right one.
+      [right] { return judge_decimal(right); }, Praise::OK0);
 }
 
 }  // namespace pk::decimals::written

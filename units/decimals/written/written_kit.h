@@ -45,8 +45,9 @@ void strike_place(const DecimalForm& f, int place);
 std::string place_word(int power);
 
 // One answer of a step typed in `field` and judged exactly against `right`: the question's answer
-// cycle (two misses, then X0LMT with the answer's text), PIPO0 for a right one. A typed text that
-// is no decimal (a second point) opens the field again without a miss.
+// cycle (two misses, then X0LMT with the answer's text), OK0 for a right one (its chime, and a
+// miss's hint taken away). A typed text that is no decimal (a second point) opens the field again
+// without a miss.
 Answer ask_decimal(const AnswerField& field, Decimal right);
 
 }  // namespace pk::decimals::written

@@ -214,8 +214,8 @@ TEST_F(Syosu52, TheQuotientsPointIsWholeAsSoonAsItIsPlaced) {
 }
 
 // A product's digits are typed from the ones and wait for Enter: the Enter key's cue stands
-// beside the field, "( きまったら [Enter] )", and goes with it (sets of 2.3 × 4 and of 2.3 × 1.6, whose
-// partial products wait too).
+// beside the field, "( きまったら [Enter] )", and goes with it (sets of 2.3 × 4 and of 2.3 × 1.6,
+// whose partial products wait too).
 TEST_F(Syosu52, AProductsFieldShowsTheEnterKeyCue) {
   for (const int sel : {1, 11}) {
     SCOPED_TRACE("set " + std::to_string(sel));
@@ -304,6 +304,38 @@ TEST_F(Syosu52, ThePointsPlaceIsJudged) {
       EXPECT_EQ(misses[1], 1) << c.selection;  // the second try after one miss
     }
   }
+}
+
+// A miss's hint goes when the right answer is taken: after a wrong answer of each quotient
+// (2.6 ÷ 0.4), no "大きい" or "小さい" beside the right one for the two seconds the finished
+// board stands.
+TEST_F(Syosu52, TheHintGoesWhenTheRightAnswerIsTaken) {
+  int finished = 0, hinted = 0;
+  bool answered = false;
+  run_set(25,
+          [&](int column, int row) {
+            SeenQuestion q;
+            if (column < 0) {
+              if (answered) {
+                ++finished;
+                EXPECT_EQ(seen(0, 30, 10), "") << cp932_to_utf8(seen(0, 30, 10));
+              }
+              return std::string();
+            }
+            answered = false;
+            if (row != 2 || !question_seen(q)) return syosu52_keys(column, row);
+            if (shared.MissCount == 0) {
+              const Decimal right = syosu52_answer(q, column, row);
+              return typed_keys(text_with_places(right + Decimal{1, 0}));
+            }
+            if (seen(0, 30, 10) != "") ++hinted;
+            answered = true;
+            return syosu52_keys(column, row);
+          },
+          {.every_wait = true});
+  EXPECT_TEXT(shared.RunResult, kPassed);
+  EXPECT_GT(hinted, 0);
+  EXPECT_GT(finished, 0);
 }
 
 // What ends a set: three misses of the remainder, Esc, the time limit.
