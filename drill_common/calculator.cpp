@@ -26,6 +26,8 @@ std::string operator_mark(const std::string& key) {
   return "＝";  // "=" and the Right arrow
 }
 
+const std::string kDisplay = "#########.##";
+
 template <class Number>
 class Calculator {
  public:
@@ -51,7 +53,11 @@ class Calculator {
         shared.TypedText = to_text(display_);
         return;
       } else if (code >= 42 && code <= 57) {  // the digits, "," and "."
-        if (text_length(number_text_) < 9) number_text_ += key;
+        // Nine digits at most, and none that the display cannot show (in single precision nine
+        // 9s are 1E+09).
+        const std::string longer = number_text_ + key;
+        if (text_length(number_text_) < 9 && shows(static_cast<Number>(to_number(longer))))
+          number_text_ = longer;
         current_ = static_cast<Number>(to_number(number_text_));
         display_ = current_;
       } else {
@@ -84,7 +90,19 @@ class Calculator {
   void show_display() {
     locate_cursor(c_, r_);
     set_colour(9);
-    print_using("#########.##", display_, kSemi);
+    print_using(kDisplay, display_, kSemi);
+  }
+  // Whether the display shows v in its twelve cells (a larger one would run past them).
+  static bool shows(Number v) {
+    return text_length(format_using(kDisplay, {v})) <= text_length(kDisplay);
+  }
+  // The calculation cannot be done (a division by 0, a result the display cannot show): said on
+  // row 0, the display kept as it stands.
+  static void refuse() {
+    locate_cursor(28, 0);
+    BOX0(12, 0);  // over the hint of a miss before
+    set_colour(2);
+    print_text("できません", kSemi);
   }
 
   // The history line is drawn after every key, a number alone too, so that the display's reversed
@@ -107,22 +125,25 @@ class Calculator {
     if (key_code(previous_key_) < 48) return;  // no number since the operator: nothing to do
     const Number operand = current_;
     history_ += operator_mark(pending_);
+    Number result = display_;
     if (pending_ == "+") {
-      display_ = accumulator_ + operand;
+      result = accumulator_ + operand;
     } else if (pending_ == "-") {
-      display_ = accumulator_ - operand;
+      result = accumulator_ - operand;
     } else if (pending_ == "*") {
-      display_ = accumulator_ * operand;
+      result = accumulator_ * operand;
     } else if (pending_ == "/") {
       if (operand == 0) {
-        locate_cursor(28, 0);
-        BOX0(12, 0);  // over the hint of a miss before
-        set_colour(2);
-        print_text("できません", kSemi);
+        refuse();
         return;
       }
-      display_ = accumulator_ / operand;
+      result = accumulator_ / operand;
     }
+    if (!shows(result)) {
+      refuse();
+      return;
+    }
+    display_ = result;
     accumulator_ = display_;
   }
 

@@ -1,6 +1,8 @@
 #include "drill_common/cells.h"
 
 #include "drill_common/pkw.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace pk {
 
@@ -12,6 +14,17 @@ void blank_cells(int column, int row, int cells) {
 void print_using_at(double column, double row, const std::string& tmpl, double value) {
   locate_cursor(column, row);
   print_using(tmpl, value, kSemi);
+}
+
+std::string fitted(const std::string& text, int cells) {
+  if (text_length(text) <= cells) return text;
+  if (!text.empty() && text[0] == ' ' && text_length(text) - 1 <= cells) return text.substr(1);
+  return "";
+}
+
+std::string within_template(const std::string& tmpl, double value) {
+  const std::string text = format_using(tmpl, {value});
+  return text_length(text) <= text_length(tmpl) ? text : "";
 }
 
 }  // namespace pk

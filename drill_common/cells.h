@@ -35,4 +35,12 @@ void print_using_at(double column, double row, const std::string& tmpl, const A&
   print_using(tmpl, a, b, more..., kSemi);
 }
 
+// A typed value's text in the `cells` cells its screen keeps for it: as it stands, without its
+// sign blank where only that fits, and nothing where even that is wider (the hint after the try
+// tells it too large or too small), so that no digit stands on what follows or past the window.
+std::string fitted(const std::string& text, int cells);
+// A value through a print_using template as print_using writes it, or nothing where the value is
+// wider than the template (print_using would mark it with "%" and run past the template's cells).
+std::string within_template(const std::string& tmpl, double value);
+
 }  // namespace pk

@@ -1,5 +1,7 @@
 // Feedback after an answer: the three sounds, the pause, praise, the miss hint, the answer colour
 // and giving a question up.
+#include <algorithm>
+
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
 #include "drill_common/run_click.h"
@@ -75,13 +77,15 @@ void X0LMT(const std::string& answer) {
   if (shared.RetryPrompt != 0 || answer.empty()) {
     print_text(" まちがい ");
   } else {
-    // "答は" and the answer start at 24 when they would run off the window from 30, on cells
-    // blanked first.
+    // "答は" and the answer start at 24 when they would run off the window from 30, and further
+    // left still when they would from 24 (a large number's sixteen digits), on cells blanked first.
+    const std::string shown = "答は" + answer;
     if (text_length(answer) > 6) {
-      locate_cursor(24, 0);
-      BOX0(6, 0);
+      const int column = std::max(0, std::min(24, 40 - text_length(shown)));
+      locate_cursor(column, 0);
+      BOX0(30 - column, 0);
     }
-    print_text("答は" + answer);
+    print_text(shown);
   }
   shared.RunResult = kFailed;
   wait_ticks(40);

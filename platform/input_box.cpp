@@ -157,14 +157,13 @@ size_t last_char_bytes(const std::string& s) {
   return last;
 }
 
-// Appends each printable character of cp932 text that still fits.
-void append_fitting(std::string& field, const std::string& text) {
+// Appends each printable character of cp932 text that still fits `limit` bytes.
+void append_fitting(std::string& field, const std::string& text, size_t limit) {
   for (size_t i = 0; i < text.size();) {
     const unsigned char b = static_cast<unsigned char>(text[i]);
     const size_t n = is_lead_byte(b) && i + 1 < text.size() ? 2 : 1;
     const bool printable = n == 2 || (b >= 0x20 && b != 0x7F && !is_lead_byte(b));
-    if (printable && field.size() + n <= static_cast<size_t>(kInputBoxLimit))
-      field += text.substr(i, n);
+    if (printable && field.size() + n <= limit) field += text.substr(i, n);
     i += n;
   }
 }
@@ -172,7 +171,8 @@ void append_fitting(std::string& field, const std::string& text) {
 }  // namespace
 
 std::string input_box(const std::string& caption, const std::string& message,
-                      const std::string& default_text) {
+                      const std::string& default_text, int limit) {
+  const size_t taken = static_cast<size_t>(std::clamp(limit, 0, kInputBoxLimit));
   for (const std::string* t : {&caption, &message, &default_text})
     if (t->size() > static_cast<size_t>(kInputBoxLimit))
       raise_error(kErrIllegalCall, "input_box: text over 64 bytes");
@@ -182,7 +182,7 @@ std::string input_box(const std::string& caption, const std::string& message,
   // The field starts with the default's whole characters: a lone lead byte at its end (a name
   // cut by another program) would join the next key typed into one character.
   DialogLook d{caption, {message}, true, true, "", ""};
-  append_fitting(d.field, default_text);
+  append_fitting(d.field, default_text, taken);
   const Layout l = layout(1, true, true);
   const bool ime_open = ime_mode() == 4;
   if (ime_open)
@@ -212,11 +212,11 @@ std::string input_box(const std::string& caption, const std::string& message,
         if (e.text == "\b") {
           d.field.resize(d.field.size() - last_char_bytes(d.field));
         } else {
-          append_fitting(d.field, e.text);
+          append_fitting(d.field, e.text, taken);
         }
         break;
       case EventKind::Text:
-        append_fitting(d.field, utf8_to_cp932(e.text));
+        append_fitting(d.field, utf8_to_cp932(e.text), taken);
         d.composition.clear();
         break;
       case EventKind::Composition:

@@ -108,6 +108,7 @@ TEST_F(Feedback, X0LMTShowsTheAnswerOrAMiss) {
       {0, "123456", 30, "答は123456"},    // the last cell of the window
       {0, " 1000ｍ", 24, "答は 1000ｍ"},  // seven bytes do not fit from 30
       {0, "12345678", 24, "答は12345678"},
+      {0, " 2183074650000000", 19, "答は 2183074650000000"},  // SU4's sixteen digits from 19
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);

@@ -419,5 +419,38 @@ TEST_F(Calculator, DivisionByZeroIsRefusedAndTheNewOperatorTaken) {
   EXPECT_TEXT(seen(7, 10, 12), "÷＋");
 }
 
+// A product past the display's nine digits before the point is refused like a division by 0,
+// the display keeping the number before; a ninth digit it cannot show (in single precision nine
+// 9s are 1E+09) is not taken. Nothing stands past the display's twelve cells, nor past the
+// screen's edge with the calculator at column 27.
+TEST_F(Calculator, NothingRunsPastTheDisplay) {
+  for (const bool double_precision : {false, true}) {
+    struct Case {
+      const char* keys;
+      const char* typed;
+      const char* display;
+      bool refused;
+    };
+    // Single precision holds eight 9s as 1E+08.
+    const Case cases[] = {{"99999*99999<Enter>", " 99999", "99999.00", true},
+                          {"999999999<Enter>", double_precision ? " 999999999" : " 1E+08",
+                           double_precision ? "999999999.00" : "100000000.00", false}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.keys) + (double_precision ? " double" : " single"));
+      clear_screen();
+      type(c.keys);
+      if (double_precision) {
+        IN0C_double(27, 6);
+      } else {
+        IN0C(27, 6);
+      }
+      EXPECT_EQ(seen(0, 28, 10) == "できません", c.refused);
+      EXPECT_TEXT(typed(), c.typed);
+      EXPECT_EQ(trim_text(seen(6, 27, 12)), c.display);
+      EXPECT_EQ(seen(6, 39, 11), "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pk

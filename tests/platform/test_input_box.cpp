@@ -78,6 +78,11 @@ TEST_F(InputBoxTest, TheFieldTakesAtMost64Bytes) {
   EXPECT_EQ(ask(std::string(63, 'a')), std::string(63, 'a') + "b");
   queue({text_event(std::string(70 * 3, 'z')), key_event("\r")});  // many keys at once
   EXPECT_EQ(ask().size(), 64u);
+  // A caller that shows fewer bytes takes no more: 28, a double-byte character not split.
+  queue({text_event(utf8(u8"あいうえおかきくけこさしすせそ")), key_event("\r")});
+  EXPECT_EQ(input_box("t", "m", "", 28), "あいうえおかきくけこさしすせ");
+  queue({key_event("1"), text_event(utf8(u8"あいうえおかきくけこさしすせ")), key_event("\r")});
+  EXPECT_EQ(input_box("t", "m", "", 28).size(), 27u);
 }
 
 TEST_F(InputBoxTest, EscCancelAndTheCloseBoxesGiveTheEscapeCharacter) {

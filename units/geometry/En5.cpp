@@ -38,14 +38,16 @@ constexpr int kRetryLimit = 2;
 constexpr double kX = 180, kY = 220;  // the centre of every figure
 
 // The typed value echoed at (column, row) over `cells` blanked cells through its template, in the
-// colour of the try (or in white).
+// colour of the try (or in white); a value wider than its template is not written, so that it
+// runs past neither its cells nor the window.
 void echo(int column, int row, int cells, const std::string& tmpl, double t,
           const std::string& after = "", bool white = false) {
   set_colour(white ? 7 : shared.AnswerColour);
   locate_cursor(column, row);
   BOX0(cells, 0);
-  print_using(tmpl, t, kSemi);
-  print_text(after, kSemi);
+  const std::string shown = within_template(tmpl, t);
+  if (shown.empty()) return;
+  print_text(shown, after, kSemi);
 }
 
 Point on_circle(double radians) {

@@ -15,6 +15,7 @@
 //
 // The bar of a typed value far above the right one runs out of the window, where the painter
 // clips it.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -77,13 +78,18 @@ void heading(int column, int row, const std::string& text) {
   print_at(column, row, text);
 }
 
-// Echoes of the surface areas: t as a number and "c㎡", or through a template and "c㎡".
+// The cells an echo from `column` has of its ten, inside the window.
+int echo_cells(int column) { return std::min(10, 40 - column); }
+
+// Echoes of the surface areas: t as a number and "c㎡", or through a template and "c㎡". A value
+// wider than its cells is not written (the bar and the hint tell it).
 std::function<void(double)> echo_number(int column, int row) {
   return [=](double t) {
     locate_cursor(column, row);
     BOX0(10, 0);
     set_colour(7);
-    print_text(t, "c㎡", kSemi);
+    const std::string shown = fitted(to_text(t), echo_cells(column) - 3);  // " c㎡" after it
+    if (!shown.empty()) print_text(shown, " c㎡", kSemi);
   };
 }
 std::function<void(double)> echo_template(int column, int row, const std::string& tmpl) {
@@ -91,7 +97,7 @@ std::function<void(double)> echo_template(int column, int row, const std::string
     locate_cursor(column, row);
     BOX0(10, 0);
     set_colour(7);
-    print_using(tmpl, t, kSemi);
+    print_text(within_template(tmpl, t), kSemi);
   };
 }
 
@@ -414,11 +420,11 @@ bool SolidsRun::prism_volume() {
       locate_cursor(column, row);
       BOX0(10, 0);
       set_colour(colour);
-      if (tmpl.empty()) {
-        print_text(t, "cm", kSemi);
-      } else {
-        print_using(tmpl, t, kSemi);
-      }
+      // " cm" and the raised 3 after a number, the raised 3 after a template.
+      const std::string shown =
+          tmpl.empty() ? fitted(to_text(t), echo_cells(column) - 4) : within_template(tmpl, t);
+      if (shown.empty()) return;
+      print_text(shown, tmpl.empty() ? " cm" : "", kSemi);
       raised_three(15);
     };
   };
@@ -485,7 +491,9 @@ bool SolidsRun::pointed_volume() {
     BOX0(12, 0);
     BOX0(10, 0);
     set_colour(4);
-    print_using("####.##cm", t, kSemi);
+    const std::string shown = within_template("####.##cm", t);
+    if (shown.empty()) return;
+    print_text(shown, kSemi);
     raised_three(15);
   };
   return ask({24, 7, echo, hundredths, floor(v * 100)});

@@ -136,27 +136,18 @@ void double_link(double x0, double y0) {
   grid_cube(456, y0, 80);
 }
 
-// What a try shows in `cells` cells: its text, without the sign blank where only that fits, and
-// nothing where even that is wider (the hint after it tells the try too large or too small), so
-// that no digit lands on the unit's sign after the gap or past the screen's edge.
-std::string fitting(const std::string& text, int cells) {
-  if (text_length(text) <= cells) return text;
-  if (text[0] == ' ' && text_length(text) - 1 <= cells) return text.substr(1);
-  return "";
-}
-
 // The typed value as print_text writes a number, at (column, row) in `colour` on black, in the
 // `cells` blanked cells of its gap.
 void show_typed(int column, int row, int cells, double t, int colour = 7) {
   set_colour(colour, 0);
   blank_cells(column, row, cells);
-  print_text(fitting(to_text(t), cells), kSemi);
+  print_text(fitted(to_text(t), cells), kSemi);
 }
 // The same through the template "###.#" (five cells).
 void show_typed_tenths(int column, int row, double t) {
   set_colour(7, 0);
   blank_cells(column, row, 5);
-  print_text(fitting(format_using("###.#", {t}), 5), kSemi);
+  print_text(within_template("###.#", t), kSemi);
 }
 
 // The edges printed at column 29 (or 30) of rows 2 to 4 as "たて", "よこ" and "高さ".
@@ -255,7 +246,7 @@ bool VolumeRun::check_cube_or_cuboid(double t) {
   const bool cube = row_ == 1;
   fill_box(at(cube ? 480 : 320, 30), step(159, 32), 0);
   // The try and " cm³" in the box's ten cells.
-  const std::string shown = fitting(to_text(t), 6);
+  const std::string shown = fitted(to_text(t), 6);
   if (!shown.empty()) {
     set_colour(7, 0);
     print_at(cube ? 30 : 20, 1, shown, " c");
@@ -510,7 +501,7 @@ bool VolumeRun::check_practice(double t) {
   if (row_ == 6) {
     set_colour(7, 0);
     blank_cells(32, 5, 8);
-    const std::string shown = fitting(to_text(t), 5);  // and " cm" in the eight cells
+    const std::string shown = fitted(to_text(t), 5);  // and " cm" in the eight cells
     if (!shown.empty()) print_text(shown, " cm", kSemi);
     right = right_height(t);
     stack(5 * t);

@@ -9,7 +9,8 @@
 // Departures from the template: a miss shows "もう一度" with the buzzer (no NG0), a failed question
 // shows "答 " and the answer (no X0LMT); "0" or "０" as an answer leaves the run like Esc; the run
 // pauses TIMER0(5) after every question. A failure display that would run past the window's right
-// edge (a typed answer of more than three kana) starts further left, so the whole answer shows.
+// edge (a typed answer of more than three kana) starts further left, so the whole answer shows;
+// the input box takes no more than the 28 bytes row 5 shows of an answer.
 #include "units/kanji_social/kanji_engine.h"
 
 #include <algorithm>
@@ -48,6 +49,10 @@ namespace {
 
 constexpr int kMessageColumn = 30;
 constexpr int kColumns = 40;  // of the pupils' window
+// A typed answer is shown on row 5 from column 12, after "→ ": the input box takes no more than
+// that row shows.
+constexpr int kTypedColumn = 12, kTypedRow = 5;
+constexpr int kTypedBytes = kColumns - kTypedColumn;
 
 // One question as its set-up leaves it.
 struct Question {
@@ -190,8 +195,8 @@ void KanjiRun::answer(const Question& qn) {
     set_colour(shared.AnswerColour);
     if (qn.typed) {
       set_ime_mode(0, 4);
-      shared.TypedText = input_box(unit_.box_title, qn.word, "");
-      blank_cells(12, 5, 20);
+      shared.TypedText = input_box(unit_.box_title, qn.word, "", kTypedBytes);
+      blank_cells(kTypedColumn, kTypedRow, kTypedBytes);
       print_text(shared.TypedText, kSemi);
     } else if (kind_ == Kind::Choice) {
       IN0(26, 1, 1, " 番");

@@ -18,7 +18,8 @@
 // - rows 7 and 8 lay out the race track as row 6 does (base line 250, the time box at x 128 round
 //   the time), their fills and lines measured from that base line, so that the time box and the
 //   fill of a new run stay off the question and car B runs inside the track; the track's time and
-//   row 3's density are printed on blanked cells.
+//   row 3's density are printed on blanked cells;
+// - row 5's graph label "100(ﾘｯﾄﾙ)" stands at column 31, one left of "100(m)", inside the window.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -456,7 +457,8 @@ class PerUnit {
     set_colour(7);
     print_at(22, 2, wire ? "1000(g)" : "1000(km)");
     print_at(20, 11, "0");
-    print_at(32, 11, wire ? "100(m)" : "100(ﾘｯﾄﾙ)");
+    // "100(ﾘｯﾄﾙ)" one column further left than "100(m)", so that its ")" stands inside the window.
+    print_at(wire ? 32 : 31, 11, wire ? "100(m)" : "100(ﾘｯﾄﾙ)");
   }
   std::string formula_label() const { return "(" + right_text(to_text(q), 1) + ")式="; }
   // Levels 1 and 2, find y: up from the length, then across to the weight or distance.

@@ -13,6 +13,7 @@ namespace {
 // Palette modes of set_colour: the bright text colours, and the dim ones.
 constexpr int kBright = 4;
 constexpr int kDim = 0;
+constexpr int kColumns = 40;  // of the pupils' window
 
 void print_hand_label() {
   set_colour(7, -1, -1, kDim);
@@ -66,11 +67,20 @@ void OneHandKeyboard::show_key_hint(char key, int arrow_column, int position,
   set_colour(7);
   print_at(arrow_column, 3, "↓ ");
   set_colour(h.finger_colour);
-  if (position > 18) {
-    const std::string hint = name + "(" + h.finger + ")";
-    print_at(position - text_length(hint) + 1, 3, hint);
+  // Left of the arrow, ending at `position`, from position 19; else after the arrow. A long hint
+  // that fits on neither side inside the window (the finger of the right hand and a key's name,
+  // from position 15 to 19) has its finger left of the arrow and the key's name after it.
+  const std::string finger = "(" + std::string(h.finger) + ")";
+  const int width = text_length(finger + name);
+  const bool left_fits = position - width + 1 >= 0;
+  const bool right_fits = arrow_column + 2 + width <= kColumns;
+  if ((position > 18 && left_fits) || (!right_fits && left_fits)) {
+    print_at(position - width + 1, 3, name + finger);
+  } else if (right_fits) {
+    print_text(finger + name, kSemi);
   } else {
-    print_text("(" + std::string(h.finger) + ")" + name, kSemi);
+    print_text(name, kSemi);
+    print_at(position - text_length(finger) + 1, 3, finger);
   }
   hand_picture(key);
 }

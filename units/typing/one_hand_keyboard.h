@@ -26,7 +26,8 @@ class OneHandKeyboard {
 
   // The hint of the expected key on row 3: "↓ " at the arrow column, then the key name and the
   // finger name in the finger's colour, after the arrow up to position 18 and ending at the
-  // position beyond it; then the hand picture.
+  // position beyond it, always inside the window (on the side where it fits, or split about the
+  // arrow); then the hand picture.
   enum class KeyName { kShown, kBlank };
   void show_key_hint(char key, int arrow_column, int position, KeyName key_name) const;
   // The finger's initial on the key's cap and, reversed above it, what the layout shows there.
