@@ -65,15 +65,17 @@ void OneHandKeyboard::show_key_hint(char key, int arrow_column, int position,
   const std::string name = key_name == KeyName::kShown ? h.key_name : "";
   blank_cells(0, 3, 40);
   set_colour(7);
-  print_at(arrow_column, 3, "↓ ");
+  const std::string arrow = "↓ ";
+  print_at(arrow_column, 3, arrow);
   set_colour(h.finger_colour);
-  // Left of the arrow, ending at `position`, from position 19; else after the arrow. A long hint
-  // that fits on neither side inside the window (the finger of the right hand and a key's name,
-  // from position 15 to 19) has its finger left of the arrow and the key's name after it.
+  // Left of the arrow, ending at `position`, from position 19; else after the arrow, where it
+  // fits inside the window (else left of it again). A long hint that fits on neither side (the
+  // right hand's finger and a key's name, from position 15 to 19) has its finger left of the arrow
+  // and the key's name after it.
   const std::string finger = "(" + std::string(h.finger) + ")";
   const int width = text_length(finger + name);
   const bool left_fits = position - width + 1 >= 0;
-  const bool right_fits = arrow_column + 2 + width <= kColumns;
+  const bool right_fits = arrow_column + text_length(arrow) + width <= kColumns;
   if ((position > 18 && left_fits) || (!right_fits && left_fits)) {
     print_at(position - width + 1, 3, name + finger);
   } else if (right_fits) {

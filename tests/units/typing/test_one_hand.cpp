@@ -83,12 +83,25 @@ class OneHand : public TypingTest {
 TEST_F(OneHand, KeyHintFollowsTheArrowUpTo18AndEndsAtItsPositionBeyond) {
   typing::RunHolder run;
   typing::OneHandKeyboard kb(run);
+  kb.show_key_hint('F', 20, 17, typing::OneHandKeyboard::KeyName::kShown);
+  EXPECT_TEXT(seen(3, 20), "↓ (人さし指)Ｆfエフ");  // to column 39
+  // At 18 it would run past the window after the arrow: it ends at its position.
   kb.show_key_hint('F', 21, 18, typing::OneHandKeyboard::KeyName::kShown);
-  EXPECT_TEXT(seen(3, 21), "↓ (人さし指)Ｆfエフ");
+  EXPECT_TEXT(seen(3, 0, 40), "  Ｆfエフ(人さし指)  ↓");
   kb.show_key_hint('F', 22, 19, typing::OneHandKeyboard::KeyName::kShown);
   EXPECT_TEXT(seen(3, 3, 20), "Ｆfエフ(人さし指)  ↓");  // ends at column 19
   kb.show_key_hint('K', 5, 2, typing::OneHandKeyboard::KeyName::kBlank);
   EXPECT_TEXT(seen(3, 0, 30), "     ↓ (中指)");
+  // A hint too long for either side inside the window: the finger left of the arrow, the key's
+  // name after it; nothing past column 39.
+  kb.show_key_hint('G', 17, 14, typing::OneHandKeyboard::KeyName::kShown);
+  EXPECT_TEXT(seen(3, 17), "↓ (人さし指/右)Ｇgジー");  // to column 39
+  for (const int position : {15, 18}) {
+    kb.show_key_hint('G', position + 3, position, typing::OneHandKeyboard::KeyName::kShown);
+    EXPECT_TEXT(seen(3, 0, 40), std::string(position - 12, ' ') + "(人さし指/右)  ↓ Ｇgジー");
+    EXPECT_EQ(seen(3, 40, 10), "");
+    if (position == 18) shot("ship_key_hint_split");
+  }
 }
 
 TEST_F(OneHand, HandPictures) {
