@@ -327,7 +327,9 @@ TEST_F(RecordLocksTest, AWriteThatOutlivesItsLeaseIsCheckedAgain) {
     ASSERT_EQ(unlink(lock.c_str()), 0);
     put("/pk/count.RF.pk-lock", "taker 1 1\n");
     ASSERT_EQ(write(go[1], "g", 1), 1);
-    sleep_ms(200);  // the holder writes, then waits for the taker's lock
+    // The holder writes, then waits for the taker's lock; the taker writes only after it.
+    for (int waited = 0; count() != 1 && waited < 20000; waited += 10) sleep_ms(10);
+    ASSERT_EQ(count(), 1);
     if (!c.taker_writes.empty()) put("/pk/count.RF", c.taker_writes);
     ASSERT_EQ(unlink(lock.c_str()), 0);
     EXPECT_TRUE(stations_ended_well({slow}));
