@@ -260,6 +260,30 @@ struct Asked {
   int right = 0;
 };
 
+// The exercise of a pair of menu rows (the east's and the west's).
+enum class Exercise {
+  kNumberOnMap,      // rows 1 and 2: the digit standing on the prefecture named
+  kNameOfStar,       // rows 3 and 4: the star's name from the list
+  kCapitalFromList,  // rows 5 and 6: the double circle's capital from the list
+  kStarAndCapital,   // rows 7 and 8: the star's name, then its capital from a second list
+};
+
+Exercise exercise_of(int row) {
+  switch ((row + 1) / 2) {
+    case 1:
+      return Exercise::kNumberOnMap;
+    case 2:
+      return Exercise::kNameOfStar;
+    case 3:
+      return Exercise::kCapitalFromList;
+    default:
+      return Exercise::kStarAndCapital;
+  }
+}
+
+// The two-step exercise lists the capitals beside the names and asks one of them second.
+bool two_steps(Exercise e) { return e == Exercise::kStarAndCapital; }
+
 // The list column of the star, capital-list and two-step exercises.
 int list_column(int sel) {
   if ((sel >= 14 && sel <= 16) || (sel >= 22 && sel <= 24)) return 22;
@@ -275,14 +299,12 @@ class QuizRun {
         place_(set_place(sel)),
         row_(place_.row),
         area_(place_.level + (row_ % 2 == 0 ? 4 : 0)),
-        on_map_(row_ <= 2),
-        stars_(row_ == 3 || row_ == 4),
-        capitals_(row_ == 5 || row_ == 6),
-        two_steps_(row_ >= 7),
+        exercise_(exercise_of(row_)),
         n_(kCounts[2 * sel - 1] - '0'),
         list_(list_column(sel)) {
     RND0(n_);
-    rows_ = read_block(area_, capitals_, n_);
+    // The double circles stand on the capitals: their marks are the block's capital form.
+    rows_ = read_block(area_, exercise_ == Exercise::kCapitalFromList, n_);
   }
 
   void run() {
@@ -308,9 +330,9 @@ class QuizRun {
 
   const int sel_;
   const SetPlace place_;
-  const int row_;  // the exercise
+  const int row_;
   const int area_;
-  const bool on_map_, stars_, capitals_, two_steps_;
+  const Exercise exercise_;
   const Maps maps_;
   int n_;
   const int list_;
@@ -326,19 +348,24 @@ class QuizRun {
 bool QuizRun::question(int q) {
   const int k = position_in(order_, q, n_);  // the row asked
   const PrefectureRow& asked = rows_[k - 1];
-  const int steps = two_steps_ ? 2 : 1;
+  const int steps = two_steps(exercise_) ? 2 : 1;
   for (int step = 1; step <= steps; ++step) {
     blank_cells(30, 0, 10);
     if (q == 1 && step == 1) clear_screen();
     Asked a;
-    if (on_map_) {
-      a = number_on_map(q, asked);
-    } else if (capitals_) {
-      a = capital_from_list(q, asked, k);
-    } else if (stars_ || step == 1) {
-      a = name_of_star(q, asked, k);
-    } else {
-      a = capital_of_star(asked, k);
+    switch (exercise_) {
+      case Exercise::kNumberOnMap:
+        a = number_on_map(q, asked);
+        break;
+      case Exercise::kCapitalFromList:
+        a = capital_from_list(q, asked, k);
+        break;
+      case Exercise::kNameOfStar:
+        a = name_of_star(q, asked, k);
+        break;
+      case Exercise::kStarAndCapital:
+        a = step == 1 ? name_of_star(q, asked, k) : capital_of_star(asked, k);
+        break;
     }
     NO0(place_.r, place_.level, q, n_);
     const Answer answer = answer_cycle(
@@ -389,7 +416,7 @@ Asked QuizRun::name_of_star(int q, const PrefectureRow& asked, int k) {
       set_colour(2);
       print_at(list_ + 7, 2 + m, m);
       print_in(7, list_, 2 + m, rows_[position_in(name_line_, m, n_) - 1].name);
-      if (two_steps_) {
+      if (two_steps(exercise_)) {
         print_in(7, list_ + 10, 2 + m, rows_[position_in(city_line_, m, n_) - 1].capital);
       }
     }
@@ -400,7 +427,9 @@ Asked QuizRun::name_of_star(int q, const PrefectureRow& asked, int k) {
   if (q > 1) {
     const int before = position_in(order_, q - 1, n_);
     print_in(1, list_, 2 + name_line_[before], rows_[before - 1].name);
-    if (two_steps_) print_in(1, list_ + 10, 2 + city_line_[before], rows_[before - 1].capital);
+    if (two_steps(exercise_)) {
+      print_in(1, list_ + 10, 2 + city_line_[before], rows_[before - 1].capital);
+    }
   }
   draw_text("★", asked.mark_x, asked.mark_y, 1, 1, 7);
   print_in(3, list_, 1, "★");
