@@ -68,9 +68,12 @@ constexpr int kBoardRow = 5;
 // x.yz + w.v that is the tenths, since nothing carries out of a lone hundredth.)
 enum class Rule { Any, NoCarry, Carry, EndsInZero, Whole, BelowOne };
 
+// What a question asks: the sum or the difference of its two numbers.
+enum class Operation { kAddition, kSubtraction };
+
 // A question's form: the operation, each number's whole part (low to high) and places.
 struct Shape {
-  bool add = true;
+  Operation operation = Operation::kAddition;
   int a_low = 1, a_high = 9, a_places = 1;
   int b_low = 1, b_high = 9, b_places = 1;
   Rule rule = Rule::Any;
@@ -78,39 +81,40 @@ struct Shape {
 
 // Rows 1 to 7, levels 1 to 4.
 const Shape kShapes[7][4] = {
-    {{true, 1, 8, 1, 1, 8, 1, Rule::NoCarry},
-     {true, 1, 8, 1, 1, 8, 1, Rule::Carry},
-     {true, 10, 89, 1, 1, 9, 1, Rule::Carry},
-     {true, 10, 59, 1, 10, 39, 1, Rule::Any}},
-    {{true, 1, 8, 2, 1, 8, 2, Rule::NoCarry},
-     {true, 1, 8, 2, 1, 8, 2, Rule::Carry},
-     {true, 0, 0, 2, 0, 0, 2, Rule::Any},
-     {true, 10, 49, 2, 1, 49, 2, Rule::Any}},
-    {{true, 1, 8, 1, 1, 8, 2, Rule::NoCarry},
-     {true, 1, 9, 2, 1, 9, 1, Rule::Carry},
-     {true, 1, 9, 2, 1, 9, 0, Rule::Any},
-     {true, 10, 49, 1, 1, 9, 2, Rule::Any}},
-    {{true, 1, 8, 1, 1, 8, 1, Rule::Whole},
-     {true, 1, 8, 2, 1, 8, 2, Rule::EndsInZero},
-     {true, 0, 4, 2, 0, 4, 2, Rule::Whole},
-     {true, 10, 49, 2, 1, 9, 2, Rule::EndsInZero}},
-    {{false, 3, 9, 1, 1, 8, 1, Rule::NoCarry},
-     {false, 3, 9, 1, 1, 8, 1, Rule::Carry},
-     {false, 1, 9, 1, 1, 9, 1, Rule::BelowOne},
-     {false, 20, 99, 1, 10, 59, 1, Rule::Carry}},
-    {{false, 3, 9, 2, 1, 8, 2, Rule::NoCarry},
-     {false, 3, 9, 2, 1, 8, 2, Rule::Carry},
-     {false, 1, 9, 2, 1, 9, 2, Rule::BelowOne},
-     {false, 10, 99, 2, 1, 49, 2, Rule::Carry}},
-    {{false, 2, 9, 1, 1, 8, 2, Rule::Any},
-     {false, 2, 9, 0, 1, 8, 1, Rule::Any},
-     {false, 2, 9, 0, 1, 8, 2, Rule::Any},
-     {false, 10, 49, 1, 1, 9, 2, Rule::Any}},
+    {{Operation::kAddition, 1, 8, 1, 1, 8, 1, Rule::NoCarry},
+     {Operation::kAddition, 1, 8, 1, 1, 8, 1, Rule::Carry},
+     {Operation::kAddition, 10, 89, 1, 1, 9, 1, Rule::Carry},
+     {Operation::kAddition, 10, 59, 1, 10, 39, 1, Rule::Any}},
+    {{Operation::kAddition, 1, 8, 2, 1, 8, 2, Rule::NoCarry},
+     {Operation::kAddition, 1, 8, 2, 1, 8, 2, Rule::Carry},
+     {Operation::kAddition, 0, 0, 2, 0, 0, 2, Rule::Any},
+     {Operation::kAddition, 10, 49, 2, 1, 49, 2, Rule::Any}},
+    {{Operation::kAddition, 1, 8, 1, 1, 8, 2, Rule::NoCarry},
+     {Operation::kAddition, 1, 9, 2, 1, 9, 1, Rule::Carry},
+     {Operation::kAddition, 1, 9, 2, 1, 9, 0, Rule::Any},
+     {Operation::kAddition, 10, 49, 1, 1, 9, 2, Rule::Any}},
+    {{Operation::kAddition, 1, 8, 1, 1, 8, 1, Rule::Whole},
+     {Operation::kAddition, 1, 8, 2, 1, 8, 2, Rule::EndsInZero},
+     {Operation::kAddition, 0, 4, 2, 0, 4, 2, Rule::Whole},
+     {Operation::kAddition, 10, 49, 2, 1, 9, 2, Rule::EndsInZero}},
+    {{Operation::kSubtraction, 3, 9, 1, 1, 8, 1, Rule::NoCarry},
+     {Operation::kSubtraction, 3, 9, 1, 1, 8, 1, Rule::Carry},
+     {Operation::kSubtraction, 1, 9, 1, 1, 9, 1, Rule::BelowOne},
+     {Operation::kSubtraction, 20, 99, 1, 10, 59, 1, Rule::Carry}},
+    {{Operation::kSubtraction, 3, 9, 2, 1, 8, 2, Rule::NoCarry},
+     {Operation::kSubtraction, 3, 9, 2, 1, 8, 2, Rule::Carry},
+     {Operation::kSubtraction, 1, 9, 2, 1, 9, 2, Rule::BelowOne},
+     {Operation::kSubtraction, 10, 99, 2, 1, 49, 2, Rule::Carry}},
+    {{Operation::kSubtraction, 2, 9, 1, 1, 8, 2, Rule::Any},
+     {Operation::kSubtraction, 2, 9, 0, 1, 8, 1, Rule::Any},
+     {Operation::kSubtraction, 2, 9, 0, 1, 8, 2, Rule::Any},
+     {Operation::kSubtraction, 10, 49, 1, 1, 9, 2, Rule::Any}},
 };
 
-// The carries of a + b (add) or the borrowings of a - b, place by place from the last at
-// `places`: element p is 1 when place p passes one on to place p + 1.
-std::vector<int> passed_on(bool add, Decimal a, Decimal b, int places) {
+// The carries of a + b or the borrowings of a - b, place by place from the last at `places`:
+// element p is 1 when place p passes one on to place p + 1.
+std::vector<int> passed_on(Operation operation, Decimal a, Decimal b, int places) {
+  const bool add = operation == Operation::kAddition;
   long long x = at_places(a, places).units;
   long long y = at_places(b, places).units;
   std::vector<int> out;
@@ -125,11 +129,16 @@ std::vector<int> passed_on(bool add, Decimal a, Decimal b, int places) {
   return out;
 }
 
+// The sum or the difference, exact in the places of the two numbers.
+Decimal result_of(Operation operation, Decimal a, Decimal b) {
+  return operation == Operation::kAddition ? a + b : a - b;
+}
+
 bool holds(const Shape& s, Decimal a, Decimal b) {
   const int places = std::max(a.places, b.places);
-  const Decimal result = s.add ? a + b : a - b;
-  if (!s.add && !(b < a)) return false;
-  const std::vector<int> passed = passed_on(s.add, a, b, places);
+  const Decimal result = result_of(s.operation, a, b);
+  if (s.operation == Operation::kSubtraction && !(b < a)) return false;
+  const std::vector<int> passed = passed_on(s.operation, a, b, places);
   int count = 0;
   for (const int c : passed) count += c;
   switch (s.rule) {
@@ -153,21 +162,22 @@ bool holds(const Shape& s, Decimal a, Decimal b) {
 
 // A question of the shape, drawn until its rule holds and it is none the set has asked.
 struct Problem {
-  bool add = true;
+  Operation operation = Operation::kAddition;
   Decimal a, b, result;
 };
 bool asked_before(const std::vector<Problem>& asked, const Problem& p) {
-  return std::any_of(asked.begin(), asked.end(),
-                     [&](const Problem& q) { return q.add == p.add && q.a == p.a && q.b == p.b; });
+  return std::any_of(asked.begin(), asked.end(), [&](const Problem& q) {
+    return q.operation == p.operation && q.a == p.a && q.b == p.b;
+  });
 }
 Problem draw_problem(const Shape& s, const std::vector<Problem>& asked) {
-  Problem p{s.add, {}, {}, {}};
+  Problem p{s.operation, {}, {}, {}};
   for (int tries = 0; tries < 10000; ++tries) {
     p.a = written::draw_decimal(s.a_low, s.a_high, s.a_places);
     p.b = written::draw_decimal(s.b_low, s.b_high, s.b_places);
     if (holds(s, p.a, p.b) && !asked_before(asked, p)) break;
   }
-  p.result = s.add ? p.a + p.b : p.a - p.b;
+  p.result = result_of(s.operation, p.a, p.b);
   return p;
 }
 
@@ -205,6 +215,8 @@ class Syosu51Run {
   }
 
  private:
+  bool adds() const { return problem_.operation == Operation::kAddition; }
+
   // Step k of the question: 0 draws it.
   Step step(int k) {
     if (k == 0) new_question();
@@ -220,7 +232,7 @@ class Syosu51Run {
         .form =
             {
                 .width = 10,
-                .sign = problem_.add ? "＋" : "－",
+                .sign = adds() ? "＋" : "－",
                 .sign_column = 0,
                 .rule_column = 1,
                 .rule_rise = 1,
@@ -229,19 +241,20 @@ class Syosu51Run {
         .origin = {6, kBoardRow},
         .places = places,
     };
-    const std::string line = text_with_places(problem_.a) + (problem_.add ? " ＋ " : " － ") +
+    const std::string line = text_with_places(problem_.a) + (adds() ? " ＋ " : " － ") +
                              text_with_places(problem_.b) + " ＝";
     set_colour(7);
     print_at(2, 2, line);
     answer_column_ = 3 + text_length(line);
     written::draw_decimal_form(form_, problem_.a, problem_.b);
-    const std::vector<int> carries = passed_on(true, problem_.a, problem_.b, places);
+    const std::vector<int> carries =
+        passed_on(Operation::kAddition, problem_.a, problem_.b, places);
 
     plan_.clear();
     const int written = written::written_places(form_, problem_.result);
     for (int p = 0; p < written; ++p) {
       if (p == places && places > 0) plan_.push_back([this] { return put_point(); });
-      const bool carried = problem_.add && place_.level <= 2 && p > 0 &&
+      const bool carried = adds() && place_.level <= 2 && p > 0 &&
                            p - 1 < static_cast<int>(carries.size()) && carries[p - 1] == 1;
       plan_.push_back([this, p, carried] { return digit(p, carried); });
     }
