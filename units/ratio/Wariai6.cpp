@@ -7,7 +7,7 @@
 // percentage of an area; [5] 割, 分 and 厘 into a decimal, or the record as a decimal and then in
 // 割, 分 and 厘; [6] the price after a discount in 割 or in percent; [7] the whole price from a
 // percentage and its part; [8] totals three counts and enters their percentages into a pie
-// graph, sector by sector from 12 o'clock. No challenge set.
+// graph (pie_graph.h), sector by sector from 12 o'clock. No challenge set.
 //
 // Departures from the template:
 // - a question given up does not end the set: the pupil goes on with the next one, and the set
@@ -36,10 +36,16 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "state/shared_state.h"
+#include "units/ratio/pie_graph.h"
 
 namespace pk {
 
 namespace {
+
+using ratio::accepted_percent;
+using ratio::percent_in_grid;
+using ratio::PieGraph;
+using ratio::whole_percent;
 
 const std::string kCounts = " 1 2 3 4 5 6 7 8 3 4 5 5 4 5 6 7 5 6 2 3 3 4 2 3 3 4 4 5 1 1 2 2";
 constexpr int kRetryLimit = 2;
@@ -56,8 +62,6 @@ int fixed_value(int entry, int range) {
 // A decimal's thousandths cut off (the small allowance keeps an exact decimal exact).
 double thousandths(double a) { return floor(1000 * a + 0.01); }
 double hundredths(double a) { return floor(0.01 + 100 * a); }
-// A share rounded to a whole percent, halves up.
-double whole_percent(double a) { return floor(a + 0.5); }
 
 void tape_scale() {
   for (int k = 0; k <= 10; ++k) draw_line(at(28 + 44 * k, 312), step(0, 6), 14, kStyleSolid);
@@ -69,9 +73,6 @@ void tape_scale() {
 void answer_line(double x, double y, double length, bool second = false) {
   draw_line(at(x, y), step(length, 0), attempt_colour() + (second ? 2 : 0), kStyleSolid);
 }
-
-// An end on the pie given in turns from 3 o'clock: past a whole turn it goes round once more.
-double turned(double end) { return end > 1 ? end - 1 : end; }
 
 class PercentRun {
  public:
@@ -107,7 +108,6 @@ class PercentRun {
   void whole_price();
   // Row 8, a step a call: the total, then the cars', the two-wheelers' and the people's shares.
   void pie_graph();
-  void pie_counts();
   void pie_total();
   void pie_cars();
   void pie_wheels();
@@ -136,10 +136,8 @@ class PercentRun {
   int price_ = 0;
   int discount_ = 0;
   int value_ = 0;  // row 5: the thousandths
-  // Row 8: the three counts, their total, and the pie's sector ends so far.
-  int cars_ = 0, wheels_ = 0, people_ = 0, total_ = 0;
-  double car_share_ = 0, wheel_share_ = 0;
-  double car_end_ = 0, wheel_end_ = 0;
+  // Row 8: the counts and the shares accepted.
+  PieGraph pie_;
 };
 
 // --- The pictures several rows share ------------------------------------------------------------
@@ -568,50 +566,12 @@ void PercentRun::whole_price() {
 
 // --- Row 8: the pie graph ------------------------------------------------------------------------
 
-constexpr double kTop = 0.75;  // 12 o'clock, where the pie starts
-const Point kPieCentre = at(144, 300);
-
-void count_grid() {
-  for (int k = 0; k <= 3; ++k) draw_line(at(364, 210 + 66 * k), step(256, 0), 1, kStyleSolid);
-  for (int k = 0; k <= 4; ++k) draw_line(at(364 + 64 * k, 210), step(0, 198), 1, kStyleSolid);
-  set_colour(2);
-  print_at(28, 7, "車");
-  set_colour(5);
-  print_at(31, 7, "2輪");
-  set_colour(4);
-  print_at(36, 7, "人");
-  set_colour(6);
-  print_at(24, 9, "数");
-  print_at(24, 11, "％");
-}
-
-// An answer's arc of the pie from `start`, a percent long; a negative percent draws none.
-void answer_arc(double start, double percent) {
-  if (percent < 0) return;
-  draw_circle(kPieCentre, 120, attempt_colour(), 1, start, turned(start + percent / 100));
-}
-
-void sector(double start, double end, int colour) {
-  draw_circle(kPieCentre, 120, colour, 1, start, end, true);
-}
-
-// A typed percentage in its column of the grid's row 11, over the one there before.
-void percent_in_grid(int column, double percent) {
-  blank_cells(column, 11, 2);
-  print_using("##", percent, kSemi);
-}
-
-// The accepted percentage of a step in place of its "何％?", in the step's colour, from the
-// column after the kind's name.
-void accepted_percent(int column, int row, int colour, double percent) {
-  set_colour(colour);
-  blank_cells(column, row, 8);
-  print_using("  ## ％", percent, kSemi);
-}
-
 void PercentRun::pie_graph() {
   set_colour(7, 0);
-  if (first_drawing()) pie_counts();
+  if (first_drawing()) {
+    question_page(0);
+    pie_.draw_counts();
+  }
   switch (step_) {
     case 0:
       pie_total();
@@ -627,28 +587,6 @@ void PercentRun::pie_graph() {
   }
 }
 
-// The counts from the clock, and the grid they stand in.
-void PercentRun::pie_counts() {
-  fill_box(at(0, 0), at(639, 479), 0);
-  NO0(place_.r, place_.level, q_, n_);
-  seed_random(static_cast<int32_t>(timer_seconds()));
-  cars_ = random_below(99) + 1;
-  wheels_ = random_below(99, 2) + 1;
-  people_ = random_below(99, 3) + 1;
-  total_ = cars_ + wheels_ + people_;
-  set_colour(6);
-  count_grid();
-  set_colour(2);
-  print_using_at(28, 9, "##", cars_);
-  set_colour(5);
-  print_using_at(32, 9, "##", wheels_);
-  set_colour(4);
-  print_using_at(36, 9, "##", people_);
-  set_colour(6);
-  print_at(4, 1, "合計は →");
-  count_grid();
-}
-
 void PercentRun::pie_total() {
   IN0C_double(26, 2);
   if (shared.TypedText == kEscText) return;
@@ -656,77 +594,74 @@ void PercentRun::pie_total() {
   set_colour(6, 0);
   blank_cells(15, 1, 3);
   print_using("###", a, kSemi);
-  judged(thousandths(a) == thousandths(total_), thousandths(a), thousandths(total_));
+  const double total = pie_.total();
+  judged(thousandths(a) == thousandths(total), thousandths(a), thousandths(total));
   if (right_) step_ = 1;
 }
 
 void PercentRun::pie_cars() {
-  const double car_right = whole_percent(100.0 * cars_ / total_);
+  const double car_right = pie_.car_percent();
   set_colour(2, 0);
   if (right_) {
     print_at(4, 2, "車は  何％?");
-    draw_circle(kPieCentre, 121, 1);
+    pie_.draw_rim();
   }
   double a = 0;
   if (!typed_percent(a, car_right)) return;
-  answer_arc(kTop, a);
+  pie_.answer_arc(a);
   set_colour(2);
-  percent_in_grid(28, a);
+  percent_in_grid(PieGraph::kCarColumn, a);
   judged(a >= 0 && whole_percent(a) == car_right, whole_percent(a), car_right);
   if (right_) {
-    car_share_ = a;
-    car_end_ = kTop + a / 100;
-    if (car_end_ >= 1) car_end_ -= 1;
+    pie_.accept_cars(a);
     step_ = 2;
   }
 }
 
 void PercentRun::pie_wheels() {
-  const double wheel_right = whole_percent(100.0 * wheels_ / total_);
-  sector(kTop, car_end_, 5);
+  const double wheel_right = pie_.wheel_percent();
+  pie_.fill_car_sector();
   if (right_) {
-    accepted_percent(9, 2, 2, car_share_);
+    accepted_percent(9, 2, 2, pie_.car_share());
     set_colour(5);
     print_at(4, 3, "２輪は 何％?");
   }
   double a = 0;
   if (!typed_percent(a, wheel_right)) return;
   set_colour(5, 0);
-  percent_in_grid(32, a);
+  percent_in_grid(PieGraph::kWheelColumn, a);
   judged(a >= 0 && whole_percent(a) == wheel_right, whole_percent(a), wheel_right);
-  answer_arc(car_end_, a);
+  pie_.answer_arc(a);
   if (right_) {
-    wheel_share_ = a;
-    wheel_end_ = turned(car_end_ + a / 100);
+    pie_.accept_wheels(a);
     step_ = 3;
   }
 }
 
 // The people, closing the circle.
 void PercentRun::pie_people() {
-  const double wheel_right = whole_percent(100.0 * wheels_ / total_);
-  const double people_share = 100.0 * people_ / total_;
-  sector(car_end_, wheel_end_, 3);
+  const double wheel_right = pie_.wheel_percent();
+  const double people_share = pie_.people_share();
+  pie_.fill_wheel_sector();
   if (right_) {
-    accepted_percent(10, 3, 5, wheel_share_);  // "２輪は" is a cell longer
+    accepted_percent(10, 3, 5, pie_.wheel_share());  // "２輪は" is a cell longer
     set_colour(4);
     print_at(4, 4, "人は  何％?  ");
   }
   double a = 0;
   if (!typed_percent(a, people_share)) return;
   set_colour(4, 0);
-  percent_in_grid(36, a);
+  percent_in_grid(PieGraph::kPeopleColumn, a);
   // The rounded share, or what makes the three entries add up to 100.
-  const double rest = 100 - whole_percent(car_share_) - wheel_right;
+  const double rest = 100 - whole_percent(pie_.car_share()) - wheel_right;
   judged(a >= 0 && (whole_percent(a) == whole_percent(people_share) || a == rest), a, people_share);
   if (right_) {
     set_colour(4, 0);
     accepted_percent(9, 4, 4, a);
-    // Nothing is left of the circle when the first two shares took all of it.
-    if (car_share_ + wheel_share_ < 100) sector(wheel_end_, kTop, 9);
+    pie_.fill_people_sector();
     step_ = 0;
   } else {
-    answer_arc(wheel_end_, a);
+    pie_.answer_arc(a);
   }
 }
 
