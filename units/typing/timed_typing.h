@@ -1,66 +1,57 @@
-// What the two one-minute typing tests (ROME63, SHIP42) share: the items of a set and their order,
-// the item shown large, the track with its car that runs towards the flag as the keys are typed,
-// the counts of the keys pressed wrongly, and the chart of them that ends every run
-// ("［苦手を練習！］").
+// The run of the two one-minute typing tests, ROME63 (romaji, letter by letter) and SHIP42 (the
+// one-handed kana, a row key and a vowel key a kana): twins that differ in their keyboards, their
+// hints and the keys they chart. A set asks its items in a random order and is passed by typing
+// them all within the minute; set 33 is the one-minute challenge over the single kana. A red car
+// runs along the track towards the flag as the keys are typed, and every run ends with the chart
+// of the keys pressed wrongly ("［苦手を練習！］").
+//
+// The run: its head (the set's count and keys, the order drawn after the clock is mixed into the
+// generator, the track and the car at its start); at each item the minute's check (T0LMT in sets
+// 1 to 32, the challenge's own check in set 33, so that an item begun in time can still be
+// finished); the item's keys, each asked until it is typed (a click and the car moved on), the
+// fifth miss on the item skipping it, or Esc ending the run; the item's close (the challenge
+// scores an item typed through); the chart. A learner who skips so many items that the order runs
+// out goes on from its first position; the challenge ends as at its minute when its list runs out.
 #pragma once
-#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "drill_common/pkw.h"
 #include "units/typing/typing_run.h"
 
 namespace pk::typing {
 
-// Items per set of the two tests (set k is cell k), and the keys of a nominal item, by which the
-// car moves: 2 for single kana, 4, 6 and 8 for words of two, three and four kana.
-inline const std::string kTestItemCounts =
-    " 4 5 6 7 810121416182022242628301010111213141516 9101112 7 8 910";
-inline const std::string kTestNominalKeys =
-    " 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 4 4 4 4 4 4 4 4 6 6 6 6 8 8 8 8";
-// The menu lines of the two tests: the kana and items per set of each row.
-void set_test_menu_lines();
+// The prepare operation of a test: its title and help key, the menu lines (the kana and items per
+// set of each row), the one-minute challenge's mark "33_1m" and SessionMode "CAR1m".
+void prepare_timed_test(const char* title, const char* help_key);
 
 // The items a set draws from: the 71 single kana of the romaji table in sets 1 to 16 (written
 // twice for the challenge, set 33), the words of two kana in sets 17 to 24, of three in 25 to 28,
 // of four in 29 to 32.
 std::vector<const char*> test_items(int sel);
-// Positions 1 to m in a random order (element 0 is not used).
-std::vector<int> item_order(int m);
 // The item in large white kana on a grey panel centred on x = 192, over what the item before left.
 void show_test_item(const std::string& kana);
 
-// The track over the keyboard: a green line from (60, 180) to (541, 180), a teal pole at its end
-// and a red flag; the car is the 34 x 32 piece at (42, 43) of the picture sheet "ZU".
-class Track {
- public:
-  explicit Track(RunHolder& run);
-  void draw() const;
-  // The strip above the line cleared and the car standing on the line with its left edge at x.
-  void car_at(double x) const;
-  // The car after `keys` keys of the item in hand and `items_done` of the set's `items`, where
-  // `set_keys` is the keys of the set's nominal items: it runs 440 pixels over the set's keys and
-  // as far again over its items.
-  void car_after(int keys, int set_keys, int items_done, int items) const;
-
- private:
-  const Bitmap& sheet_;
+// Where a run stands, for the parts each unit fills.
+struct TestPlace {
+  bool challenge = false;  // set 33
+  SetPlace place;
+  int asked = 0;  // the items the set asks
+  int done = 0;   // the items typed through
+  int score = 0;  // the challenge's: the items typed through less those skipped
 };
 
-// How often each key was pressed when another was expected, by the character code of its capital
-// (or sign). Only keys of the keyboard picture are counted, so every index lies within 1 to 100.
-class WeakKeys {
- public:
-  void count(const std::string& key);  // the key as typed; a key off the picture is not counted
-  int of(char key) const { return counts_[static_cast<unsigned char>(key)]; }
-
- private:
-  std::array<int, 101> counts_{};
+// An item in hand: what is shown and its keys in the order they are typed (capitals and signs).
+struct TestItem {
+  std::string text;
+  std::string keys;
 };
 
-// The chart's shape: rows of a key, its kana and a bar in a box, ten rows a column and columns 18
-// cells apart; the box `box_width` wide from column 5 of its column, the bar `pixels_per_count`
-// a count up to `most_counts`, the real count printed at `number_column` of its column.
+// The weak-key chart's shape: rows of a key, its kana and a bar in a box, ten rows a column and
+// columns 18 cells apart; the box `box_width` wide from column 5 of its column, the bar
+// `pixels_per_count` a count up to `most_counts`, the real count printed at `number_column` of
+// its column.
 struct ChartScale {
   int box_width;
   int pixels_per_count;
@@ -68,10 +59,34 @@ struct ChartScale {
   int number_column;
 };
 
-// The chart at the end of a run: the window grey, "［苦手を練習！］", one row per key-and-kana pair
-// of `pairs` ("Aあ", "Gあ" ... written one after the other), "(０：もどる)", then up to 20 seconds
-// (a key ends it sooner), and the click closed.
-void show_weak_keys(RunHolder& run, const std::string& pairs, const WeakKeys& counts,
-                    const ChartScale& scale);
+// What one test does differently, a named field a difference.
+struct TimedTest {
+  int challenge_count;         // the items set 33 asks
+  ChallengeEnd challenge_end;  // "［時間です］" and the score at the challenge's end
+  bool marks_session;          // SessionMode "CAR1m" from the track's drawing and at every item's
+                               // head, "終" when the run is over
+  ChartScale chart;
+  // The set's items, made once the clock is mixed into the generator and before their order is
+  // drawn (with what the unit builds for them): how many are listed.
+  std::function<int()> list_items;
+  // The item at entry k of the list (1 to the count listed).
+  std::function<TestItem(int k)> item;
+  // What stands before key j of the item is asked: the header, the item (at its first key), the
+  // keyboard.
+  std::function<void(const TestPlace&, const TestItem&, int j)> key_step;
+  // A key taken before the others; true for a hand switch, after which the items after the one in
+  // hand come from a new order. None where empty.
+  std::function<bool(const std::string& key)> switches_hand;
+  // A miss on the expected key: its count, its hint and the wrong key's frame (the run counts the
+  // weak key itself).
+  std::function<void(const TestPlace&, const std::string& key, char expected)> miss;
+  // After right key j of the item, typed at `column` of row 3. Nothing where empty.
+  std::function<void(const TestItem&, int j, int column)> after_right;
+  // The chart's rows, key-and-kana pairs written one after the other ("Aあ", "Gあ" ...).
+  std::function<std::string()> chart_pairs;
+};
+
+// The run operation, on the run's click and pictures.
+void timed_test(RunHolder& run, const TimedTest& unit);
 
 }  // namespace pk::typing
