@@ -296,6 +296,36 @@ class UnitTest : public DrillTest {
     write_window_png(::testing::TempDir() + name + ".png");
   }
 
+  // A text of a row's screen where the row puts it, read at the first question's field on
+  // `field_row` (0: its first field).
+  struct ScreenText {
+    int selection, field_row;
+    int row, column, cells;
+    const char* text;
+  };
+  // Plays each set with `pupil` to a pass; at that field the header reads "[set]1/n", n being
+  // cell `set` of the count table `counts`, the text stands where it belongs, and a shot
+  // `name` + set is taken.
+  void expect_screen_texts(const std::vector<ScreenText>& screens, const std::string& counts,
+                           const Pupil& pupil, const std::string& name) {
+    for (const ScreenText& s : screens) {
+      SCOPED_TRACE(name + std::to_string(s.selection));
+      bool looked = false;
+      run_set(s.selection, [&](int c, int r) {
+        if (!looked && (s.field_row == 0 || r == s.field_row)) {
+          looked = true;
+          EXPECT_TEXT(seen(0, 1, 8), "[" + std::to_string(s.selection) + "]1/" +
+                                         std::to_string(table_cell(counts, s.selection)));
+          EXPECT_TEXT(seen(s.row, s.column, s.cells), s.text);
+          shot(name + std::to_string(s.selection));
+        }
+        return pupil(c, r);
+      });
+      EXPECT_TRUE(looked);
+      EXPECT_TEXT(shared.RunResult, "合");  // the screens are of right answers
+    }
+  }
+
   std::vector<int> questions;  // the header's question numbers as the pupil met them
   int fields = 0;              // open answer fields the pupil was asked at
   int waits = 0;               // times the pupil was asked

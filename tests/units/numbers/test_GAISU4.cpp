@@ -12,6 +12,8 @@ namespace {
 
 using namespace gaisu4;
 
+const std::string kCounts = " 3 4 5 6 5 5 6 6 4 5 4 5 4 4 5 5 3 3 4 5 3 3 4 5 2 3 4 5 2 3 4 5";
+
 class Gaisu4 : public UnitTest {
  protected:
   void SetUp() override {
@@ -166,13 +168,19 @@ TEST_F(Gaisu4, DifferencesHaveLeadDigitsTwoApart) {
 }
 
 TEST_F(Gaisu4, ScreensStandWhereTheyBelong) {
-  for (int sel : {2, 6, 10, 14, 18, 22, 26, 30}) {
-    run_set(sel, [&](int c, int r) {
-      if (header_question() == 2 && shared.MissCount == 0) shot("gaisu4_set" + std::to_string(sel));
-      return keys_for(answer(c, r));
-    });
-    EXPECT_TEXT(shared.RunResult, "合") << "set " << sel;  // the screens are of right answers
-  }
+  // The question line of rows 1 to 6, the last step of rows 7 and 8.
+  expect_screen_texts(
+      {
+          {2, 0, 1, 5, 20, "の位で四捨五入すると"},
+          {6, 0, 1, 5, 21, "の位までのがい数は ？"},
+          {10, 0, 1, 8, 20, "十の位を四捨五入して"},
+          {14, 0, 1, 5, 19, "の位までの概数は ？"},
+          {18, 0, 1, 5, 18, "の位を切り捨てると"},
+          {22, 0, 1, 5, 18, "の位を切り上げると"},
+          {26, 8, 8, 4, 15, "合わせると   →"},
+          {30, 8, 8, 4, 14, "ちがいは    →"},
+      },
+      kCounts, right(), "gaisu4_set");
 }
 
 }  // namespace

@@ -12,9 +12,7 @@ namespace {
 
 using namespace su1000;
 
-int table_n(int selection) {
-  return table_cell(" 7 7 6 7 5 5 5 5 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 6 5 6 7 8 7 8", selection);
-}
+const std::string kCounts = " 7 7 6 7 5 5 5 5 5 5 5 5 5 6 7 8 5 6 7 8 5 6 7 8 5 6 5 6 7 8 7 8";
 
 class Su1000 : public UnitTest {
  protected:
@@ -114,29 +112,16 @@ TEST_F(Su1000, EscAndTimeLimit) {
 }
 
 TEST_F(Su1000, ScreensStandWhereTheyBelong) {
-  struct Text {
-    int row, column, cells;
-    const char* text;
-  };
-  const std::map<int, Text> kTexts = {
-      {1, {2, 10, 12, "いくつかな →"}}, {13, {2, 17, 11, "を数字では→"}},
-      {17, {2, 10, 10, "□は いくつ"}},  {21, {5, 7, 19, "一ばん 大きいのは →"}},
-      {25, {10, 35, 4, "1000"}},        {31, {2, 4, 2, "□"}},
-  };
-  std::map<int, bool> looked;
-  for (int sel : {1, 13, 17, 21, 25, 31}) {
-    run_set(sel, [&](int c, int r) {
-      if (!looked[sel]) {
-        looked[sel] = true;
-        EXPECT_TEXT(seen(0, 1, 8),
-                    "[" + std::to_string(sel) + "]1/" + std::to_string(table_n(sel)));
-        shot("su1000_set" + std::to_string(sel));
-        const Text& t = kTexts.at(sel);
-        EXPECT_TEXT(seen(t.row, t.column, t.cells), t.text);
-      }
-      return keys_for(answer(c, r));
-    });
-  }
+  expect_screen_texts(
+      {
+          {1, 0, 2, 10, 12, "いくつかな →"},
+          {13, 0, 2, 17, 11, "を数字では→"},
+          {17, 0, 2, 10, 10, "□は いくつ"},
+          {21, 0, 5, 7, 19, "一ばん 大きいのは →"},
+          {25, 0, 10, 35, 4, "1000"},
+          {31, 0, 2, 4, 2, "□"},
+      },
+      kCounts, right(), "su1000_set");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace {
 
 using namespace su3;
 
+const std::string kCounts = " 4 6 8 9 1 2 3 4 3 4 5 6 2 3 4 5 3 5 7 9 3 5 7 9 4 6 7 9 5 6 7 8";
+
 class Su3 : public UnitTest {
  protected:
   void SetUp() override {
@@ -108,17 +110,21 @@ TEST_F(Su3, EscAndTimeLimit) {
 }
 
 TEST_F(Su3, ScreensStandWhereTheyBelong) {
-  for (int sel : {2, 6, 10, 14, 18, 22, 26, 30, 31}) {
-    bool looked = false;
-    run_set(sel, [&](int c, int r) {
-      if (!looked) {
-        looked = true;
-        shot("su3_set" + std::to_string(sel));
-      }
-      return answer(c, r) + "<Enter>";
-    });
-    EXPECT_TEXT(shared.RunResult, "合") << "set " << sel;  // the screens are of right answers
-  }
+  // Row 1 names its place from the order: the first question asks the 千万 place.
+  fix_orders([] { return shared.Shuffle3[1] % 8 == 0; }, 2);
+  expect_screen_texts({{2, 0, 3, 18, 18, "千万のくらいの数は"}}, kCounts, right(), "su3_set");
+  expect_screen_texts(
+      {
+          {6, 0, 9, 15, 15, "こ を合わせた数"},
+          {10, 0, 3, 1, 8, "数字では"},
+          {14, 0, 11, 11, 16, "なおしは「BS」か"},
+          {18, 0, 5, 8, 15, "(小さい１目もり"},
+          {22, 0, 1, 26, 12, "[  ]は 何万?"},
+          {26, 0, 4, 4, 20, "「＜」右が大きい→１"},
+          {30, 0, 2, 20, 5, " 倍は"},
+          {31, 0, 2, 16, 8, "で割ると"},
+      },
+      kCounts, right(), "su3_set");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 
 using namespace su4;
 
+const std::string kCounts = " 4 6 8 9 1 2 3 4 1 2 3 4 2 3 4 5 3 5 7 9 3 5 7 9 3 5 7 9 2 4 6 8";
+
 class Su4 : public UnitTest {
  protected:
   void SetUp() override {
@@ -99,17 +101,19 @@ TEST_F(Su4, EscEndsAndTheRunLeavesWhiteOnBlack) {
 }
 
 TEST_F(Su4, ScreensStandWhereTheyBelong) {
-  for (int sel : {5, 10, 14, 18, 22, 26, 29, 31}) {
-    bool looked = false;
-    run_set(sel, [&](int c, int r) {
-      if (!looked) {
-        looked = true;
-        shot("su4_set" + std::to_string(sel));
-      }
-      return answer(c, r) + "<Enter>";
-    });
-    EXPECT_TEXT(shared.RunResult, "合") << "set " << sel;  // the screens are of right answers
-  }
+  expect_screen_texts(
+      {
+          {2, 0, 6, 5, 14, "のくらいの数は"},
+          {5, 0, 11, 15, 15, "こ を合わせた数"},
+          {10, 0, 3, 2, 12, " を 数字では"},
+          {14, 0, 3, 5, 16, "なおしは「BS」か"},
+          {18, 0, 5, 7, 16, "(小さい １目もり"},
+          {22, 0, 1, 26, 12, "[  ]は 何億?"},
+          {26, 0, 4, 4, 20, "「＜」右が大きい→１"},
+          {29, 0, 4, 8, 18, "「０」を少なくする"},
+          {31, 0, 2, 15, 8, "で割ると"},
+      },
+      kCounts, right(), "su4_set");
 }
 
 }  // namespace
