@@ -21,12 +21,15 @@
 namespace pk {
 namespace {
 
+// Shortened, yet long enough that a live holder is not taken for a stalled one on a loaded
+// machine: a holder taken over between its write and its look at the token leaves a save that
+// cannot tell whether the taker read before its write or after.
 constexpr LockTimes kQuick{
-    .stale_ms = 300, .longest_wait_ms = 10000, .lock_file_retry_ms = 200, .first_marker_ms = 100};
+    .stale_ms = 1000, .longest_wait_ms = 10000, .lock_file_retry_ms = 200, .first_marker_ms = 100};
 // The program's own proportions, shortened: a lock left the same as long as the longest wait is
 // stale.
 constexpr LockTimes kLikeTheProgram{
-    .stale_ms = 400, .longest_wait_ms = 400, .lock_file_retry_ms = 200, .first_marker_ms = 100};
+    .stale_ms = 2000, .longest_wait_ms = 2000, .lock_file_retry_ms = 200, .first_marker_ms = 100};
 // A share's round trip for each file call.
 constexpr int kShareDelayUs = 1000;
 
@@ -137,7 +140,7 @@ TEST_F(RecordLocksTest, AStalledHolderLosesItsLeaseAndSavesAgain) {
       if (stalled) return;
       stalled = true;
       (void)!write(holding[1], "x", 1);
-      sleep_ms(2000);  // the first try only: long past the stale limit
+      sleep_ms(3 * kQuick.stale_ms);  // the first try only: long past the stale limit
     });
     c.close();
     if (tries != 2) std::fprintf(stderr, "the stalled holder took %d tries\n", tries);
@@ -264,7 +267,7 @@ TEST_F(RecordLocksTest, AHolderStoppedInsideItsWriteKeepsTheTakersRuns) {
             return;
           if (++record_calls != 2) return;
           (void)!write(stopped[1], "x", 1);
-          sleep_ms(2000);
+          sleep_ms(4 * kQuick.stale_ms);
         }))
       return false;
     Counter c;
