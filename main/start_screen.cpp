@@ -40,11 +40,14 @@ void ShowLearnerPrompt() {
   print_text("あなたの ", kanji ? "番号は" : "ばんごうは");
 }
 
-void ShowStartScreen() {
+namespace {
+
+// The name on the start screen and the extra seconds of the limit: everyone's, a learner's from
+// the name record, or (another number) those of the start screen before.
+void ChooseDisplayName() {
   MainState& m = main_state;
   EntryState& e = entry_state;
   const RecordState& r = record_state;
-  m.KanjiWording = AboveGrade2(m.LearningGrade);
   if (shared.UserNumber == kEveryone) {
     m.DisplayName = "みなさん";
     e.LimitExtraSeconds = 400;
@@ -58,13 +61,20 @@ void ShowStartScreen() {
     if (shared.UserNumber >= 0 && shared.UserNumber <= 100)
       m.LearnerNames[shared.UserNumber] = m.DisplayName;
   }
-  set_colour(7);
-  clear_screen();
+}
+
+void SetRunTimeLimit() {
+  const MainState& m = main_state;
   // The limit stays above 0 and inside 16 bits whatever a name record or unit record holds.
-  const double limit = (m.BaseSeconds + e.LimitExtraSeconds) * (1 + r.TimeLevel / 20.0);
+  const double limit =
+      (m.BaseSeconds + entry_state.LimitExtraSeconds) * (1 + record_state.TimeLevel / 20.0);
   shared.RunTimeLimit = store_int16(std::clamp(limit, 1.0, 32767.0));
   if (shared.ChallengeMark == "33_1m") shared.RunTimeLimit = 60;
+}
 
+// Row 0: the class, the name and the time limit; row 1: the title and the levels' header.
+void DrawStartHead() {
+  const MainState& m = main_state;
   set_colour(4);
   locate_cursor(2, 0);
   print_text(m.ClassGrade, "の", m.ClassNumber);
@@ -82,6 +92,10 @@ void ShowStartScreen() {
   set_colour(7);
   locate_cursor(27, 1);
   print_text("(1)(2)(3)(4)");
+}
+
+// The eight menu lines, each beside the numbers of its four sets.
+void DrawMenuLines() {
   for (int row = 1; row <= 8; ++row) {
     set_colour(5);
     locate_cursor(2, 1 + row);
@@ -92,19 +106,28 @@ void ShowStartScreen() {
       print_text(right_text(to_text(4 * (row - 1) + c), 2), ",");
     }
   }
+}
+
+// A learner's passed sets as "★" over their numbers, counted; everyone's cells keep the numbers.
+void MarkPassedSets() {
+  MainState& m = main_state;
   set_colour(3);
   m.PassedSetCount = 0;
   for (int s = 1; s <= 32; ++s) {
     locate_cursor(27 + 3 * ((s - 1) % 4), 2 + (s - 1) / 4);
     if (shared.UserNumber == kEveryone) break;
     BOX0(2, 0);
-    if (substring(r.PassMarks, s, 1) == "0") {
+    if (substring(record_state.PassMarks, s, 1) == "0") {
       print_using("##", s);
     } else {
       print_text("★");
       ++m.PassedSetCount;
     }
   }
+}
+
+void DrawSetPrompt() {
+  const MainState& m = main_state;
   const char* prompt = to_number(m.ClassGrade) > 2 ? " 何  番 " : "なんばん";
   set_colour(7);
   locate_cursor(2, 11);
@@ -118,6 +141,20 @@ void ShowStartScreen() {
     locate_cursor(8, 11);
     print_text("(0:もどる)");
   }
+}
+
+}  // namespace
+
+void ShowStartScreen() {
+  main_state.KanjiWording = AboveGrade2(main_state.LearningGrade);
+  ChooseDisplayName();
+  set_colour(7);
+  clear_screen();
+  SetRunTimeLimit();
+  DrawStartHead();
+  DrawMenuLines();
+  MarkPassedSets();
+  DrawSetPrompt();
 }
 
 void ShowGridStartScreen() {
