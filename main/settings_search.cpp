@@ -157,8 +157,35 @@ char ShareWithDrillFolder() {
   return 0;
 }
 
-void FirstStart(int last_error) {
-  MainState& m = main_state;
+// Above and below the first start's box: the drives not connected on row 3, their folders on
+// row 4, the advice on row 10; or the share offered with its drill folder.
+void ShowShares(const std::vector<char>& absent, char share, const std::string& share_folder) {
+  if (!absent.empty()) {
+    std::string letters, folders;
+    for (char letter : absent) {
+      letters += std::string(1, UpperLetter(letter)) + ": ";
+      folders += ShareFolderLine(letter) + " ";
+    }
+    locate_cursor(0, 3);
+    print_text(letters, "に つながりません。");
+    locate_cursor(2, 4);
+    print_text(folders);
+    locate_cursor(0, 10);
+    print_text("先生に 知らせてください。");
+  } else if (share != 0) {
+    locate_cursor(0, 3);
+    print_text("共有 ", std::string(1, UpperLetter(share)), ": に ", share_folder,
+               " が あります。");
+    locate_cursor(2, 4);
+    print_text(ShareFolderLine(share));
+    locate_cursor(0, 10);
+    print_text("この コンピュータだけ なら c:\\pk。");
+  }
+}
+
+// The drill folder asked for until one can take the records (Esc ends the program); the answer
+// made half-width and lower case.
+std::string AskDrillFolder(int last_error) {
   // A share that is not mounted at this start is why no settings were found: the local default
   // taken with a bare Enter would send this computer's records to its own disk for good. The
   // pupil is told to fetch the teacher, and the box offers nothing to confirm.
@@ -169,35 +196,13 @@ void FirstStart(int last_error) {
   const char share = absent.empty() ? ShareWithDrillFolder() : 0;
   const std::string share_folder = share != 0 ? std::string(1, share) + ":\\pk" : "";
   const std::string offered = !absent.empty() ? "" : share != 0 ? share_folder : "c:\\pk";
-  std::string answer;
   for (;;) {
     locate_cursor(0, 0);
     set_colour(2);
     print_text("設定ファイル(menu.ini)がありません。", last_error);
-    // Above and below the box: the drives on row 3, their folders on row 4, the advice on row 10.
-    if (!absent.empty()) {
-      std::string letters, folders;
-      for (char letter : absent) {
-        letters += std::string(1, UpperLetter(letter)) + ": ";
-        folders += ShareFolderLine(letter) + " ";
-      }
-      locate_cursor(0, 3);
-      print_text(letters, "に つながりません。");
-      locate_cursor(2, 4);
-      print_text(folders);
-      locate_cursor(0, 10);
-      print_text("先生に 知らせてください。");
-    } else if (share != 0) {
-      locate_cursor(0, 3);
-      print_text("共有 ", std::string(1, UpperLetter(share)), ": に ", share_folder,
-                 " が あります。");
-      locate_cursor(2, 4);
-      print_text(ShareFolderLine(share));
-      locate_cursor(0, 10);
-      print_text("この コンピュータだけ なら c:\\pk。");
-    }
-    answer = input_box("ドリルの場所名　(ドリルのアイコン→右クリック→リンク先）",
-                       "LANなし→「OK」(場所名＝ドリルのリンク先)", offered);
+    ShowShares(absent, share, share_folder);
+    std::string answer = input_box("ドリルの場所名　(ドリルのアイコン→右クリック→リンク先）",
+                                   "LANなし→「OK」(場所名＝ドリルのリンク先)", offered);
     answer = lower_case(to_half_width(answer));
     if (answer == kEscText) end_program();
     if (IsLinuxPath(answer)) {
@@ -209,11 +214,16 @@ void FirstStart(int last_error) {
     // The folder must take the records at every later start: a drive that is not mapped or a
     // folder that cannot be made is refused here, with the reason, and asked again.
     const int error = MakeAnsweredFolder(CutAfterPk(answer));
-    if (error == 0) break;
+    if (error == 0) return answer;
     locate_cursor(0, 2);
     BOX0(40, 0);
     print_text(CutAfterPk(answer), "  ", FolderFault(error, CutAfterPk(answer)).front());
   }
+}
+
+// The settings of a first start, with the drill folder answered, written to c:\pk\menu.ini.
+void WriteFirstSettings(const std::string& answer) {
+  MainState& m = main_state;
   m.BaseSettings[1] = m.BaseSettings[2] = CutAfterPk(answer);
   if (folder_exists("c:\\pk") == 0) make_folder("c:\\pk");
   if (folder_exists("c:\\pk\\box") == 0) make_folder("c:\\pk\\box");
@@ -231,6 +241,8 @@ void FirstStart(int last_error) {
   locate_cursor(0, 1);
   print_text(m.BaseSettings[1] + "\\box\\bu.wav", "c:\\pk\\box\\bu.wav");
 }
+
+void FirstStart(int last_error) { WriteFirstSettings(AskDrillFolder(last_error)); }
 
 // A grade, class or highest class that is no whole number from 1 to `highest` (a hand-edited
 // file: "abc", "0", "1E999") falls back to its first-start value, so no learner's record lands
@@ -288,7 +300,52 @@ void WriteSettings(bool with_note) {
   }
 }
 
-void ReadSettings() {
+namespace {
+
+// Opens SettingsPath as file 1: 0 when it opened, else the error of a place that is missing.
+// Any other error stops the start.
+int OpenSettingsCandidate() {
+  MainState& m = main_state;
+  try {
+    // Each candidate stands where the one before stood: its cells are blanked first, so that
+    // the path tried last reads whole beside the first start's box.
+    BOX0(text_length(m.SettingsPath) + 4, 0);
+    print_text(m.SettingsPath);
+    open_file(m.SettingsPath, 1, 1);
+  } catch (const PkError& e) {
+    if (!IsMissingPlace(e.number())) {
+      print_text(e.number(), m.SettingsPath);
+      stop_program();
+    }
+    return e.number();
+  }
+  return 0;
+}
+
+// Reads the settings file open as file 1, or stops the start saying why it cannot.
+void ParseOpenedSettings() {
+  const MainState& m = main_state;
+  if (file_length(1) > kLongestSettingsFile) {
+    // No editor makes such a file: it is kept as it is, and the start stops saying why.
+    close_file(1);
+    stop_program(m.SettingsPath + " は大きすぎます (1 MB まで)。");
+  }
+  bool parsed = false;
+  try {
+    parsed = ParseSettings();
+  } catch (const PkError& e) {
+    print_text(e.number(), m.SettingsPath);
+    stop_program();
+  }
+  // Kept as it is: the IT person saves it again in an encoding the program reads.
+  if (!parsed)
+    StopTheStart({"設定ファイルが UTF-16 です。", "シフトJIS か UTF-8 で 保存してください。",
+                  m.SettingsPath});
+}
+
+// The settings of the first place that holds them, each place tried shown; the first start
+// when none does.
+void SearchSettings() {
   MainState& m = main_state;
   set_colour(1, 0);
   locate_cursor(0, 11);
@@ -296,38 +353,10 @@ void ReadSettings() {
   m.SearchCount = 0;
   m.SettingsPath = "c:\\pk\\menu.ini";
   for (;;) {
-    int failed = 0;
-    try {
-      // Each candidate stands where the one before stood: its cells are blanked first, so that
-      // the path tried last reads whole beside the first start's box.
-      BOX0(text_length(m.SettingsPath) + 4, 0);
-      print_text(m.SettingsPath);
-      open_file(m.SettingsPath, 1, 1);
-    } catch (const PkError& e) {
-      if (!IsMissingPlace(e.number())) {
-        print_text(e.number(), m.SettingsPath);
-        stop_program();
-      }
-      failed = e.number();
-    }
-    if (failed == 0 && file_length(1) > kLongestSettingsFile) {
-      // No editor makes such a file: it is kept as it is, and the start stops saying why.
-      close_file(1);
-      stop_program(m.SettingsPath + " は大きすぎます (1 MB まで)。");
-    }
+    const int failed = OpenSettingsCandidate();
     if (failed == 0) {
-      bool parsed = false;
-      try {
-        parsed = ParseSettings();
-      } catch (const PkError& e) {
-        print_text(e.number(), m.SettingsPath);
-        stop_program();
-      }
-      // Kept as it is: the IT person saves it again in an encoding the program reads.
-      if (!parsed)
-        StopTheStart({"設定ファイルが UTF-16 です。", "シフトJIS か UTF-8 で 保存してください。",
-                      m.SettingsPath});
-      break;
+      ParseOpenedSettings();
+      return;
     }
     print_text("");
     m.SettingsPath = kSettingsCandidates[m.SearchCount];
@@ -337,10 +366,15 @@ void ReadSettings() {
     print_text(m.SearchCount, "回→", m.SettingsPath, "ﾁｪｯｸ");
     if (m.SearchCount > 7) {
       FirstStart(failed);
-      break;
+      return;
     }
     ++m.SearchCount;
   }
+}
+
+// The class and the folders the rest of the program uses, from the settings as read.
+void TakeSettings() {
+  MainState& m = main_state;
   m.BaseSettings[3] = UsableNumber(m.BaseSettings[3], 6, "1");
   m.BaseSettings[4] = UsableNumber(m.BaseSettings[4], 99, "1");
   m.BaseSettings[5] = UsableNumber(m.BaseSettings[5], 99, "20");
@@ -354,6 +388,13 @@ void ReadSettings() {
   shared.ProgramFolder = CutAfterPk(m.SettingsPath);
   close_file(1);
   CheckRecordFolder(as_read);
+}
+
+}  // namespace
+
+void ReadSettings() {
+  SearchSettings();
+  TakeSettings();
 }
 
 }  // namespace pk
