@@ -93,76 +93,102 @@ void DrawGradeStep(const std::string& hint) {
   print_text("wav=", shared.ProgramFolder);
 }
 
+// The grade as one key, 1 to 6, asked again after 7 to 9 with a hint; "" when the learner leaves
+// (0, a key that is no digit, a click).
+std::string AskGrade() {
+  EntryState& e = entry_state;
+  std::string hint = spaces(5);
+  DrawPanel();
+  for (;;) {
+    DrawGradeStep(hint);
+    on_mouse_trap(2, [] { entry_state.PendingKey = "0"; });
+    mouse_trap_switch(2, 1);
+    e.PendingKey.clear();
+    const std::string key = PollKeyOrPending(e.PendingKey, DoubleByteKeys::kDropped);
+    mouse_trap_switch(2, 0);
+    const int g = (key[0] >= '0' && key[0] <= '9') ? key[0] - '0' : 0;
+    if (g == 0) return "";
+    if (g <= 6) {
+      const std::string grade = key.substr(0, 1);
+      set_colour(2);
+      locate_cursor(17, 5);
+      print_text(grade);
+      return grade;
+    }
+    hint = "(６年まで)";
+  }
+}
+
+void DrawClassStep() {
+  fill_box(at(100, 195), at(500, 261), 14);
+  set_colour(3);
+  locate_cursor(22, 6);
+  print_text("↑");
+  locate_cursor(8, 7);
+  print_text(spaces(11), "(なん組)     ");
+  shared.AnswerColour = 10;
+  locate_cursor(27, 5);
+  PT0();
+  RK0();
+}
+
+// The grade and class stored; the settings file written (with a beep) when they differ from
+// what it held at the start.
+void StoreGradeAndClass(const std::string& grade, const std::string& class_text) {
+  MainState& m = main_state;
+  if (grade != m.ClassGrade) RememberSlotOfGrade(grade);
+  m.ClassGrade = m.BaseSettings[3] = grade;
+  m.ClassNumber = m.BaseSettings[4] = class_text;
+  if (m.BaseSettings[3] == m.BaseSettingsAsRead[3] &&
+      m.BaseSettings[4] == m.BaseSettingsAsRead[4]) {
+    return;
+  }
+  WriteSettings(true);
+  beep();
+}
+
+enum class ClassAnswer { kStored, kGradeAgain };
+
+// The class, asked until one from 1 to the highest class is typed (stored with `grade`) or Left
+// asks for the grade again.
+ClassAnswer AskClass(const std::string& grade) {
+  MainState& m = main_state;
+  EntryState& e = entry_state;
+  for (;;) {
+    set_colour(6);
+    locate_cursor(5, 8);
+    print_text("  (    :もう いちど )    ");
+    shared.AnswerColour = 10;
+    locate_cursor(9, 8);
+    PT0();
+    LY0();
+    set_colour(2);
+    e.EntryColumn = 22;
+    e.EntryRow = 5;
+    e.EntryLength = 2;
+    m.FieldUnitWord.clear();
+    const DigitResult r = ReadDigitField();
+    if (r.key == kLeft) return ClassAnswer::kGradeAgain;
+    const double n = to_number(r.text);
+    if (n > 0 && n <= to_number(m.BaseSettings[5])) {
+      StoreGradeAndClass(grade, r.text);
+      return ClassAnswer::kStored;
+    }
+    fill_box(at(100, 197), at(500, 263), 14);
+    set_colour(2);
+    locate_cursor(16, 6);
+    print_text("(", m.BaseSettings[5], "組まで)");
+  }
+}
+
 }  // namespace
 
 void EnterGradeAndClass() {
-  MainState& m = main_state;
-  EntryState& e = entry_state;
-  for (;;) {  // step 1: the whole entry from the panel
-    std::string hint = spaces(5);
-    DrawPanel();
-    std::string grade;
-    for (;;) {  // step 2: the grade
-      DrawGradeStep(hint);
-      on_mouse_trap(2, [] { entry_state.PendingKey = "0"; });
-      mouse_trap_switch(2, 1);
-      e.PendingKey.clear();
-      const std::string key = PollKeyOrPending(e.PendingKey, DoubleByteKeys::kDropped);
-      mouse_trap_switch(2, 0);
-      const int g = (key[0] >= '0' && key[0] <= '9') ? key[0] - '0' : 0;
-      if (g == 0) return;
-      if (g <= 6) {
-        grade = key.substr(0, 1);
-        set_colour(2);
-        locate_cursor(17, 5);
-        print_text(grade);
-        break;
-      }
-      hint = "(６年まで)";
-    }
-    fill_box(at(100, 195), at(500, 261), 14);
-    set_colour(3);
-    locate_cursor(22, 6);
-    print_text("↑");
-    locate_cursor(8, 7);
-    print_text(spaces(11), "(なん組)     ");
-    shared.AnswerColour = 10;
-    locate_cursor(27, 5);
-    PT0();
-    RK0();
-    for (;;) {  // step 9: the class
-      set_colour(6);
-      locate_cursor(5, 8);
-      print_text("  (    :もう いちど )    ");
-      shared.AnswerColour = 10;
-      locate_cursor(9, 8);
-      PT0();
-      LY0();
-      set_colour(2);
-      e.EntryColumn = 22;
-      e.EntryRow = 5;
-      e.EntryLength = 2;
-      m.FieldUnitWord.clear();
-      const DigitResult r = ReadDigitField();
-      if (r.key == kLeft) break;
-      const double n = to_number(r.text);
-      if (n > 0 && n <= to_number(m.BaseSettings[5])) {
-        if (grade != m.ClassGrade) RememberSlotOfGrade(grade);
-        m.ClassGrade = m.BaseSettings[3] = grade;
-        m.ClassNumber = m.BaseSettings[4] = r.text;
-        if (m.BaseSettings[3] == m.BaseSettingsAsRead[3] &&
-            m.BaseSettings[4] == m.BaseSettingsAsRead[4]) {
-          return;
-        }
-        WriteSettings(true);
-        beep();
-        return;
-      }
-      fill_box(at(100, 197), at(500, 263), 14);
-      set_colour(2);
-      locate_cursor(16, 6);
-      print_text("(", m.BaseSettings[5], "組まで)");
-    }
+  for (;;) {  // the whole entry again from the panel after Left at the class
+    const std::string grade = AskGrade();
+    if (grade.empty()) return;
+    DrawClassStep();
+    if (AskClass(grade) == ClassAnswer::kStored) return;
   }
 }
 
