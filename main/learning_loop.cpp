@@ -90,25 +90,58 @@ void ShowStart() {
 // kRename: the name was changed at the set prompt; the records are read again.
 enum class Next { kHead, kContents, kRun, kRename };
 
+// The times-table unit's learner prompt offers the personal record (98) and everyone's (99).
+void ShowTimesTableCodes() {
+  locate_cursor(7, 11);
+  BOX0(20, 0);
+  set_colour(7);
+  print_text("(きろく じぶん:98 みんな:99)");
+}
+
+// Code 66: the prompt turns to personal learning, whose learner goes on from run to run.
+void StartPersonalLearning() {
+  set_colour(6);
+  locate_cursor(9, 11);
+  BOX0(18, 0);
+  locate_cursor(11, 11);
+  BOX0(18, 0);
+  print_text("( 0 : もくじ  )");
+  set_colour(3);
+  locate_cursor(10, 10);
+  BOX0(8, 0);
+  print_text(main_state.KanjiWording ? "個人学習" : "こじん  ");
+  main_state.PersonalMode = true;
+}
+
+// Code 99: the class record screen.
+void ShowClassRecordOfThisUnit() {
+  // The teacher's screens walk the catalogue and may leave another unit's code behind; the
+  // runs that follow are still the prepared unit's, and so are their records. Their tables
+  // walk the learners in UserNumber and leave the last, 49: after 66 that learner goes on.
+  const std::string prepared = main_state.CurrentCode;
+  ReachedRecords(show_class_record);
+  main_state.CurrentCode = prepared;
+}
+
+// A code typed into `ReadCode`'s field at `row` (column 30, two places); left in TypedText.
+void ReadPromptCode(const char* mode, int row) {
+  EntryState& e = entry_state;
+  e.EntryMode = mode;
+  e.EntryColumn = 30;
+  e.EntryRow = row;
+  e.EntryLength = 2;
+  ReadCode();
+}
+
 // The learner prompt; kRun here means "a learner or everyone is chosen: show the start screen".
 Next AskLearner() {
   MainState& m = main_state;
-  EntryState& e = entry_state;
   ShowLearnerPrompt();
   const bool times_table = m.CurrentCode == kTimesTableUnit;
-  if (times_table) {
-    locate_cursor(7, 11);
-    BOX0(20, 0);
-    set_colour(7);
-    print_text("(きろく じぶん:98 みんな:99)");
-  }
+  if (times_table) ShowTimesTableCodes();
   SayShareAway();
   for (;;) {
-    e.EntryMode = "IN0NL";
-    e.EntryColumn = 30;
-    e.EntryRow = 10;
-    e.EntryLength = 2;
-    ReadCode();
+    ReadPromptCode("IN0NL", 10);
     const std::string& code = shared.TypedText;
     if (times_table && code == "98") {
       show_personal_record();  // leaves "*START0": the loop starts again
@@ -123,17 +156,7 @@ Next AskLearner() {
     }
     if (code == "55") end_program();
     if (code == "66") {
-      set_colour(6);
-      locate_cursor(9, 11);
-      BOX0(18, 0);
-      locate_cursor(11, 11);
-      BOX0(18, 0);
-      print_text("( 0 : もくじ  )");
-      set_colour(3);
-      locate_cursor(10, 10);
-      BOX0(8, 0);
-      print_text(m.KanjiWording ? "個人学習" : "こじん  ");
-      m.PersonalMode = true;
+      StartPersonalLearning();
       continue;
     }
     if (code == "77") {
@@ -142,12 +165,7 @@ Next AskLearner() {
     }
     if (code == kEscText) return Next::kContents;
     if (code == "99") {
-      // The teacher's screens walk the catalogue and may leave another unit's code behind; the
-      // runs that follow are still the prepared unit's, and so are their records. Their tables
-      // walk the learners in UserNumber and leave the last, 49: after 66 that learner goes on.
-      const std::string prepared = m.CurrentCode;
-      ReachedRecords(show_class_record);
-      m.CurrentCode = prepared;
+      ShowClassRecordOfThisUnit();
       return Next::kHead;
     }
     if (value < 1) return Next::kContents;
@@ -158,31 +176,29 @@ Next AskLearner() {
   }
 }
 
+// A grid unit's set prompt: the teacher's erase code opens the grid record erase; any code but
+// 0 runs the first set not passed. True when a run is chosen, with Selection set.
+bool GridRunChosen(const std::string& code) {
+  const TeacherSettings codes = teacher_settings();
+  if (codes.Known && code == codes.GridEraseEntry) erase_grid_records();  // leaves its last key
+  if (trim_text(code) == "0") return false;
+  shared.SessionMode = kSessionGrid;
+  const int first = find_text(1, record_state.PassMarks, "0");
+  shared.Selection = static_cast<int16_t>(first == 0 ? 1 : first);
+  return true;
+}
+
 // The set prompt; kRun leaves Selection set for the run.
 Next AskSet() {
   MainState& m = main_state;
-  EntryState& e = entry_state;
   const RecordState& r = record_state;
   for (;;) {
-    e.EntryMode = "IN0S";
     set_colour(5);
-    e.EntryColumn = 30;
-    e.EntryRow = 11;
-    e.EntryLength = 2;
     locate_cursor(30, 11);
     BOX0(8, 0);
-    ReadCode();
+    ReadPromptCode("IN0S", 11);
     const std::string& code = shared.TypedText;
-    if (m.GridMode) {
-      const TeacherSettings codes = teacher_settings();
-      if (codes.Known && code == codes.GridEraseEntry) erase_grid_records();  // leaves its last key
-      if (trim_text(code) != "0") {
-        shared.SessionMode = kSessionGrid;
-        const int first = find_text(1, r.PassMarks, "0");
-        shared.Selection = static_cast<int16_t>(first == 0 ? 1 : first);
-        return Next::kRun;
-      }
-    }
+    if (m.GridMode && GridRunChosen(code)) return Next::kRun;
     const double value = to_number(code);
     shared.Selection = store_int16(value);
     if (code == "00") return Next::kContents;
