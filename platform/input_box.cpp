@@ -1,6 +1,7 @@
 #include "platform/input_box.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/backend.h"
 #include "platform/bitmap.h"
@@ -168,6 +169,44 @@ void append_fitting(std::string& field, const std::string& text, size_t limit) {
   }
 }
 
+const std::string kEscape(1, '\x1b');
+
+// A key in the field: Enter answers with the field, Esc cancels, Backspace takes the last
+// character away, any other key is typed. The answer when the key ends the box.
+std::optional<std::string> take_key(DialogLook& d, const std::string& key, size_t taken) {
+  if (key == "\r") return d.field;
+  // An input method that hands on the Esc that ends its composition must not cancel the box.
+  if (key == kEscape && !d.composition.empty()) {
+    d.composition.clear();
+    return std::nullopt;
+  }
+  if (key == kEscape) return kEscape;
+  if (key == "\b") {
+    d.field.resize(d.field.size() - last_char_bytes(d.field));
+  } else {
+    append_fitting(d.field, key, taken);
+  }
+  return std::nullopt;
+}
+
+// While the box stands, an open input method composes into its field; it is open again after.
+class FieldTextInput {
+ public:
+  explicit FieldTextInput(const Layout& l) : open_(ime_mode() == 4) {
+    if (open_)
+      backend().start_text_input(l.frame.x + l.field.x, l.frame.y + l.field.y, l.field.w,
+                                 l.field.h);
+  }
+  ~FieldTextInput() {
+    if (open_) set_ime_mode(4);
+  }
+  FieldTextInput(const FieldTextInput&) = delete;
+  FieldTextInput& operator=(const FieldTextInput&) = delete;
+
+ private:
+  bool open_;
+};
+
 }  // namespace
 
 std::string input_box(const std::string& caption, const std::string& message,
@@ -176,23 +215,14 @@ std::string input_box(const std::string& caption, const std::string& message,
   for (const std::string* t : {&caption, &message, &default_text})
     if (t->size() > static_cast<size_t>(kInputBoxLimit))
       raise_error(kErrIllegalCall, "input_box: text over 64 bytes");
-  const std::string escape(1, '\x1b');
-  if (window_close_requested()) return escape;
+  if (window_close_requested()) return kEscape;
 
   // The field starts with the default's whole characters: a lone lead byte at its end (a name
   // cut by another program) would join the next key typed into one character.
   DialogLook d{caption, {message}, true, true, "", ""};
   append_fitting(d.field, default_text, taken);
   const Layout l = layout(1, true, true);
-  const bool ime_open = ime_mode() == 4;
-  if (ime_open)
-    backend().start_text_input(l.frame.x + l.field.x, l.frame.y + l.field.y, l.field.w, l.field.h);
-  struct RestoreIme {
-    bool open;
-    ~RestoreIme() {
-      if (open) set_ime_mode(4);
-    }
-  } restore_ime{ime_open};
+  const FieldTextInput text_input(l);
 
   OpenDialog dialog(l);
   dialog.show(d);
@@ -200,20 +230,9 @@ std::string input_box(const std::string& caption, const std::string& message,
     const InputEvent e = dialog.next();
     switch (e.kind) {
       case EventKind::Close:
-        return escape;
+        return kEscape;
       case EventKind::Key:
-        if (e.text == "\r") return d.field;
-        // An input method that hands on the Esc that ends its composition must not cancel the box.
-        if (e.text == escape && !d.composition.empty()) {
-          d.composition.clear();
-          break;
-        }
-        if (e.text == escape) return escape;
-        if (e.text == "\b") {
-          d.field.resize(d.field.size() - last_char_bytes(d.field));
-        } else {
-          append_fitting(d.field, e.text, taken);
-        }
+        if (const std::optional<std::string> answer = take_key(d, e.text, taken)) return *answer;
         break;
       case EventKind::Text:
         append_fitting(d.field, utf8_to_cp932(e.text), taken);
@@ -225,7 +244,7 @@ std::string input_box(const std::string& caption, const std::string& message,
       case EventKind::MouseDown:
       case EventKind::MouseDoubleClick:
         if (dialog.clicked(e, l.ok)) return d.field;
-        if (dialog.clicked(e, l.cancel) || dialog.clicked(e, l.close_box)) return escape;
+        if (dialog.clicked(e, l.cancel) || dialog.clicked(e, l.close_box)) return kEscape;
         continue;
       default:
         continue;
