@@ -226,19 +226,10 @@ bool name_list_is_utf8() {
   return judge.is_utf8();
 }
 
-}  // namespace
-
-void import_name_list() {
-  locate_cursor(0, 0);
-  print_text("open ", name_list_path());
-  const bool utf8 = name_list_is_utf8();
-  // The names as they were, kept before the first write: the list is what they all become.
-  const std::string names = name_record_path();
-  const bool had_names = file_exists(names);
-  const std::string kept = had_names ? copy_into_dated_backup({names}) : std::string();
-  open_file(name_list_path(), kModeRead, kListFile);
-  open_name_record_file();
-  Refusals refused;
+// Every item of the open list into the name records (`utf8`: the whole list is UTF-8, else each
+// line is judged on its own); the count of names taken. A line of bytes that spell no name is
+// refused once, whatever its items.
+long import_items(bool utf8, Refusals& refused) {
   long taken = 0;
   long refused_line = 0;  // the line of the last item refused: its other items are not listed
   // A UTF-8 multibyte character holds no comma or quote, so the items split the same either way.
@@ -257,6 +248,23 @@ void import_name_list() {
         refused.add_line(line, "UTF-8 でも シフトJIS でも ありません", single_byte_only(item));
     }
   }
+  return taken;
+}
+
+}  // namespace
+
+void import_name_list() {
+  locate_cursor(0, 0);
+  print_text("open ", name_list_path());
+  const bool utf8 = name_list_is_utf8();
+  // The names as they were, kept before the first write: the list is what they all become.
+  const std::string names = name_record_path();
+  const bool had_names = file_exists(names);
+  const std::string kept = had_names ? copy_into_dated_backup({names}) : std::string();
+  open_file(name_list_path(), kModeRead, kListFile);
+  open_name_record_file();
+  Refusals refused;
+  const long taken = import_items(utf8, refused);
   // A byte 26 (an old editor's end mark) inside the list ends it there: the names after it are
   // not read, which the teacher must know.
   const bool cut_short = ended_before_its_end(kListFile);
