@@ -487,6 +487,7 @@ void SdlBackend::draw_with_renderer(const std::vector<std::pair<int, int>>& band
   SDL_RenderPresent(renderer_);
 }
 
+// One switch over the kinds of SDL event, each case the event the program takes from it.
 void SdlBackend::translate_event(const SDL_Event& e, std::vector<InputEvent>& out) {
   switch (e.type) {
     case SDL_KEYDOWN: {
