@@ -11,6 +11,8 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(python3 clang-format libgtest-dev googletest xvfb xdotool x11-apps poppler-utils libx11-dev)
+  # The function length check measures every function, head to closing brace, with ctags.
+  PACKAGES+=(universal-ctags)
   # The install's test: the icon cache its uninstall refreshes.
   PACKAGES+=(gtk-update-icon-cache)
   # The kanji data check reads the school kanji list and a dictionary's readings.

@@ -3,10 +3,10 @@
 passes on names and ordinary words that merely contain them; it holds none of those words whole.
 
 usage: test_check_tree.py CHECK_TREE_PY"""
-import os
-import subprocess
 import sys
-import tempfile
+
+sys.dont_write_bytecode = True  # the helper's import leaves no __pycache__ in the source tree
+from small_tree import run_check  # noqa: E402
 
 # Put together here so that this file holds none of them whole.
 FAILING = [
@@ -19,15 +19,7 @@ PASSING = "MapSpec spec_row; the part 2 of it; Partly; " + "specifications_list\
 
 
 def run(check, files):
-    with tempfile.TemporaryDirectory() as root:
-        os.makedirs(os.path.join(root, "units"))
-        open(os.path.join(root, "units", "units.h"), "w").close()
-        for rel, text in files:
-            os.makedirs(os.path.dirname(os.path.join(root, rel)), exist_ok=True)
-            with open(os.path.join(root, rel), "w", encoding="utf-8") as out:
-                out.write(text)
-        done = subprocess.run([sys.executable, check, root], capture_output=True, text=True)
-        return done.returncode, done.stdout
+    return run_check(check, [("units/units.h", "")] + files)
 
 
 def main():
