@@ -310,8 +310,7 @@ class QuizRun {
   void run() {
     for (int q = 1; q <= n_; ++q) {
       shared.MissCount = 0;
-      T0LMT();
-      if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+      if (run_ends_at_head()) break;
       if (!question(q)) break;
     }
   }
