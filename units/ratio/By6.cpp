@@ -422,8 +422,7 @@ void MultiplesRun::run() {
 
   for (;;) {
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     draw();
     if (ended_) break;
     for (;;) {

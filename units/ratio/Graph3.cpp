@@ -431,8 +431,7 @@ void GraphRun::run() {
     shared.MissCount = 0;
     part_ = 0;
     finished_ = false;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     for (;;) {
       routine();
       if (finished_) break;

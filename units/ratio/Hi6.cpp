@@ -484,8 +484,7 @@ void RatioRun::run() {
 
   while (q_ <= n_) {
     shared.AnswerColour = 5;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     shared.MissCount = 0;
     whole_step_ = false;
     Outcome o = Outcome::FurtherStep;

@@ -589,8 +589,7 @@ void ProportionRun::run() {
   while (q_ <= n_) {
     shared.MissCount = 0;
     shared.AnswerColour = 5;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     blank_cells(20, 0, 20);
     const Outcome o = question();
     // A full graph ends the set as finished: every question asked was answered.

@@ -352,8 +352,7 @@ void ArrangementsRun::run() {
   shared.MissCount = 0;  // once a run: the misses of all its questions add up
 
   while (left > 0) {
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     blank_cells(20, 0, 20);
     Outcome o = Outcome::Wrong;
     while (o == Outcome::Wrong) {

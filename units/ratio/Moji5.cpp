@@ -118,6 +118,7 @@ class LettersRun {
   void remainder_question();
   bool remainder_check(double v);
   void graph_question();
+  void graph_setting();
   bool graph_check(double v);
   void mandarins_setting();
   void brothers_setting();
@@ -451,24 +452,27 @@ void LettersRun::polygon_setting() {
   print_at(8, 11, "→");
 }
 
+// The set's first question: a cleared window and the row's setting, which stays for the set.
+void LettersRun::graph_setting() {
+  fill_box(at(0, 0), at(639, 479), 0);
+  switch (row()) {
+    case 5:
+      mandarins_setting();
+      break;
+    case 6:
+      brothers_setting();
+      break;
+    case 7:
+      stack_setting();
+      break;
+    default:
+      polygon_setting();
+  }
+}
+
 void LettersRun::graph_question() {
   const int q = q_;
-  if (q == 1) {
-    fill_box(at(0, 0), at(639, 479), 0);
-    switch (row()) {
-      case 5:
-        mandarins_setting();
-        break;
-      case 6:
-        brothers_setting();
-        break;
-      case 7:
-        stack_setting();
-        break;
-      default:
-        polygon_setting();
-    }
-  }
+  if (q == 1) graph_setting();
   const int t = setting_;
   switch (row()) {
     case 5:
@@ -584,8 +588,7 @@ void LettersRun::run() {
   while (q_ <= n_) {
     shared.MissCount = 0;
     step_ = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     answer_text_.clear();
     bool question_over = false;
     while (!question_over) {

@@ -281,6 +281,13 @@ class UsingExpressionsRun {
   const TableLayout& layout() const;
   bool a_rises() const;
   void table_question();
+  // Rows 5 to 8: the box question, in its steps.
+  struct BoxNumbers {
+    int known, missing, total;
+  };
+  BoxKind box_kind() const;
+  BoxNumbers box_numbers(BoxKind kind, bool tens);
+  void show_box_expression(const BoxForm& f, const BoxNumbers& k) const;
   void box_question();
 
   const SetPlace place_;
@@ -383,47 +390,49 @@ void UsingExpressionsRun::table_question() {
   };
 }
 
-void UsingExpressionsRun::box_question() {
-  fill_box(at(0, 0), at(639, 479), 0);
-  NO0(place_.r, place_.level, q_, n_);
-  set_colour(7);
-  const bool weights = row() <= 6;
-  const bool tens = level() % 2 == 0;  // levels 2 and 4 count in tens
-  BoxKind kind;
-  if (weights) {
-    kind = (row() == 5 ? level() <= 2 : shared.Shuffle2[q_] % 2 == 0) ? BoxKind::ContainerMissing
+// Which number a box question of rows 5 to 8 leaves out: row 5 and row 7 by level, rows 6 and 8
+// by the question's order.
+BoxKind UsingExpressionsRun::box_kind() const {
+  if (row() <= 6) {
+    return (row() == 5 ? level() <= 2 : shared.Shuffle2[q_] % 2 == 0) ? BoxKind::ContainerMissing
                                                                       : BoxKind::ThingMissing;
-  } else {
-    kind = (row() == 7 ? level() <= 2 : shared.Shuffle2[q_] % 2 == 0) ? BoxKind::CountMissing
-                                                                      : BoxKind::PriceMissing;
   }
-  int known = 0, missing = 0, total = 0;
-  if (weights) {
+  return (row() == 7 ? level() <= 2 : shared.Shuffle2[q_] % 2 == 0) ? BoxKind::CountMissing
+                                                                    : BoxKind::PriceMissing;
+}
+
+// The question's values (a_ and b_ drawn), levels 2 and 4 counting in tens.
+UsingExpressionsRun::BoxNumbers UsingExpressionsRun::box_numbers(BoxKind kind, bool tens) {
+  if (row() <= 6) {
     a_ = random_below(90) + 10;
     b_ = random_below(90) + 10;
-    known = tens ? 10 * a_ : a_;
-    missing = tens ? 10 * b_ : b_;
-    total = known + missing;
-  } else {
-    a_ = shared.Shuffle1[q_] % 8 + 2;
-    b_ = random_below(18) + 2;
-    const int price = tens ? 10 * a_ : a_;
-    known = kind == BoxKind::CountMissing ? price : b_;
-    missing = kind == BoxKind::CountMissing ? b_ : price;
-    total = price * b_;
+    const int known = tens ? 10 * a_ : a_;
+    const int missing = tens ? 10 * b_ : b_;
+    return {known, missing, known + missing};
   }
-  const BoxForm& f = box_form(kind);
+  a_ = shared.Shuffle1[q_] % 8 + 2;
+  b_ = random_below(18) + 2;
+  const int price = tens ? 10 * a_ : a_;
+  if (kind == BoxKind::CountMissing) return {price, b_, price * b_};
+  return {b_, price, price * b_};
+}
+
+// The expression with its empty box, the numbers under it and (weights) the navy rules.
+void UsingExpressionsRun::show_box_expression(const BoxForm& f, const BoxNumbers& k) const {
   locate_cursor(0, 2);
   print_text(f.parts[0], f.parts[1], f.parts[2], f.parts[3], kSemi);
-  print_using_at(4, 5, f.tmpl, known, total);
+  print_using_at(4, 5, f.tmpl, k.known, k.total);
   outline_box(f.box_x, 150, f.box_width, 66, f.box_colour, kStyleDotted);
-  if (weights) {  // the navy rules, in the dim set
+  if (row() <= 6) {  // the navy rules, in the dim set
     set_colour(1, -1, -1, 0);
     print_at(0, 1, repeat_char(40, "="));
     print_at(0, 3, repeat_char(40, "="));
     set_colour(-1, -1, -1, 4);
   }
-  const int a = a_, b = b_;
+}
+
+// The bar picture of what is known.
+void box_picture(BoxKind kind, int a, int b) {
   switch (kind) {
     case BoxKind::ContainerMissing:
       filled_box(20, 320, 3 * a, 20, 7);
@@ -441,16 +450,13 @@ void UsingExpressionsRun::box_question() {
       for (int k = 0; k <= b; ++k) tick(20 + 30 * k, 410, 13);
       outline_box(20, 400, 30 * b, -20 * a, 9);
   }
-  field_column_ = f.field_column;
-  field_row_ = 5;
-  field_length_ = f.field_length;
-  field_unit_ = "";
-  right_text_ = to_text(missing);
-  const int kTries[] = {15, 13, 5};
-  for (int i = 0; i < 3; ++i) try_colours_[i] = kTries[i];
-  const double s = tens ? 0.3 : 3;  // pixels a gram
-  const double t = tens ? 1 : 10;   // the price bar's scale
-  answer_picture_ = [kind, a, s, t](double v, int colour) {
+}
+
+// A typed value drawn into the bar picture: s pixels a gram, the price bar t pixels a yen (x 2).
+std::function<void(double, int)> box_answer_picture(BoxKind kind, int a, bool tens) {
+  const double s = tens ? 0.3 : 3;
+  const double t = tens ? 1 : 10;
+  return [kind, a, s, t](double v, int colour) {
     switch (kind) {
       case BoxKind::ContainerMissing:
         outline_box(20 + 3 * a, 320, s * v, 20, colour, kStyleDotted);
@@ -469,6 +475,26 @@ void UsingExpressionsRun::box_question() {
   };
 }
 
+void UsingExpressionsRun::box_question() {
+  fill_box(at(0, 0), at(639, 479), 0);
+  NO0(place_.r, place_.level, q_, n_);
+  set_colour(7);
+  const bool tens = level() % 2 == 0;  // levels 2 and 4 count in tens
+  const BoxKind kind = box_kind();
+  const BoxNumbers k = box_numbers(kind, tens);
+  const BoxForm& f = box_form(kind);
+  show_box_expression(f, k);
+  box_picture(kind, a_, b_);
+  field_column_ = f.field_column;
+  field_row_ = 5;
+  field_length_ = f.field_length;
+  field_unit_ = "";
+  right_text_ = to_text(k.missing);
+  const int kTries[] = {15, 13, 5};
+  for (int i = 0; i < 3; ++i) try_colours_[i] = kTries[i];
+  answer_picture_ = box_answer_picture(kind, a_, tens);
+}
+
 void UsingExpressionsRun::run() {
   shared.SessionMode = "";
   n_ = table_cell(kCounts, place_.sel);
@@ -479,8 +505,7 @@ void UsingExpressionsRun::run() {
 
   while (left > 0) {
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     blank_cells(20, 0, 20);
     if (row() <= 4) {
       table_question();
@@ -488,6 +513,7 @@ void UsingExpressionsRun::run() {
       box_question();
     }
     const double right = to_number(right_text_);
+    // Its own tries, not answer_tries: the field blanked before the limit, the buzzer last.
     for (;;) {
       blank_cells(field_column_, field_row_, 5);
       if (shared.MissCount > kRetryLimit) {

@@ -250,8 +250,7 @@ void ExpressionsRun::run() {
 
   while (q_ <= n_) {
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     blank_cells(20, 0, 20);
     for (int stage = 0;; ++stage) {
       routine(stage);
