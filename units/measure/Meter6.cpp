@@ -569,8 +569,7 @@ void METER6M() {
     // 2. The question head: only the time limit ends the run here.
     shared.MissCount = 0;
     shared.AnswerColour = 5;
-    T0LMT();
-    if (shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head({.failure_ends = false})) break;
     blank_cells(20, 0, 20);
     // 3, 4. The question; Esc, or a question given up, breaks the run off.
     if (!question(run)) {

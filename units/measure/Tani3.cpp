@@ -330,6 +330,37 @@ class Weights {
 // Agreement to the tenths.
 long tenths(double v) { return static_cast<long>(floor((v + 0.01) * 10)); }
 
+// One part's tries: the answer asked again after every miss. Its own tries, not answer_tries:
+// CLE0 and the answer colour come after the field, and the miss blanks six cells.
+Answer answer_part(Weights& run, const Part& p, int part) {
+  constexpr int kRetryLimit = 2;
+  for (;;) {
+    if (shared.MissCount > kRetryLimit) {
+      X0LMT(to_text(p.right));
+      return Answer::GivenUp;
+    }
+    IN0(p.column, p.row, p.length, "");
+    if (shared.TypedText == kEscText) {
+      shared.EndStatus = kEscText;
+      return Answer::Escaped;
+    }
+    const double typed = to_number(shared.TypedText);
+    CLE0();
+    set_colour(shared.AnswerColour);
+    run.draw_typed(typed, part);
+    if (tenths(typed) == tenths(p.right)) {
+      OK0();
+      return Answer::Right;
+    }
+    // The miss: the buzzer first, then the hint.
+    BU0();
+    shared.MissCount = shared.MissCount + 1;
+    blank_cells(30, 0, 6);
+    set_colour(shared.MissCount == 1 ? 6 : 2);
+    print_at(30, 0, typed > p.right ? "大きい" : "小さい");
+  }
+}
+
 }  // namespace
 
 void TANI3T() {
@@ -358,46 +389,18 @@ void TANI3M() {
   for (;;) {
     // 2. The question head.
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
-    constexpr int kRetryLimit = 2;
+    if (run_ends_at_head()) break;
     for (int part = 1;; ++part) {
-      // 3. The part head.
+      // 3. The part head, then 4. its tries.
       blank_cells(20, 0, 20);
       const Part p = run.ask(part);
-      std::string answer_text = to_text(p.right);
-      // 4. The answer, asked again after every miss.
-      bool right = false;
-      while (!right) {
-        if (shared.MissCount > kRetryLimit) {
-          X0LMT(answer_text);
-          break;
-        }
-        IN0(p.column, p.row, p.length, "");
-        if (shared.TypedText == kEscText) {
-          shared.EndStatus = kEscText;
-          set_colour(7, 0);
-          return;
-        }
-        const double typed = to_number(shared.TypedText);
-        CLE0();
-        set_colour(shared.AnswerColour);
-        run.draw_typed(typed, part);
-        if (tenths(typed) == tenths(p.right)) {
-          OK0();
-          right = true;
-          break;
-        }
-        // The miss: the buzzer first, then the hint.
-        answer_text = to_text(p.right);
-        BU0();
-        shared.MissCount = shared.MissCount + 1;
-        blank_cells(30, 0, 6);
-        set_colour(shared.MissCount == 1 ? 6 : 2);
-        print_at(30, 0, typed > p.right ? "大きい" : "小さい");
+      const Answer answer = answer_part(run, p, part);
+      if (answer == Answer::Escaped) {
+        set_colour(7, 0);
+        return;
       }
       // 5. The second part, or the question is done.
-      if (!right || p.last) break;
+      if (answer == Answer::GivenUp || p.last) break;
     }
     // 6. The next question.
     ++run.q;

@@ -640,6 +640,42 @@ class PerUnit {
   }
 };
 
+// 5 to 8 of a part: the verdict of an exercise that judged itself, then the field until the
+// answer is right or the question given up.
+Answer answer_part(PerUnit& run, const Setup& setup) {
+  constexpr int kRetryLimit = 2;
+  bool right = setup.right;
+  double given = setup.given, expected = setup.expected;
+  bool judged = setup.step_word == kJudged;
+  for (;;) {
+    if (judged) {
+      // 8. The verdict.
+      if (right) {
+        OK0();
+        return Answer::Right;
+      }
+      NG0(given, expected);
+    }
+    // 5. Past the limit the question is given up.
+    if (shared.MissCount > kRetryLimit) {
+      X0LMT(setup.answer_text);
+      return Answer::GivenUp;
+    }
+    // 6, 7. The field and its judgement.
+    CLE0();
+    set_colour(shared.AnswerColour);
+    IN0(setup.field.column, setup.field.row, setup.field.length, setup.field.unit);
+    if (shared.TypedText == kEscText) {
+      shared.EndStatus = kEscText;
+      return Answer::Escaped;
+    }
+    given = to_number(shared.TypedText);
+    right = setup.judge(given);
+    expected = run.place.row >= 6 ? run.race_right() : 0;
+    judged = true;
+  }
+}
+
 }  // namespace
 
 void TANI6T() {
@@ -666,10 +702,8 @@ void TANI6M() {
   for (; run.q <= run.count; ++run.q) {
     // 2. The question head.
     run.part = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     shared.MissCount = 0;
-    constexpr int kRetryLimit = 2;
     bool next_question = false;
     while (!next_question) {
       // 3. The part head.
@@ -681,39 +715,12 @@ void TANI6M() {
         return;
       }
       if (setup.step_word == kNextQuestion) break;
-      bool right = setup.right;
-      double given = setup.given, expected = setup.expected;
-      bool judged = setup.step_word == kJudged;
-      for (;;) {
-        if (judged) {
-          // 8. The verdict.
-          if (right) {
-            OK0();
-            next_question = run.part == 0;
-            break;
-          }
-          NG0(given, expected);
-        }
-        // 5. Past the limit the question is given up.
-        if (shared.MissCount > kRetryLimit) {
-          X0LMT(setup.answer_text);
-          next_question = true;
-          break;
-        }
-        // 6, 7. The field and its judgement.
-        CLE0();
-        set_colour(shared.AnswerColour);
-        IN0(setup.field.column, setup.field.row, setup.field.length, setup.field.unit);
-        if (shared.TypedText == kEscText) {
-          shared.EndStatus = kEscText;
-          set_colour(7);
-          return;
-        }
-        given = to_number(shared.TypedText);
-        right = setup.judge(given);
-        expected = run.place.row >= 6 ? run.race_right() : 0;
-        judged = true;
+      const Answer answer = answer_part(run, setup);
+      if (answer == Answer::Escaped) {
+        set_colour(7);
+        return;
       }
+      next_question = answer == Answer::GivenUp || run.part == 0;
     }
     // 9. The next question.
     TIMER0(run.place.row <= 2 ? 10 : 3);
