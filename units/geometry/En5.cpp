@@ -364,8 +364,7 @@ void CircleRun::run() {
   count_ = table_cell(kCounts, place_.sel);
   for (q_ = 1; q_ <= count_; ++q_) {
     // The question head.
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     shared.MissCount = 0;
     step_ = 0;
     for (;;) {

@@ -616,14 +616,14 @@ void AngleRun::run() {
     steps_left_ = place_.sel >= 27 && place_.sel <= 29 ? 2 : 0;
     step_ = 0;
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return;
+    if (run_ends_at_head()) return;
     for (;;) {
       // The step head.
       locate_cursor(20, 0);
       BOX0(20, 0);
       draw_step();
       bool right = false;
+      // Its own tries, not answer_tries: CLE0 and the answer colour come after the field.
       while (!right) {
         if (shared.MissCount > kRetryLimit) {
           X0LMT(to_text(right_));
@@ -647,7 +647,7 @@ void AngleRun::run() {
           OK0();
           after_right(answer);
         } else {
-          geometry::size_hint(answer, right_, geometry::HintCells::BlankedFirst);
+          geometry::size_hint(answer, right_);
           after_miss(answer);
         }
       }

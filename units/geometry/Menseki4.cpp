@@ -310,6 +310,36 @@ Step ask(const Question& qn, int part) {
   }
 }
 
+// A step's tries, the answer asked again after every miss. Its own tries, not answer_tries: the
+// grid drawn after a side's second miss has no place there.
+Answer answer_step(const Step& st) {
+  for (;;) {
+    if (shared.MissCount > kRetryLimit) {
+      shared.RetryPrompt = 0;
+      X0LMT(to_text(static_cast<float>(st.right)) + st.unit);
+      return Answer::GivenUp;
+    }
+    CLE0();
+    set_colour(shared.AnswerColour);
+    locate_cursor(st.column, st.row);
+    BOX0(st.length + 3, 0);
+    IN0(st.column, st.row, st.length, st.unit);
+    if (shared.TypedText == kEscText) {
+      shared.EndStatus = kEscText;
+      return Answer::Escaped;
+    }
+    const double typed = to_number(shared.TypedText);
+    if (st.side) st.side(typed);
+    if (typed == st.right) {
+      OK0();
+      wait_ticks(5);
+      return Answer::Right;
+    }
+    geometry::size_hint(typed, st.right);
+    if (st.side && shared.MissCount == 2) geometry::draw_area_grid(kGrid);
+  }
+}
+
 }  // namespace
 
 void MENSEKI4T() {
@@ -335,56 +365,27 @@ void MENSEKI4M() {
   RND0(9);
   clear_screen();
 
-  bool escaped = false;
-  for (qn.q = 1; qn.q <= qn.count && !escaped; ++qn.q) {
+  for (qn.q = 1; qn.q <= qn.count; ++qn.q) {
     // The question head.
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     qn.s1 = shared.Shuffle1[qn.q];
     qn.s2 = shared.Shuffle2[qn.q];
     qn.s3 = shared.Shuffle3[qn.q];
 
-    bool right = false;
+    Answer answer = Answer::Right;
     for (int part = 1;; ++part) {
       // The step head: the right half of row 0 blanked, the step drawn.
       locate_cursor(20, 0);
       BOX0(20, 0);
       const Step st = ask(qn, part);
-      right = false;
-      for (;;) {  // the answer, asked again after every miss
-        if (shared.MissCount > kRetryLimit) {
-          shared.RetryPrompt = 0;
-          X0LMT(to_text(static_cast<float>(st.right)) + st.unit);
-          break;
-        }
-        CLE0();
-        set_colour(shared.AnswerColour);
-        locate_cursor(st.column, st.row);
-        BOX0(st.length + 3, 0);
-        IN0(st.column, st.row, st.length, st.unit);
-        if (shared.TypedText == kEscText) {
-          shared.EndStatus = kEscText;
-          escaped = true;
-          break;
-        }
-        const double typed = to_number(shared.TypedText);
-        if (st.side) st.side(typed);
-        if (typed == st.right) {
-          OK0();
-          wait_ticks(5);
-          right = true;
-          break;
-        }
-        geometry::size_hint(typed, st.right, geometry::HintCells::BlankedFirst);
-        if (st.side && shared.MissCount == 2) geometry::draw_area_grid(kGrid);
-      }
-      if (!right || st.step_number + 1 == 0) break;
+      answer = answer_step(st);
+      if (answer != Answer::Right || st.step_number + 1 == 0) break;
     }
-    if (escaped) break;
+    if (answer == Answer::Escaped) break;
 
     // The question's end.
-    if (right) wait_ticks(10);
+    if (answer == Answer::Right) wait_ticks(10);
     TIMER0(qn.place.row <= 6 ? 3 : 1);
     locate_cursor(30, 0);
     BOX0(16, 0);

@@ -9,13 +9,14 @@
 // the first, third or fifth record of shuffled groups.
 //
 // Departures from the template:
-// - a miss has the unit's own hint (the buzzer, then "大きい" or "小さい"); NG0 is not used and
-//   RetryPrompt is left as it stands, so X0LMT words the answer as the unit before left it;
+// - the tries are answer_tries' (a miss: the buzzer, then "大きい" or "小さい"); NG0 is not used
+//   and RetryPrompt is left as it stands, so X0LMT words the answer as the unit before left it;
 // - the hint place is blanked after every accepted answer, together with the calculator's
 //   refusal of a division by 0 that stands two cells before it; TIMER0(2) after each question, then
 //   the top-left quarter of the window is blanked; the run ends in text colour 7 on background 0.
 #include <string>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
 #include "drill_common/shapes.h"
 #include "platform/clock.h"
@@ -260,40 +261,37 @@ void MENSEKI5M() {
 
   for (int q = 1; q <= count; ++q) {
     // The question head.
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     shared.MissCount = 0;
     const RecordPlace asked = geometry::record_asked(place.sel, q);
     const FigureRecord figure = geometry::figure_record(asked.group, asked.k);
     question_screen(place, q, count, figure);
 
     bool lines_drawn = false;
-    for (;;) {  // the answer, asked again after every miss
-      if (shared.MissCount > kRetryLimit) {
-        X0LMT(to_text(static_cast<float>(figure.area)));
-        break;
-      }
-      CLE0();
-      set_colour(shared.AnswerColour);
-      locate_cursor(33, 2);
-      print_text(" c㎡     ", kSemi);
-      IN0C_double(22, 2);
-      if (shared.TypedText == kEscText) {
-        shared.EndStatus = kEscText;
-        set_colour(7, 0);
-        return;
-      }
-      const double typed = to_number(shared.TypedText);
-      // The hint place, and the calculator's "できません" two cells before it.
-      locate_cursor(28, 0);
-      BOX0(10, 0);
-      if (!lines_drawn) method_lines(figure);
-      lines_drawn = true;
-      if (typed == figure.area) {
-        OK0();
-        break;
-      }
-      geometry::size_hint(typed, figure.area, geometry::HintCells::PrintedOver);
+    double typed = 0;
+    const Answer answer = answer_tries({
+        .limit = kRetryLimit,
+        .answer_text = to_text(static_cast<float>(figure.area)),
+        .field =
+            [] {
+              locate_cursor(33, 2);
+              print_text(" c㎡     ", kSemi);
+              IN0C_double(22, 2);
+            },
+        .after_input =
+            [&] {
+              typed = to_number(shared.TypedText);
+              // The hint place, and the calculator's "できません" two cells before it.
+              blank_cells(28, 0, 10);
+              if (!lines_drawn) method_lines(figure);
+              lines_drawn = true;
+            },
+        .right = [&] { return typed == figure.area; },
+        .miss_word = [&] { return std::string(typed > figure.area ? "大きい" : "小さい"); },
+    });
+    if (answer == Answer::Escaped) {
+      set_colour(7, 0);
+      return;
     }
 
     // The question's end.

@@ -524,8 +524,7 @@ void SolidsRun::run() {
     // The question head.
     shared.MissCount = 0;
     shared.AnswerColour = 5;
-    T0LMT();
-    if (shared.EndStatus == kEndTimeUp) return;
+    if (run_ends_at_head({.failure_ends = false})) return;
     locate_cursor(20, 0);
     BOX0(16, 0);
     CLE0();

@@ -182,8 +182,14 @@ class VolumeRun {
   void cube_or_cuboid();
   bool check_cube_or_cuboid(double t);
   void conversion();
+  void conversion_first();
+  void conversion_second();
   bool check_conversion(double t);
   void practice();
+  void range_sentence();
+  void width_asked();
+  void height_asked();
+  void height_after_width();
   bool check_practice(double t);
   void base_outline(double y, double width, int colour) const;
   void stack(double layers) const;
@@ -259,98 +265,108 @@ bool VolumeRun::check_cube_or_cuboid(double t) {
 
 // --- Rows 3 to 5: conversions in two steps -------------------------------------------------
 
-void VolumeRun::conversion() {
+// The first step: the cuboid, its edges and the sentence with the gap of the first unit.
+void VolumeRun::conversion_first() {
   const bool first = first_levels();
-  if (step_ == 0) {
-    if (row_ == 5) {
-      edges_at(q_ + 1);
-      if (a_ * b_ * c_ == 1) b_ = q_ + 2;
-    } else {
-      edges_at(q_);
-      if (row_ == 4) b_ = 10;
-    }
-    clear_screen();
-    header();
-    set_colour(7);
-    blank_cells(30, 0, 8);
-    locate_cursor(2, 1);
-    const double abc = static_cast<double>(a_) * b_ * c_;
-    if (row_ == 3) {
-      if (first) {
-        print_text("直方体の体積 =        c", kSemi);
-        cubic_sign();
-      } else {
-        print_text("直方体の体積 =      ", kSemi);
-        litre_sign();
-      }
-      set_colour(7);
-      edges_in_words(29, 10 * a_, 10 * b_, 10 * c_, "cm");
-      block_cuboid(210, 368, a_, b_, c_);
-      if (first) litre_link(210, 368);
-      right_ = first ? 1000 * abc : abc;
-    } else if (row_ == 4) {
-      if (first) {
-        print_text("直方体の体積 =     ", kSemi);
-        cubic_sign();
-      } else {
-        print_text("直方体の体積 =        ", kSemi);
-        litre_sign();
-      }
-      set_colour(7);
-      edges_in_metres(a_, b_, c_);
-      block_cuboid(216, 368, a_, b_, c_);
-      if (!first) small_link(216, 368);
-      right_ = first ? abc : 1000 * abc;
-    } else {
-      print_text(first ? "直方体の体積 =     " : "直方体の体積 =            c", kSemi);
-      cubic_sign();
-      set_colour(7);
-      edges_in_metres(a_, b_, c_);
-      block_cuboid(216, 400, a_, b_, c_);
-      if (!first) double_link(216, 400);
-      right_ = first ? abc : 1000000 * abc;
-    }
+  if (row_ == 5) {
+    edges_at(q_ + 1);
+    if (a_ * b_ * c_ == 1) b_ = q_ + 2;
   } else {
-    // The second step, over the first.
-    set_colour(7, 0);
-    shared.AnswerColour = 15;
-    blank_cells(30, 0, 8);
-    const double abc = static_cast<double>(a_) * b_ * c_;
-    if (row_ == 3) {
-      if (first) {
-        print_at(29, 1, "=     ");
-        litre_sign();
-      } else {
-        print_at(25, 1, "=         c");
-        cubic_sign();
-      }
-      right_ = first ? abc : 1000 * abc;
-    } else if (row_ == 4) {
-      if (first) {
-        blank_cells(24, 1, 9);
-        print_text("=        ", kSemi);
-        litre_sign();
-        litre_link(216, 368);
-      } else {
-        blank_cells(27, 1, 6);
-        print_text("=     ", kSemi);
-        cubic_sign();
-      }
-      right_ = first ? 1000 * abc : abc;
+    edges_at(q_);
+    if (row_ == 4) b_ = 10;
+  }
+  clear_screen();
+  header();
+  set_colour(7);
+  blank_cells(30, 0, 8);
+  locate_cursor(2, 1);
+  const double abc = static_cast<double>(a_) * b_ * c_;
+  if (row_ == 3) {
+    if (first) {
+      print_text("直方体の体積 =        c", kSemi);
+      cubic_sign();
     } else {
-      blank_cells(30, 0, 8);
-      if (first) {
-        blank_cells(23, 1, 14);
-        print_text("=            c", kSemi);
-        cubic_sign();
-        double_link(216, 400);
-      } else {
-        blank_cells(32, 1, 6);
-        print_text("=     ", kSemi);
-        cubic_sign();
-      }
-      right_ = first ? 1000000 * abc : abc;
+      print_text("直方体の体積 =      ", kSemi);
+      litre_sign();
     }
+    set_colour(7);
+    edges_in_words(29, 10 * a_, 10 * b_, 10 * c_, "cm");
+    block_cuboid(210, 368, a_, b_, c_);
+    if (first) litre_link(210, 368);
+    right_ = first ? 1000 * abc : abc;
+  } else if (row_ == 4) {
+    if (first) {
+      print_text("直方体の体積 =     ", kSemi);
+      cubic_sign();
+    } else {
+      print_text("直方体の体積 =        ", kSemi);
+      litre_sign();
+    }
+    set_colour(7);
+    edges_in_metres(a_, b_, c_);
+    block_cuboid(216, 368, a_, b_, c_);
+    if (!first) small_link(216, 368);
+    right_ = first ? abc : 1000 * abc;
+  } else {
+    print_text(first ? "直方体の体積 =     " : "直方体の体積 =            c", kSemi);
+    cubic_sign();
+    set_colour(7);
+    edges_in_metres(a_, b_, c_);
+    block_cuboid(216, 400, a_, b_, c_);
+    if (!first) double_link(216, 400);
+    right_ = first ? abc : 1000000 * abc;
+  }
+}
+
+// The second step, over the first: the sentence goes on in the other unit.
+void VolumeRun::conversion_second() {
+  const bool first = first_levels();
+  set_colour(7, 0);
+  shared.AnswerColour = 15;
+  blank_cells(30, 0, 8);
+  const double abc = static_cast<double>(a_) * b_ * c_;
+  if (row_ == 3) {
+    if (first) {
+      print_at(29, 1, "=     ");
+      litre_sign();
+    } else {
+      print_at(25, 1, "=         c");
+      cubic_sign();
+    }
+    right_ = first ? abc : 1000 * abc;
+  } else if (row_ == 4) {
+    if (first) {
+      blank_cells(24, 1, 9);
+      print_text("=        ", kSemi);
+      litre_sign();
+      litre_link(216, 368);
+    } else {
+      blank_cells(27, 1, 6);
+      print_text("=     ", kSemi);
+      cubic_sign();
+    }
+    right_ = first ? 1000 * abc : abc;
+  } else {
+    blank_cells(30, 0, 8);
+    if (first) {
+      blank_cells(23, 1, 14);
+      print_text("=            c", kSemi);
+      cubic_sign();
+      double_link(216, 400);
+    } else {
+      blank_cells(32, 1, 6);
+      print_text("=     ", kSemi);
+      cubic_sign();
+    }
+    right_ = first ? 1000000 * abc : abc;
+  }
+}
+
+void VolumeRun::conversion() {
+  if (step_ == 0) {
+    conversion_first();
+  } else {
+    conversion_second();
   }
   column_ = 27;
   row_field_ = 7;
@@ -421,21 +437,20 @@ bool VolumeRun::right_height(double height) const {
   return height >= low_ / area && height <= high_ / area;
 }
 
-void VolumeRun::practice() {
-  hint_mode_ = 1;
-  answer_text_ = "";
-  if (step_ == 1) {
-    // Row 8's second step: the base of the accepted width, and the height asked.
-    blank_cells(30, 0, 8);
-    base_outline(400, width_, 11);
-    set_colour(6);
-    blank_cells(29, 5, 10);
-    print_text("高さは    ", kSemi);
-    blank_cells(32, 6, 4);
-    print_text("?   m", kSemi);
-    if (level_ == 1) range_marks();
-    return;
-  }
+// Row 8's second step: the base of the accepted width, and the height asked.
+void VolumeRun::height_after_width() {
+  blank_cells(30, 0, 8);
+  base_outline(400, width_, 11);
+  set_colour(6);
+  blank_cells(29, 5, 10);
+  print_text("高さは    ", kSemi);
+  blank_cells(32, 6, 4);
+  print_text("?   m", kSemi);
+  if (level_ == 1) range_marks();
+}
+
+// The question's range of volumes, drawn from the shuffles, on a cleared screen.
+void VolumeRun::range_sentence() {
   edges_at(q_ + 1);
   const double v = static_cast<double>(a_) * b_ * c_;
   low_ = floor(0.8 * v);
@@ -461,19 +476,23 @@ void VolumeRun::practice() {
       cubic_sign_at(18, 1);
     }
   }
-  set_colour(6);
-  if (row_ == 8) {
-    locate_cursor(29, 2);
-    print_text("たて", a_, "m", kSemi);
-    line_by(280, 400, 10 * a_, -10 * a_, 11);
-    print_at(29, 3, "よこは");
-    print_at(32, 4, "?   m");
-    set_colour(5);
-    print_at(29, 5, "(12mまで)");
-    column_ = 27;
-    row_field_ = 9;
-    return;
-  }
+}
+
+// Row 8's first step: the depth given, a width of at most 12 m asked.
+void VolumeRun::width_asked() {
+  locate_cursor(29, 2);
+  print_text("たて", a_, "m", kSemi);
+  line_by(280, 400, 10 * a_, -10 * a_, 11);
+  print_at(29, 3, "よこは");
+  print_at(32, 4, "?   m");
+  set_colour(5);
+  print_at(29, 5, "(12mまで)");
+  column_ = 27;
+  row_field_ = 9;
+}
+
+// Rows 6 and 7: the base given (in tens of centimetres for litres), the height asked.
+void VolumeRun::height_asked() {
   const bool litres = row_ == 7;
   locate_cursor(29, 2);
   print_using(litres ? "たて## cm" : "たて### cm", litres ? 10 * a_ : a_, kSemi);
@@ -485,6 +504,22 @@ void VolumeRun::practice() {
   if (level_ == 1) range_marks();
   column_ = 27;
   row_field_ = 8;
+}
+
+void VolumeRun::practice() {
+  hint_mode_ = 1;
+  answer_text_ = "";
+  if (step_ == 1) {
+    height_after_width();
+    return;
+  }
+  range_sentence();
+  set_colour(6);
+  if (row_ == 8) {
+    width_asked();
+  } else {
+    height_asked();
+  }
 }
 
 bool VolumeRun::check_practice(double t) {
@@ -539,7 +574,7 @@ bool VolumeRun::check(double t) {
 
 void VolumeRun::miss_hint(double t) {
   if (hint_mode_ == 0) {
-    geometry::size_hint(t, right_, geometry::HintCells::BlankedFirst);
+    geometry::size_hint(t, right_);
     return;
   }
   BU0();
@@ -556,11 +591,11 @@ void VolumeRun::run() {
     shared.MissCount = 0;
     step_ = 0;
     hint_mode_ = 0;
-    T0LMT();
-    if (shared.EndStatus == kEndTimeUp) return;
+    if (run_ends_at_head({.failure_ends = false})) return;
     for (;;) {
       question();
       bool right = false;
+      // Its own tries, not answer_tries: a hint blanks six cells (rows 6 to 8 none), not ten.
       while (!right) {
         if (shared.MissCount > kRetryLimit) {
           X0LMT(answer_text_);

@@ -26,12 +26,12 @@ void draw_area_grid(const AreaGrid& g) {
   }
 }
 
-void size_hint(double typed, double right, HintCells cells) {
+void size_hint(double typed, double right) {
   BU0();
   shared.MissCount = shared.MissCount + 1;
   locate_cursor(30, 0);
   set_colour(shared.MissCount == 1 ? 6 : 2);
-  if (cells == HintCells::BlankedFirst) BOX0(6, 0);
+  BOX0(6, 0);
   print_text(typed > right ? "大きい" : "小さい", kSemi);
 }
 

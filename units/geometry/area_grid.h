@@ -1,6 +1,6 @@
 // The centimetre grid that the two area units MENSEKI4 and MENSEKI5 draw their figures on
-// (1 cm = 40 pixels), and the size hint after a miss that they, KAKU4 and TAISEKI5 give in place
-// of NG0.
+// (1 cm = 40 pixels), and the size hint after a miss that MENSEKI4, KAKU4 and TAISEKI5 give in
+// place of NG0 (MENSEKI5's misses are answer_tries').
 #pragma once
 
 namespace pk::geometry {
@@ -22,8 +22,7 @@ void draw_area_grid(const AreaGrid& grid);
 
 // A miss: the buzzer, MissCount + 1, then at (30, 0) "大きい" when the typed value is above the
 // right one and "小さい" otherwise, yellow at the question's first miss and red after, its six
-// cells blanked first or printed over what they hold.
-enum class HintCells { BlankedFirst, PrintedOver };
-void size_hint(double typed, double right, HintCells cells);
+// cells blanked first.
+void size_hint(double typed, double right);
 
 }  // namespace pk::geometry
