@@ -541,8 +541,7 @@ void Bunjj61Run::run() {
     entries_ = 0;
     right_ = true;
     shared.AnswerColour = 5;
-    T0LMT();
-    if (shared.EndStatus == kEndTimeUp) return;
+    if (run_ends_at_head({.failure_ends = false})) return;
     shared.MissCount = 0;
     step_ = 0;
     whole_again_ = false;

@@ -329,8 +329,7 @@ void Bunjj62Run::run() {
     // The question head: only the time limit ends the run here.
     right_ = true;
     shared.AnswerColour = 5;
-    T0LMT();
-    if (shared.EndStatus == kEndTimeUp) return;
+    if (run_ends_at_head({.failure_ends = false})) return;
     shared.MissCount = 0;
     step_ = 0;
     grid_.E[1] = grid_.E[2] = 0;  // empty, as the screen shows them

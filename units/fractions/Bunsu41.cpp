@@ -476,6 +476,7 @@ void Bunsu41Run::run() {
       locate_cursor(20, 0);
       BOX0(20, 0);
       setup();
+      // Its own tries, not answer_tries: the step word ends them, the buzzer comes last.
       for (;;) {  // the tries
         if (shared.MissCount > kRetryLimit) {
           fraction_ = false;

@@ -160,6 +160,9 @@ class Bunsu42Run {
   void conversion();
   void row6();
   void mixed_sum_or_difference();
+  int mixed_operands(bool sum, bool low);
+  void mixed_expression(bool sum) const;
+  void mixed_tapes(bool sum, bool low) const;
 
   CupTapeRun kit_{kBunsu42Kit};
   SetPlace place_;
@@ -380,14 +383,11 @@ void Bunsu42Run::row6() {
   }
 }
 
-void Bunsu42Run::mixed_sum_or_difference() {
-  const bool sum = place_.row == 7;
-  const bool low = place_.level <= 2;
-  blank_cells(4, 2, 30);
-  fresh_question();
+// [7] and [8]: the two mixed numbers from the orders, the right value, and the answer's whole
+// part (0 when the answer has none).
+int Bunsu42Run::mixed_operands(bool sum, bool low) {
   const int s1 = shared.Shuffle1[q_], s2 = shared.Shuffle2[q_], s3 = shared.Shuffle3[q_];
   const int t1 = shared.Shuffle1[q_ + 1], t3 = shared.Shuffle3[q_ + 1];
-  int whole_part = 0;
   if (sum) {
     d_ = s1 % 6 + 4;
     a_ = s3 % (d_ - 2) + 1;
@@ -396,18 +396,21 @@ void Bunsu42Run::mixed_sum_or_difference() {
     w1_ = t1 % 3;
     w2_ = t3 % 3;
     right_ = w1_ + w2_ + static_cast<double>(a_ + b_) / d_;
-    whole_part = w1_ + w2_ + (a_ + b_) / d_;
-  } else {
-    d_ = low ? s1 % 7 + 3 : s1 % 6 + 4;
-    a_ = low ? s3 % (d_ - 2) + 1 : s3 % (d_ - 3) + 2;
-    b_ = low ? s2 % (d_ - a_ - 1) + 1 : s2 % (d_ - 2) + 1;
-    if (a_ == b_) ++a_;
-    const int borrow = a_ < b_ ? 1 : 0;
-    w1_ = borrow + t1 % 5;
-    w2_ = w1_ == 0 ? 0 : t3 % w1_;
-    right_ = w1_ - w2_ + static_cast<double>(a_ - b_) / d_;
-    whole_part = w1_ - w2_ - borrow;
+    return w1_ + w2_ + (a_ + b_) / d_;
   }
+  d_ = low ? s1 % 7 + 3 : s1 % 6 + 4;
+  a_ = low ? s3 % (d_ - 2) + 1 : s3 % (d_ - 3) + 2;
+  b_ = low ? s2 % (d_ - a_ - 1) + 1 : s2 % (d_ - 2) + 1;
+  if (a_ == b_) ++a_;
+  const int borrow = a_ < b_ ? 1 : 0;
+  w1_ = borrow + t1 % 5;
+  w2_ = w1_ == 0 ? 0 : t3 % w1_;
+  right_ = w1_ - w2_ + static_cast<double>(a_ - b_) / d_;
+  return w1_ - w2_ - borrow;
+}
+
+// The two mixed numbers, the sign and the answer's bar between the rules.
+void Bunsu42Run::mixed_expression(bool sum) const {
   set_colour(1);
   print_at(4, 1, repeat_char(30, "="));
   set_colour(6);
@@ -426,6 +429,11 @@ void Bunsu42Run::mixed_sum_or_difference() {
   draw_line(at(430, 114), step(60, 0), 14);
   set_colour(1);
   print_at(4, 5, repeat_char(30, "="));
+}
+
+// Both numbers as tapes on the number line from 0 to 6, end to end for a sum, one under the
+// other for a difference; levels 1 and 2 divide them into parts of 1/d.
+void Bunsu42Run::mixed_tapes(bool sum, bool low) const {
   set_colour(7);
   number_line_E(280);
   print_at(1, 7, "0     1     2     3     4     5     6");
@@ -447,6 +455,16 @@ void Bunsu42Run::mixed_sum_or_difference() {
       for (int k = 1; k <= parts; ++k) outline_box(16, 309, part * k, 62, 1);
     }
   }
+}
+
+void Bunsu42Run::mixed_sum_or_difference() {
+  const bool sum = place_.row == 7;
+  const bool low = place_.level <= 2;
+  blank_cells(4, 2, 30);
+  fresh_question();
+  const int whole_part = mixed_operands(sum, low);
+  mixed_expression(sum);
+  mixed_tapes(sum, low);
   beep();
   ask_whole_ = whole_part != 0;
   cells_ = {1, 1};
@@ -574,6 +592,7 @@ void Bunsu42Run::run() {
       locate_cursor(20, 0);
       BOX0(20, 0);
       setup();
+      // Its own tries, not answer_tries: the step word ends them, a miss blanks four cells.
       for (;;) {  // the tries
         if (step_word_ == "TUGI") {
           more_steps = false;

@@ -126,6 +126,9 @@ class Bunsu6Run {
 
  private:
   void start_step();
+  void mixed_number_step();
+  void reducing_step(bool low_rows);
+  void borrowing_step();
   Verdict judge(double value);
   void after_miss();
 
@@ -242,6 +245,58 @@ void Bunsu6Run::conversion_flash() const {
   print_at(16, 3, "＝");
 }
 
+// Step 2: an improper sum as a mixed number (a whole number when the denominator divides it).
+void Bunsu6Run::mixed_number_step() {
+  if (s() % d_ == 0) {
+    print_at(24, 3, "＝");
+    step_ = 4;
+    field_ = {27, 3, 3};
+    return;
+  }
+  prompt("仮分数を帯分数に");
+  print_at(25, 3, "＝");
+  draw_line(at(456, 114), step(60, 0), 11);
+  print_at(29, 4, d_);
+  field_ = {27, 3, 2};
+}
+
+// Step 3: the fraction reduced, beside the sum, after the mixed number or after [5] to [8].
+void Bunsu6Run::reducing_step(bool low_rows) {
+  prompt("約分すると");
+  if (low_rows && !from_whole_) {
+    print_at(23, 3, "＝");
+    draw_line(at(436, 114), step(40, 0), 11);
+    field_ = {28, 4, 3};
+  } else if (low_rows) {
+    print_at(32, 3, "＝");
+    print_at(34, 3, right_text(to_text(s() / d_), 1));
+    draw_line(at(580, 114), step(40, 0), 11);
+    field_ = {37, 4, 3};
+  } else {
+    print_at(25, 3, "＝");
+    if (w_ > 0) print_at(27, 3, right_text(to_text(w_), 1));
+    draw_line(at(461, 114), step(40, 0), 11);
+    field_ = {29, 4, 2};
+  }
+}
+
+// Step 9 ([8]): one whole borrowed into the first numerator.
+void Bunsu6Run::borrowing_step() {
+  locate_cursor(17, 3);
+  BOX0(2, 0);
+  prompt("くり下がると", 2);
+  --w_;
+  set_colour(5);
+  blank_cells(18, 3, 3);
+  if (w_ > 0) print_text(to_text(w_), kSemi);
+  print_at(24, 3, "－");
+  draw_line(at(432, 114), step(40, 0), 11);
+  print_at(26, 4, m_);
+  print_at(26, 2, b_);
+  print_at(16, 3, "＝");
+  field_ = {21, 2, 3};  // a + m can have three digits (4/9 - 4/8 over 72 borrows to 104)
+}
+
 void Bunsu6Run::start_step() {
   const bool low_rows = row_ <= 4;
   switch (step_) {
@@ -249,35 +304,10 @@ void Bunsu6Run::start_step() {
       question_line();
       break;
     case 2:
-      if (s() % d_ == 0) {
-        print_at(24, 3, "＝");
-        step_ = 4;
-        field_ = {27, 3, 3};
-      } else {
-        prompt("仮分数を帯分数に");
-        print_at(25, 3, "＝");
-        draw_line(at(456, 114), step(60, 0), 11);
-        print_at(29, 4, d_);
-        field_ = {27, 3, 2};
-      }
+      mixed_number_step();
       break;
     case 3:
-      prompt("約分すると");
-      if (low_rows && !from_whole_) {
-        print_at(23, 3, "＝");
-        draw_line(at(436, 114), step(40, 0), 11);
-        field_ = {28, 4, 3};
-      } else if (low_rows) {
-        print_at(32, 3, "＝");
-        print_at(34, 3, right_text(to_text(s() / d_), 1));
-        draw_line(at(580, 114), step(40, 0), 11);
-        field_ = {37, 4, 3};
-      } else {
-        print_at(25, 3, "＝");
-        if (w_ > 0) print_at(27, 3, right_text(to_text(w_), 1));
-        draw_line(at(461, 114), step(40, 0), 11);
-        field_ = {29, 4, 2};
-      }
+      reducing_step(low_rows);
       break;
     case 5:
       prompt("共通の分母は", 4);
@@ -321,19 +351,7 @@ void Bunsu6Run::start_step() {
       field_ = {21, 2, low_rows ? 3 : 2};
       break;
     case 9:
-      locate_cursor(17, 3);
-      BOX0(2, 0);
-      prompt("くり下がると", 2);
-      --w_;
-      set_colour(5);
-      blank_cells(18, 3, 3);
-      if (w_ > 0) print_text(to_text(w_), kSemi);
-      print_at(24, 3, "－");
-      draw_line(at(432, 114), step(40, 0), 11);
-      print_at(26, 4, m_);
-      print_at(26, 2, b_);
-      print_at(16, 3, "＝");
-      field_ = {21, 2, 3};  // a + m can have three digits (4/9 - 4/8 over 72 borrows to 104)
+      borrowing_step();
       break;
     default:
       break;
