@@ -340,70 +340,77 @@ class Question {
     set_colour(3);
     print_over(1, 11, 10, prompt);
   }
+  // Steps 1 to 7 of rows 6 to 8 (step 0 draws the column first).
   Step column(int k) const {
+    if (k == 0) {
+      column_screen();
+      k = 1;
+    }
+    return place_.row == 6 ? guided_column(k) : place_column(k);
+  }
+  // Row 6: each partial product digit by digit, "#x#=" prompted, an arrow at the two digits.
+  Step guided_column(int k) const {
     const int c1 = f_.a0 * f_.b0 / 10, c2 = f_.a0 * f_.b1 / 10;
     const int ab0 = f_.a * f_.b0, ab1 = f_.a * f_.b1;
-    const bool guided = place_.row == 6;
-    for (;;) {
-      switch (k) {
-        case 0:
-          column_screen();
-          k = 1;
-          continue;
-        case 1:
-          if (guided) {
-            product_prompt(f_.a0, f_.b0, 0);
-            arrow(0);
-            return asks(1, f_.a0 * f_.b0, {Entry::Number, 8, 10, 2});
-          }
-          // With a multiplier ending in 0 the first partial product is that 0 alone.
-          return asks(f_.b0 == 0 ? 3 : 1, f_.a0 * f_.b0 % 10, {Entry::FullWidthKey, 8, 6});
-        case 2:
-          if (guided) {
-            written(6, 6, f_.a0 * f_.b0, 4);
-            product_prompt(f_.a1, f_.b0, f_.a0 * f_.b0 > 9 ? c1 : 0);
-            arrow(1);
-            return asks(2, f_.a1 * f_.b0 + c1, {Entry::Number, f_.a0 * f_.b0 > 9 ? 11 : 8, 10, 2});
-          }
-          place_prompt("(十の位は)");
-          if (c1 != 0) draw_text(to_text(c1), 120, 185, 1, 1, 14);
-          return asks(2, ab0 / 10 % 10, {Entry::FullWidthKey, 6, 6});
-        case 3:
-          if (guided || ab0 / 100 == 0) {
-            k = 4;
-            continue;
-          }
+    switch (k) {
+      case 1:
+        product_prompt(f_.a0, f_.b0, 0);
+        arrow(0);
+        return asks(1, f_.a0 * f_.b0, {Entry::Number, 8, 10, 2});
+      case 2:
+        written(6, 6, f_.a0 * f_.b0, 4);
+        product_prompt(f_.a1, f_.b0, f_.a0 * f_.b0 > 9 ? c1 : 0);
+        arrow(1);
+        return asks(2, f_.a1 * f_.b0 + c1, {Entry::Number, f_.a0 * f_.b0 > 9 ? 11 : 8, 10, 2});
+      case 3:
+      case 4:
+        written(4, 6, ab0 / 10, 4, 4);
+        product_prompt(f_.a0, f_.b1, 0);
+        arrow(2);
+        return asks(4, f_.a0 * f_.b1, {Entry::Number, 8, 10, 2});
+      case 5:
+        written(4, 7, f_.a0 * f_.b1, 4);
+        product_prompt(f_.a1, f_.b1, f_.a0 * f_.b1 > 9 ? c2 : 0);
+        arrow(3);
+        return asks(5, f_.a1 * f_.b1 + c2, {Entry::Number, 11, 10, 2});
+      default:
+        return column_total(ab1);
+    }
+  }
+  // Rows 7 and 8: the partial products a place at a time, the place prompted (a hundreds or
+  // thousands place only when the partial product has one).
+  Step place_column(int k) const {
+    const int c1 = f_.a0 * f_.b0 / 10, c2 = f_.a0 * f_.b1 / 10;
+    const int ab0 = f_.a * f_.b0, ab1 = f_.a * f_.b1;
+    switch (k) {
+      case 1:
+        // With a multiplier ending in 0 the first partial product is that 0 alone.
+        return asks(f_.b0 == 0 ? 3 : 1, f_.a0 * f_.b0 % 10, {Entry::FullWidthKey, 8, 6});
+      case 2:
+        place_prompt("(十の位は)");
+        if (c1 != 0) draw_text(to_text(c1), 120, 185, 1, 1, 14);
+        return asks(2, ab0 / 10 % 10, {Entry::FullWidthKey, 6, 6});
+      case 3:
+        if (ab0 / 100 != 0) {
           place_prompt("(百の位は)");
           return asks(3, ab0 / 100, {Entry::FullWidthKey, 4, 6});
-        case 4:
-          if (guided) {
-            written(4, 6, ab0 / 10, 4, 4);
-            product_prompt(f_.a0, f_.b1, 0);
-            arrow(2);
-            return asks(4, f_.a0 * f_.b1, {Entry::Number, 8, 10, 2});
-          }
-          place_prompt("(十の位は)");
-          return asks(4, f_.a0 * f_.b1 % 10, {Entry::FullWidthKey, 6, 7});
-        case 5:
-          if (guided) {
-            written(4, 7, f_.a0 * f_.b1, 4);
-            product_prompt(f_.a1, f_.b1, f_.a0 * f_.b1 > 9 ? c2 : 0);
-            arrow(3);
-            return asks(5, f_.a1 * f_.b1 + c2, {Entry::Number, 11, 10, 2});
-          }
-          place_prompt("(百の位は)");
-          if (c2 != 0) draw_text(to_text(c2), 89, 227, 1, 1, 14);
-          return asks(5, ab1 / 10 % 10, {Entry::FullWidthKey, 4, 7});
-        case 6:
-          if (guided || ab1 / 100 == 0) {
-            k = 7;
-            continue;
-          }
+        }
+        [[fallthrough]];
+      case 4:
+        place_prompt("(十の位は)");
+        return asks(4, f_.a0 * f_.b1 % 10, {Entry::FullWidthKey, 6, 7});
+      case 5:
+        place_prompt("(百の位は)");
+        if (c2 != 0) draw_text(to_text(c2), 89, 227, 1, 1, 14);
+        return asks(5, ab1 / 10 % 10, {Entry::FullWidthKey, 4, 7});
+      case 6:
+        if (ab1 / 100 != 0) {
           place_prompt("(千の位は)");
           return asks(6, ab1 / 100, {Entry::FullWidthKey, 2, 7});
-        default:
-          return column_total(ab1);
-      }
+        }
+        [[fallthrough]];
+      default:
+        return column_total(ab1);
     }
   }
   // Step 7 of rows 6 to 8: the rule under the partial products, the product shown or asked.
@@ -445,8 +452,7 @@ void run_questions(const GraphPaper& paper) {
   for (int q = 1; q <= n; ++q) {
     // The question head.
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return;
+    if (run_ends_at_head()) return;
     const Question question(place, q, n, paper);
     // The steps, each answered until right or given up; each typed value is drawn first.
     for (int k = 0;;) {

@@ -46,8 +46,7 @@ void run_questions(const SetPlace& place, int n) {
   const auto board = multiply::jyou34_board(place, n);
   for (int q = 1, left = n; left > 0; ++q, --left) {
     // The question head.
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return;
+    if (run_ends_at_head()) return;
     shared.MissCount = 0;
     BoardStep s;
     s.question = q;

@@ -163,8 +163,7 @@ void JYOU4M() {
   for (int q = 1; q <= n; ++q) {
     // The question head.
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     blank_cells(20, 0, 20);
     // The first step: a cleared window, the header, the factors and the boards.
     blank_corners(0, 0, 639, 479);

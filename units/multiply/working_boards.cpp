@@ -92,21 +92,62 @@ WorkingStep ThinkingPanel::asks(double right, int column_at_0, int row, int widt
   return {true, right, {entry, column(column_at_0), row, width}};
 }
 
+// Step 1: the problem and its fan (at offset 0), the three multipliers, group 1 set up and its
+// first digit line asked.
+WorkingStep ThinkingPanel::first_group() {
+  const ThreeDigitFactors& f = f_;
+  if (offset_ == 0) print_using_in(5, 0, 4, "###x###", f.a, f.b);
+  for (int g = 1; g <= 3; ++g) multiplier_line(g, 1, EqualsSign::None);
+  if (offset_ == 0) {
+    for (const int y : {116, 148, 180}) draw_line(at(120, 148), at(140, y), 14, kStyleSolid);
+  }
+  digit_lines(1);
+  frame(256);
+  multiplier_line(1, 6, EqualsSign::After);
+  connector(1);
+  digit_line(1, 6, EqualsSign::After);
+  return asks(f.ao * f.bo, 25, 8, 3, Entry::PushedDigits);
+}
+
+// Step 5: group 1 put away as its partial product, group 2 set up and its first line asked.
+WorkingStep ThinkingPanel::second_group() {
+  const ThreeDigitFactors& f = f_;
+  multiplier_line(1, 7, EqualsSign::None);
+  clear(272, 99, 112, 50);
+  blank_cells(column(16), 3, 7);
+  partial_product(1);
+  blank_cells(20, 4, 2);  // at column 20 whatever the offset
+  clear(192, 235, 256, 165);
+  digit_lines(2);
+  frame(256);
+  multiplier_line(2, 6, EqualsSign::After);
+  connector(2);
+  digit_line(1, 6, EqualsSign::After);
+  return asks(f.ao * f.bt * 10, 26, 8, 4, Entry::PushedDigits);
+}
+
+// Step 9: group 2 put away as its partial product, group 3 set up and its first line asked.
+WorkingStep ThinkingPanel::third_group() {
+  const ThreeDigitFactors& f = f_;
+  clear(272, 132, 112, 50);
+  multiplier_line(2, 7, EqualsSign::None);
+  blank_cells(column(16), 4, 7);
+  partial_product(2);
+  blank_cells(20, 5, 1);  // at column 20 whatever the offset
+  multiplier_line(3, 6, EqualsSign::After);
+  clear(192, 235, 256, 165);
+  digit_lines(3);
+  frame(288);
+  connector(3);
+  digit_line(1, 6, EqualsSign::After);
+  return asks(f.ao * f.bh * 100, 27, 8, 4, Entry::PushedDigits);
+}
+
 WorkingStep ThinkingPanel::step(int k) {
   const ThreeDigitFactors& f = f_;
   switch (k) {
     case 1:
-      if (offset_ == 0) print_using_in(5, 0, 4, "###x###", f.a, f.b);
-      for (int g = 1; g <= 3; ++g) multiplier_line(g, 1, EqualsSign::None);
-      if (offset_ == 0) {
-        for (const int y : {116, 148, 180}) draw_line(at(120, 148), at(140, y), 14, kStyleSolid);
-      }
-      digit_lines(1);
-      frame(256);
-      multiplier_line(1, 6, EqualsSign::After);
-      connector(1);
-      digit_line(1, 6, EqualsSign::After);
-      return asks(f.ao * f.bo, 25, 8, 3, Entry::PushedDigits);
+      return first_group();
     case 2:
       digit_line_done(1, "=  ###", 5);
       digit_line(2, 6, EqualsSign::After);
@@ -120,18 +161,7 @@ WorkingStep ThinkingPanel::step(int k) {
       rule(359, 208, 224);
       return asks(f.P1(), 25, 11, 5, Entry::OnesFirstDigits);
     case 5:
-      multiplier_line(1, 7, EqualsSign::None);
-      clear(272, 99, 112, 50);
-      blank_cells(column(16), 3, 7);
-      partial_product(1);
-      blank_cells(20, 4, 2);  // at column 20 whatever the offset
-      clear(192, 235, 256, 165);
-      digit_lines(2);
-      frame(256);
-      multiplier_line(2, 6, EqualsSign::After);
-      connector(2);
-      digit_line(1, 6, EqualsSign::After);
-      return asks(f.ao * f.bt * 10, 26, 8, 4, Entry::PushedDigits);
+      return second_group();
     case 6:
       digit_line_done(1, "=  ####", 6);
       digit_line(2, 6, EqualsSign::After);
@@ -145,18 +175,7 @@ WorkingStep ThinkingPanel::step(int k) {
       rule(359, 208, 224);
       return asks(f.P2() * 10, 26, 11, 6, Entry::OnesFirstDigits);
     case 9:
-      clear(272, 132, 112, 50);
-      multiplier_line(2, 7, EqualsSign::None);
-      blank_cells(column(16), 4, 7);
-      partial_product(2);
-      blank_cells(20, 5, 1);  // at column 20 whatever the offset
-      multiplier_line(3, 6, EqualsSign::After);
-      clear(192, 235, 256, 165);
-      digit_lines(3);
-      frame(288);
-      connector(3);
-      digit_line(1, 6, EqualsSign::After);
-      return asks(f.ao * f.bh * 100, 27, 8, 4, Entry::PushedDigits);
+      return third_group();
     case 10:
       digit_line_done(1, "= ######", 7);
       digit_line(2, 6, EqualsSign::After);

@@ -59,6 +59,10 @@ class ThinkingPanel {
   void partial_product(int g) const;
   void clear(double px, double py, double w, double h) const;
   WorkingStep asks(double right, int column_at_0, int row, int width, Entry entry);
+  // The first step of each group of three digit lines.
+  WorkingStep first_group();
+  WorkingStep second_group();
+  WorkingStep third_group();
 
   const ThreeDigitFactors f_;
   const int offset_;
