@@ -64,6 +64,8 @@ class Kagen3Run {
   bool mental() const { return place_.row == 3 || place_.row == 7; }
   Answer column_question(int q);
   Answer ask_place(int k);
+  int carry_panel(int k, int d, int column);
+  int borrow_panel(int k, int d, int column);
   Answer mental_question(int q);
 
   const SetPlace place_;
@@ -81,8 +83,7 @@ void Kagen3Run::run() {
   for (int q = 1; q <= n_; ++q) {
     shared.MissCount = 0;
     for (int& f : flags_) f = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     blank_cells(20, 0, 20);
     const Answer answer = mental() ? mental_question(q) : column_question(q);
     if (answer == Answer::Escaped) break;
@@ -113,53 +114,71 @@ Answer Kagen3Run::column_question(int q) {
   return Answer::Right;
 }
 
+// Adding, place k: the carry out of it (its return), the carry into it marked over the digits
+// in row 1, and the panel of counting marks with the result's digit measured off.
+int Kagen3Run::carry_panel(int k, int d, int column) {
+  const int ak = digit_of(a_, k);
+  const int bk = digit_of(b_, k);
+  const int c = ak + bk + flags_[k] > 9 ? 1 : 0;
+  flags_[k + 1] = c;
+  if (place_.row == 1 && k >= 2 && flags_[k] == 1) {
+    set_colour(7);
+    print_at(column, 2, "1");
+  }
+  filled_box(198, 40, 410, 264, 2);
+  if (k < 5) {
+    marks(15, 3, ak, 6);
+    marks(15 + ak, 5, bk, 4);
+    if (flags_[k] == 1) marks(15 + ak + bk, 2, 1, 7);
+  }
+  draw_line(at(236, 76), step(0, 212), 15, kStyleDotted);
+  draw_line(at(243 + 16 * d + 160 * c, 76), step(0, 212), 15, kStyleDotted);
+  draw_line(at(236, 216), step(16 * d + 160 * c + 8, 0), 15, kStyleSolid);
+  return c;
+}
+
+// Subtracting, place k: whether place k - 1 borrowed (its return) and whether place k borrows,
+// the borrow marked under the digits in row 5, and the panel of counting marks, a borrowed ten
+// first, with the result's digit measured off.
+int Kagen3Run::borrow_panel(int k, int d, int column) {
+  const int ak = digit_of(a_, k);
+  const int bk = digit_of(b_, k);
+  const int e = flags_[k - 1];
+  flags_[k] = ak - bk - e < 0 ? 1 : 0;
+  if (place_.row == 5 && k >= 2 && e == 1) {
+    set_colour(7);
+    print_at(column, 4, "1");
+  }
+  filled_box(211, 35, 389, 285, 1);
+  int from = 15;
+  if (flags_[k] == 1) {
+    set_colour(14);  // reversed yellow
+    print_at(15, 3, "   １０　 ");
+    from = 25;
+  }
+  marks(from, 3, ak, 6);
+  marks(15, 5, bk, 4);
+  if (e == 1) marks(15 + bk, 4, 1, 7);
+  draw_line(at(240 + 16 * (bk + e), 66), step(0, 212), 15, kStyleDotted);
+  draw_line(at(240 + 16 * (bk + e + d), 66), step(0, 212), 15, kStyleDotted);
+  draw_line(at(240, 210), at(536, 210), 15, kStyleSolid);
+  return e;
+}
+
 Answer Kagen3Run::ask_place(int k) {
   const int r = adding() ? a_ + b_ : a_ - b_;
   blank_cells(1, 1, 10);
   set_colour(7);
   print_text("[", substring(kPlaceNames, 2 * k - 1, 2), "の位は]", kSemi);
   const int d = digit_of(r, k);
-  const int ak = digit_of(a_, k);
   const int bk = digit_of(b_, k);
   const int column = 11 - 2 * k;  // the place's column of the numbers
   int c = 0;                      // adding: the carry out of place k
   int e = 0;                      // subtracting: 1 when place k - 1 borrowed
   if (adding()) {
-    c = ak + bk + flags_[k] > 9 ? 1 : 0;
-    flags_[k + 1] = c;
-    if (place_.row == 1 && k >= 2 && flags_[k] == 1) {
-      set_colour(7);
-      print_at(column, 2, "1");
-    }
-    filled_box(198, 40, 410, 264, 2);
-    if (k < 5) {
-      marks(15, 3, ak, 6);
-      marks(15 + ak, 5, bk, 4);
-      if (flags_[k] == 1) marks(15 + ak + bk, 2, 1, 7);
-    }
-    draw_line(at(236, 76), step(0, 212), 15, kStyleDotted);
-    draw_line(at(243 + 16 * d + 160 * c, 76), step(0, 212), 15, kStyleDotted);
-    draw_line(at(236, 216), step(16 * d + 160 * c + 8, 0), 15, kStyleSolid);
+    c = carry_panel(k, d, column);
   } else {
-    e = flags_[k - 1];
-    flags_[k] = ak - bk - e < 0 ? 1 : 0;
-    if (place_.row == 5 && k >= 2 && e == 1) {
-      set_colour(7);
-      print_at(column, 4, "1");
-    }
-    filled_box(211, 35, 389, 285, 1);
-    int from = 15;
-    if (flags_[k] == 1) {
-      set_colour(14);  // reversed yellow
-      print_at(15, 3, "   １０　 ");
-      from = 25;
-    }
-    marks(from, 3, ak, 6);
-    marks(15, 5, bk, 4);
-    if (e == 1) marks(15 + bk, 4, 1, 7);
-    draw_line(at(240 + 16 * (bk + e), 66), step(0, 212), 15, kStyleDotted);
-    draw_line(at(240 + 16 * (bk + e + d), 66), step(0, 212), 15, kStyleDotted);
-    draw_line(at(240, 210), at(536, 210), 15, kStyleSolid);
+    e = borrow_panel(k, d, column);
   }
   return answer_cycle(
       kRetryLimit, to_text(d), [column] { IN0SZ(column, 7, ""); },

@@ -88,8 +88,7 @@ enum class Cell { kDone, kLeave };
 // Cell n from its start to its end (n moves on past it), or the run left.
 Cell play_cell(const GridUnit& u, const GridValues& values, const Sheet& sheet, RunClick& click,
                int& n) {
-  T0LMT();
-  if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return Cell::kLeave;
+  if (run_ends_at_head()) return Cell::kLeave;
   for (const Box& a : u.work_area) blank_corners(a.x1, a.y1, a.x2, a.y2);
   GridCell c = cell_at(u, values, n);
   if (c.k == 0 && u.start_row) u.start_row(values, c);
