@@ -301,8 +301,7 @@ void GAISU4M() {
   clear_screen();
   for (int q = 1; q <= qn.n; ++q) {
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     qn.q = q;
     Answer a = Answer::Right;
     double last_x = 0;

@@ -367,8 +367,7 @@ void SU3M() {
   qn.place = set_place(shared.Selection);
   for (int q = 1; q <= n; ++q) {
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return;
+    if (run_ends_at_head()) return;
     const int limit = qn.place.row == 7 ? 1 : 2;
     qn.q = q;
     take_shuffles(qn);

@@ -415,8 +415,7 @@ void SU4M() {
   const bool by_value = row == 1 || row == 2 || row == 5 || row == 6;
   for (int q = 1; q <= n; ++q) {
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head()) break;
     qn.q = q;
     qn.s1 = shared.Shuffle1[q];
     qn.s2 = shared.Shuffle2[q];
