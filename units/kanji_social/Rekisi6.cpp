@@ -312,6 +312,35 @@ bool only_digits(const std::string& text) {
          std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
+// A question's tries: the second miss gives it up, its answer shown in the red NG0 left, and the
+// run goes on; a chronology (`c`) shows its second hint before the last try and takes a year
+// only in digits.
+Answer answer_question(const Field& f, int q, const Chronology* c) {
+  for (;;) {
+    if (shared.MissCount > 1) {
+      print_over(30, 0, 10, "答は" + to_text(f.right));
+      shared.RunResult = kFailed;
+      wait_ticks(40);
+      return Answer::GivenUp;
+    }
+    CLE0();
+    set_colour(shared.AnswerColour);
+    if (c && shared.MissCount == 1) show_second_hint(q, *c);
+    IN0(f.column, f.row, f.length, f.unit);
+    if (shared.TypedText == kEscText) {
+      shared.EndStatus = kEscText;
+      return Answer::Escaped;
+    }
+    const double given = to_number(shared.TypedText);
+    if (given == f.right && (!c || only_digits(shared.TypedText))) {
+      OK0();
+      wait_ticks(30);
+      return Answer::Right;
+    }
+    NG0(given, f.right);
+  }
+}
+
 }  // namespace
 
 std::vector<MistakeQuizRow> mistake_quiz_rows() { return read_mistake_rows(1, 81); }
@@ -356,8 +385,7 @@ void REKISI6M() {
   for (int q = 1; q <= kQuestions; ++q) {
     shared.MissCount = 0;
     shared.AnswerColour = 5;
-    T0LMT();
-    if (shared.EndStatus == kEndTimeUp) break;
+    if (run_ends_at_head({.failure_ends = false})) break;
     blank_cells(20, 0, 20);
     Field f;
     if (chronology) {
@@ -366,30 +394,9 @@ void REKISI6M() {
     } else {
       f = draw_mistake_question(q, mistakes[shared.Shuffle2[q] - 1], previous_first);
     }
-    for (;;) {
-      if (shared.MissCount > 1) {
-        // The answer, in the red NG0 left, and the run goes on.
-        print_over(30, 0, 10, "答は" + to_text(f.right));
-        shared.RunResult = kFailed;
-        wait_ticks(40);
-        break;
-      }
-      CLE0();
-      set_colour(shared.AnswerColour);
-      if (chronology && shared.MissCount == 1) show_second_hint(q, c);
-      IN0(f.column, f.row, f.length, f.unit);
-      if (shared.TypedText == kEscText) {
-        shared.EndStatus = kEscText;
-        set_colour(7, 0);
-        return;
-      }
-      const double given = to_number(shared.TypedText);
-      if (given == f.right && (!chronology || only_digits(shared.TypedText))) {
-        OK0();
-        wait_ticks(30);
-        break;
-      }
-      NG0(given, f.right);
+    if (answer_question(f, q, chronology ? &c : nullptr) == Answer::Escaped) {
+      set_colour(7, 0);
+      return;
     }
     TIMER0(3);
     blank_cells(30, 0, 16);
