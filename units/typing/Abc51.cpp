@@ -170,8 +170,7 @@ void Abc51Run::start() {
 // A string's head, the time limit: false when the run ends here.
 bool Abc51Run::string_head() {
   shared.AnswerColour = 5;
-  T0LMT();
-  if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return false;
+  if (run_ends_at_head()) return false;
   shared.MissCount = 0;
   return true;
 }

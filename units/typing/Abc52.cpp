@@ -172,8 +172,7 @@ bool Abc52Run::question_head() {
     print_using("［あなたのきろくは### →    ］", shared.BestScore, kSemi);
     show_challenge_score(score_);
   } else {
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return false;
+    if (run_ends_at_head()) return false;
     shared.SessionMode = "";
   }
   return true;

@@ -171,10 +171,7 @@ bool OneHandRun::item_head() {
     if (challenge_) end_challenge(score_, kChallengeEnd);
     return false;
   }
-  if (!challenge_) {
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return false;
-  }
+  if (!challenge_ && run_ends_at_head()) return false;
   shared.SessionMode = challenge_ ? kSessionChallenge : "";
   return true;
 }

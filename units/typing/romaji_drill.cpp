@@ -147,8 +147,7 @@ bool RomajiRun::question_head() {
       return false;
     }
   } else {
-    T0LMT();
-    if (shared.RunResult == kFailed || shared.EndStatus == kEndTimeUp) return false;
+    if (run_ends_at_head()) return false;
   }
   return true;
 }
