@@ -191,7 +191,7 @@ QuestionBlock read_question_block(UnitTable& table, int fields_per_row,
 // What ends a run at a question head besides the time limit.
 struct HeadRule {
   bool timed = false;        // a timed mode: SessionMode "終" ends it (the challenge)
-  bool failure_ends = true;  // a failed question ends it (false: the challenge goes on)
+  bool failure_ends = true;  // a failed question ends it (false: the set goes on, as a challenge)
 };
 // The question head's time test: T0LMT, then whether the run ends here: the time limit, and what
 // `rule` adds. `run_ends_at_head()` for a unit without a challenge.
