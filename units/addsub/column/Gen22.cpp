@@ -199,10 +199,8 @@ void Gen22Run::run() {
     for (;;) {
       if (challenge_) check_challenge_time();
       if (marker_ == kEndTimeUp) return;
-      T0LMT();
-      if (shared.EndStatus == kEndTimeUp) return;
+      if (run_ends_at_head({.failure_ends = !listed()})) return;
       marker_ = "";
-      if (!listed() && shared.RunResult == kFailed) return;
       NO0(place_.r, place_.level, q, n_);
       step(place_step, q);
       if (marker_ == kNextQuestion) break;

@@ -215,9 +215,7 @@ void Ka22Run::run() {
 
 bool Ka22Run::head_ends() {
   if (over_) return true;
-  T0LMT();
-  if (shared.EndStatus == kEndTimeUp) return true;
-  if (!listed() && shared.RunResult == kFailed) return true;
+  if (run_ends_at_head({.failure_ends = !listed()})) return true;
   shared.RetryPrompt = 0;
   if (!listed()) blank_corners(0, 0, 639, 469);
   return false;
