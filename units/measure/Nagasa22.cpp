@@ -400,8 +400,7 @@ void NAGASA22M() {
 
   for (;;) {
     // 2. The question head.
-    T0LMT();
-    if (shared.RunResult == kFailed) return;
+    if (run_ends_at_head()) return;
     // 3. One miss count over all the question's parts.
     shared.MissCount = 0;
     int parts = parts_per_question;

@@ -526,8 +526,7 @@ void capacity_run(const CapacityUnit& unit) {
 
   for (; run.q <= run.set.count; ++run.q) {
     // 6. The question head.
-    T0LMT();
-    if (shared.RunResult == kFailed) return;
+    if (run_ends_at_head()) return;
     // 7, 8. One miss count over all the question's parts.
     shared.RetryPrompt = 0;
     shared.MissCount = 0;

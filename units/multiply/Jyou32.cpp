@@ -365,8 +365,7 @@ void JYOU32M() {
   for (int q = 1; q <= n; ++q) {
     // The question head.
     shared.MissCount = 0;
-    T0LMT();
-    if (shared.RunResult == kFailed) return;
+    if (run_ends_at_head()) return;
     const Question question(place, q, n);
     // The steps, each answered until right or given up.
     for (int k = 0;;) {

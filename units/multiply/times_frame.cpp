@@ -87,8 +87,7 @@ Answer ask_step(const Step& step, const std::function<Taken()>& take, PraiseRout
 bool question_start(const SetPlace& place, int q, int n, int score) {
   const bool challenge = place.sel == 33;
   if (challenge && challenge_time_up(score)) return false;
-  T0LMT();
-  if (shared.RunResult == kFailed) return false;
+  if (run_ends_at_head()) return false;
   NO0(place.r, place.level, q, n);
   shared.RetryPrompt = 0;
   shared.MissCount = 0;

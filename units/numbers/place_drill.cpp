@@ -93,6 +93,7 @@ void place_drill(const PlaceDrill& drill, const std::function<void(const SetPlac
   blank_drill_area();
 
   for (int left = n; left > 0; --left) {
+    // Not the kit's head: past last_failing_row neither a failure nor the time limit ends the set.
     T0LMT();
     if (shared.RunResult == kFailed && place.row <= drill.last_failing_row) return;
     shared.RetryPrompt = 0;

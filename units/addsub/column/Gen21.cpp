@@ -204,6 +204,7 @@ void Gen21Run::run() {
   if (challenge_) shared.SessionMode = kSessionChallenge;
 
   for (;;) {
+    // Not the kit's head: the challenge (r 0) runs on past a failed question and the time limit.
     T0LMT();
     if (shared.RunResult == kFailed && place_.r > 0) return;
     shared.MissCount = 0;

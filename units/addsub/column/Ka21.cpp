@@ -198,6 +198,8 @@ void Ka21Run::run() {
   });
 }
 
+// Not the kit's head: the challenge runs on past the time limit, and a practice set's head
+// blanks the header's right half.
 bool Ka21Run::head_ends() const {
   T0LMT();
   if (challenge_) return false;
