@@ -203,6 +203,7 @@ class Kagen1Run {
   void addition(int q, int a, int b) const;
   void subtraction(int q, int m, int d) const;
   Judgement typed_answer() const;
+  Answer ask(int q);
 
   const SetPlace place_;
   Bitmap sheet_;
@@ -288,6 +289,26 @@ Judgement Kagen1Run::typed_answer() const {
   return {n == question_.right(), n, static_cast<double>(question_.right())};
 }
 
+// Question q asked: in the challenge's list, else on the screen with its picture (the race's
+// track started at the first).
+Answer Kagen1Run::ask(int q) {
+  if (challenge()) {
+    return list_.ask({.first = question_.first,
+                      .second = question_.second,
+                      .minus = question_.minus,
+                      .right = question_.right()});
+  }
+  if (race() && q == 1) race_.start();
+  if (question_.minus) {
+    subtraction(q, question_.first, question_.second);
+  } else {
+    addition(q, question_.first, question_.second);
+  }
+  return answer_cycle(
+      kRetryLimit, to_text(question_.right()), [] { IN0(20, 2, 2, ""); },
+      [this] { return typed_answer(); }, Praise::PIPO0);
+}
+
 void Kagen1Run::run() {
   shared.SessionMode = "";
   int q = 1;
@@ -315,23 +336,7 @@ void Kagen1Run::run() {
     if (k == 1) RND0(9);
     question_ = draw_question(k);
 
-    Answer answer;
-    if (challenge()) {
-      answer = list_.ask({.first = question_.first,
-                          .second = question_.second,
-                          .minus = question_.minus,
-                          .right = question_.right()});
-    } else {
-      if (race() && q == 1) race_.start();
-      if (question_.minus) {
-        subtraction(q, question_.first, question_.second);
-      } else {
-        addition(q, question_.first, question_.second);
-      }
-      answer = answer_cycle(
-          kRetryLimit, to_text(question_.right()), [] { IN0(20, 2, 2, ""); },
-          [this] { return typed_answer(); }, Praise::PIPO0);
-    }
+    const Answer answer = ask(q);
     if (answer == Answer::Escaped) return;
     if (answer == Answer::Right && race()) {
       ++right;
