@@ -37,6 +37,25 @@ TEST(CommandLine, HelpNamesTheDrivesAndTheFilesWithoutADisplay) {
     EXPECT_NE(help.out.find(named), std::string::npos) << named << "\n" << help.out;
 }
 
+// Each line fits a terminal of 80 columns (a kanji takes two), so that none wraps over the column
+// of the names below it.
+TEST(CommandLine, HelpFitsATerminalOfEightyColumns) {
+  const Answer help = run_without_display("--help");
+  size_t start = 0;
+  for (size_t end; (end = help.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = help.out.substr(start, end - start);
+    int columns = 0;
+    for (const char byte : line) {
+      const auto b = static_cast<unsigned char>(byte);
+      if (b < 0x80)
+        ++columns;  // ASCII
+      else if (b >= 0xE0)
+        columns += 2;  // the lead byte of a three-byte (Japanese) character
+    }
+    EXPECT_LT(columns, 80) << line;
+  }
+}
+
 TEST(CommandLine, VersionIsTheBuildsWithoutADisplay) {
   const Answer version = run_without_display("--version");
   EXPECT_EQ(version.status, 0) << version.out;
