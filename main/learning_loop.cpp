@@ -46,7 +46,7 @@ bool share_away_due = false;
 
 // Runs `read` (a learner's records, the class record screen); false when it met the record
 // folder's share away, which the next learner prompt then names. Other file errors end the
-// program as before.
+// program with their message.
 bool ReachedRecords(const std::function<void()>& read) {
   if (share_stayed(read)) return true;
   share_away_due = true;

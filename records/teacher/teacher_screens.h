@@ -126,7 +126,7 @@ void WaitAnyKey();
 // while the menu is open), every file is closed, rows 22 and 23 name the drive and its folder as
 // the start does ("D: に つながりません。") and false is returned: the menu goes on. kWaitForKey
 // waits for a key first (for a screen that returns to the menu, which draws over it). Other file
-// errors end the program as before.
+// errors end the program with their message.
 enum class AfterShareAway { kWaitForKey, kStayOnScreen };
 bool ShareReached(const std::function<void()>& work, AfterShareAway after);
 // RecordSeconds, RecordPasses and RecordFailures of a 10-byte unit record.
