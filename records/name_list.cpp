@@ -78,8 +78,9 @@ struct Refusals {
   }
 };
 
-// The item's entry written into its record; false when it is no entry (no "=", no key) or a
-// refused one.
+// The item's entry written into its record; true when it wrote a name. False for no entry (no
+// "=", no key), a refused one, and an empty name, which is written (it empties the slot) but
+// brings no name: an exported list holds every slot of its classes.
 bool import_item(const std::string& item, Refusals& refused) {
   int eq_length = 0;
   const int p = find_equals(item, eq_length);
@@ -115,7 +116,7 @@ bool import_item(const std::string& item, Refusals& refused) {
   set_field(f.LearnerName, storable_name(name));
   set_field(f.ExtraSeconds, pack_int16(extra));
   put_record(kNameRecordFile, record);
-  return true;
+  return !trim_text(name).empty();
 }
 
 // The entry of record n: the name trimmed and its extra seconds, as the import reads it back.

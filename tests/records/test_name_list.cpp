@@ -90,14 +90,16 @@ TEST_F(NameList, EachLineOfAMixedListIsReadInItsOwnEncoding) {
   const std::string cut = cp932_to_utf8("10105=さくら");
   type("<Enter>");  // the teacher has read the refusal
   import(cp932_to_utf8(header() + "10101=はなこ+45\r\n") + "10102=たろう\r\n" +
-         cp932_to_utf8("10103=ゆき\r\n") + "10104=ﾐｶ\r\n" + cut.substr(0, cut.size() - 1));
+         cp932_to_utf8("10103=ゆき\r\n") + "10104=ﾐｶ\r\n10106=\r\n" +
+         cut.substr(0, cut.size() - 1));
   save_png("name-import-mixed");
   EXPECT_EQ(record(name_file(), 1, 20), name_record("はなこ", 45));
   EXPECT_EQ(record(name_file(), 2, 20), name_record("たろう", 0));
   EXPECT_EQ(record(name_file(), 3, 20), name_record("ゆき", 0));
   EXPECT_EQ(record(name_file(), 4, 20), name_record("ﾐｶ", 0));
   EXPECT_EQ(record(name_file(), 5, 20), name_record("まえのなまえ", 0));  // refused: as it was
-  EXPECT_EQ(row_text(8), utf8("    6 行目 文字の途中で 切れています: 10105=さく?"));
+  EXPECT_EQ(record(name_file(), 6, 20), name_record("", 0));  // an empty entry: no name counted
+  EXPECT_EQ(row_text(8), utf8("    7 行目 文字の途中で 切れています: 10105=さく?"));
   EXPECT_EQ(row_text(3), utf8("   4 人分の 名前を 読み込みました。"));
   std::vector<std::string> folders;
   if (DIR* dir = opendir((root_ + "/pk/RFnBack").c_str())) {
