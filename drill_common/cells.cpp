@@ -16,6 +16,10 @@ void print_using_at(double column, double row, const std::string& tmpl, double v
   print_using(tmpl, value, kSemi);
 }
 
+bool ends_inside_window(int column, const std::string& text) {
+  return column + text_length(text) <= kWindowColumns;
+}
+
 std::string fitted(const std::string& text, int cells) {
   if (text_length(text) <= cells) return text;
   if (!text.empty() && text[0] == ' ' && text_length(text) - 1 <= cells) return text.substr(1);

@@ -8,6 +8,12 @@
 
 namespace pk {
 
+// The pupils' window is 40 cells wide (640 pixels).
+constexpr int kWindowColumns = 40;
+// Whether `text` printed from `column` ends inside the window: marks that count a typed number
+// stop at its edge rather than run past it.
+bool ends_inside_window(int column, const std::string& text);
+
 // Blanks `cells` cells from (column, row) with BOX0; the cursor is left at (column, row), so what
 // is printed next stands in the blanked cells.
 void blank_cells(int column, int row, int cells);

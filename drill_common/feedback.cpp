@@ -2,6 +2,7 @@
 // and giving a question up.
 #include <algorithm>
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
 #include "drill_common/pkw_internal.h"
 #include "drill_common/run_click.h"
@@ -81,7 +82,7 @@ void X0LMT(const std::string& answer) {
     // left still when they would from 24 (a large number's sixteen digits), on cells blanked first.
     const std::string shown = "答は" + answer;
     if (text_length(answer) > 6) {
-      const int column = std::max(0, std::min(24, 40 - text_length(shown)));
+      const int column = std::max(0, std::min(24, kWindowColumns - text_length(shown)));
       locate_cursor(column, 0);
       BOX0(30 - column, 0);
     }

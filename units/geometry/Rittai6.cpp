@@ -79,7 +79,7 @@ void heading(int column, int row, const std::string& text) {
 }
 
 // The cells an echo from `column` has of its ten, inside the window.
-int echo_cells(int column) { return std::min(10, 40 - column); }
+int echo_cells(int column) { return std::min(10, kWindowColumns - column); }
 
 // Echoes of the surface areas: t as a number and "c㎡", or through a template and "c㎡". A value
 // wider than its cells is not written (the bar and the hint tell it).

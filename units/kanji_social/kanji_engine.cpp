@@ -48,11 +48,10 @@ void prepare(const KanjiUnit& unit) {
 namespace {
 
 constexpr int kMessageColumn = 30;
-constexpr int kColumns = 40;  // of the pupils' window
 // A typed answer is shown on row 5 from column 12, after "→ ": the input box takes no more than
 // that row shows.
 constexpr int kTypedColumn = 12, kTypedRow = 5;
-constexpr int kTypedBytes = kColumns - kTypedColumn;
+constexpr int kTypedBytes = kWindowColumns - kTypedColumn;
 
 // One question as its set-up leaves it.
 struct Question {
@@ -178,8 +177,8 @@ void KanjiRun::miss() {
 void KanjiRun::failure(const Question& qn) {
   set_colour(2);
   const std::string shown = "答 " + qn.right_text;
-  message_column_ = std::min(kMessageColumn, kColumns - text_length(shown));
-  blank_cells(message_column_, 0, kColumns - message_column_);
+  message_column_ = std::min(kMessageColumn, kWindowColumns - text_length(shown));
+  blank_cells(message_column_, 0, kWindowColumns - message_column_);
   print_text(shown, "  ", kSemi);
   shared.RunResult = kFailed;
 }
@@ -248,7 +247,7 @@ void KanjiRun::run(int first_row) {
     if (escaped_) break;
     ++q;
     TIMER0(5);
-    blank_cells(message_column_, 0, std::max(16, kColumns - message_column_));
+    blank_cells(message_column_, 0, std::max(16, kWindowColumns - message_column_));
     message_column_ = kMessageColumn;
     set_colour(7, 0);
   }

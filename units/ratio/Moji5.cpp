@@ -62,10 +62,6 @@ void print_down(int column, int row, const std::string& text) {
 // The digit of the last typed character (0 for anything else).
 int last_typed_digit() { return static_cast<int>(to_number(right_text(shared.TypedText, 1))); }
 
-// The marks that count a typed number along a tape or the bars stop at the window's edge: whether
-// a mark from `column` ends inside it.
-bool inside(int column, const char* mark) { return column + text_length(mark) <= 40; }
-
 // "← (式は ?)" and "← (答えは ?)" beside the lines.
 void asks(int row, const char* words, int colour) {
   set_colour(colour);
@@ -199,10 +195,11 @@ bool LettersRun::tape_check(double v) {
     // The operation on a, exactly: "-4" for x + 4, "+4" for x - 4.
     const bool right = shared.TypedText == (plus ? "-" : "+") + to_text(a_).substr(1);
     expected_ = plus ? -a_ : a_;
+    // The marks of the typed digit, up to the window's edge.
     for (int k = 1; k <= last_typed_digit(); ++k) {
-      if (plus && inside(1 + 2 * x_ + 3 * k, "￣")) {
+      if (plus && ends_inside_window(1 + 2 * x_ + 3 * k, "￣")) {
         print_at(1 + 2 * x_ + 3 * k, 8, "￣ ");  // under the k-th chestnut
-      } else if (!plus && inside(2 * b_ + 2 * k, "－")) {
+      } else if (!plus && ends_inside_window(2 * b_ + 2 * k, "－")) {
         print_at(2 * b_ + 2 * k, 7, "－ ");
       }
     }
@@ -212,7 +209,8 @@ bool LettersRun::tape_check(double v) {
   }
   expected_ = x_;
   set_colour(shared.AnswerColour - 1);
-  for (int k = 1; k <= v && inside(2 * k, "↑"); ++k) print_at(2 * k, 8, "↑");  // the k-th unit
+  // Under the k-th unit of the tape, up to the window's edge.
+  for (int k = 1; k <= v && ends_inside_window(2 * k, "↑"); ++k) print_at(2 * k, 8, "↑");
   return v == x_;
 }
 
@@ -260,7 +258,8 @@ bool LettersRun::bar_check(double v) {
   }
   expected_ = x_;
   set_colour(shared.AnswerColour - 1);
-  for (int k = 1; k <= v && inside(4 + 2 * k, "↓"); ++k) print_at(4 + 2 * k, 5, "↓");  // a unit
+  // Over the k-th unit of the bars, up to the window's edge.
+  for (int k = 1; k <= v && ends_inside_window(4 + 2 * k, "↓"); ++k) print_at(4 + 2 * k, 5, "↓");
   return v == x_;
 }
 

@@ -1,5 +1,6 @@
 #include "units/typing/one_hand_keyboard.h"
 
+#include "drill_common/cells.h"
 #include "drill_common/pkw.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -13,7 +14,6 @@ namespace {
 // Palette modes of set_colour: the bright text colours, and the dim ones.
 constexpr int kBright = 4;
 constexpr int kDim = 0;
-constexpr int kColumns = 40;  // of the pupils' window
 
 void print_hand_label() {
   set_colour(7, -1, -1, kDim);
@@ -75,7 +75,7 @@ void OneHandKeyboard::show_key_hint(char key, int arrow_column, int position,
   const std::string finger = "(" + std::string(h.finger) + ")";
   const int width = text_length(finger + name);
   const bool left_fits = position - width + 1 >= 0;
-  const bool right_fits = arrow_column + text_length(arrow) + width <= kColumns;
+  const bool right_fits = arrow_column + text_length(arrow) + width <= kWindowColumns;
   if ((position > 18 && left_fits) || (!right_fits && left_fits)) {
     print_at(position - width + 1, 3, name + finger);
   } else if (right_fits) {

@@ -43,7 +43,6 @@ const std::string kSpread = " 5 6 7 8";
 constexpr int kChallengeQuestions = 65;
 constexpr int kRetryLimit = 2;
 constexpr int kMostTyped = 20;
-constexpr int kColumns = 40;  // of the pupils' window
 const std::string kCountDown = "10 9 8 7 6 5 4 3 2 1";
 
 const addsub::QuestionArea kQuestionArea{.cleared = {0, 0, 639, 360}};
@@ -82,21 +81,18 @@ enum class Kind { kTenAnd, kTenMinus, kSplit, kTakeFromTen, kSubtractTwice };
 // The passes of a counted loop from 1 to t: it runs once even when t is below 1.
 int passes(double t) { return t < 1 ? 1 : static_cast<int>(pk::floor(t)); }
 
-// Whether a mark printed from `column` ends inside the window (a number typed far too large
+// `mark` at (first + step i, row) for i = 1 to the passes of t (a number typed far too large
 // counts marks up to the window's edge, none past it).
-bool inside(int column, const char* mark) { return column + text_length(mark) <= kColumns; }
-
-// `mark` at (first + step i, row) for i = 1 to the passes of t.
 void marks_at(double t, int first, int step, int row, const char* mark, int most = kMostTyped) {
   const int n = std::min(passes(t), most);
-  for (int i = 1; i <= n && inside(first + step * i, mark); ++i)
+  for (int i = 1; i <= n && ends_inside_window(first + step * i, mark); ++i)
     print_at(first + step * i, row, mark);
 }
 // t marks one after another from (column, row).
 void marks_from(double t, int column, int row, const char* mark, int most = kMostTyped) {
   locate_cursor(column, row);
   const int n = std::min(passes(t), most);
-  for (int i = 1; i <= n && inside(column + text_length(mark) * (i - 1), mark); ++i)
+  for (int i = 1; i <= n && ends_inside_window(column + text_length(mark) * (i - 1), mark); ++i)
     print_text(mark, kSemi);
 }
 
