@@ -76,7 +76,7 @@ void OneHandKeyboard::show_key_hint(char key, int arrow_column, int position,
   const int width = text_length(finger + name);
   const bool left_fits = position - width + 1 >= 0;
   const bool right_fits = arrow_column + text_length(arrow) + width <= kWindowColumns;
-  if ((position > 18 && left_fits) || (!right_fits && left_fits)) {
+  if (left_fits && (position > 18 || !right_fits)) {
     print_at(position - width + 1, 3, name + finger);
   } else if (right_fits) {
     print_text(finger + name, kSemi);
